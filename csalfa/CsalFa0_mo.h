@@ -1,0 +1,431 @@
+// Family-tree container: a forest kept from below, every member storing only its parent's index.
+#ifndef CSALFA_CSALFA0_MO_H
+#define CSALFA_CSALFA0_MO_H
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <new>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include "Elofeltetel.h"
+#include "SorOlvaso.h"
+
+// One slot of the member table.
+template <class T>
+struct CsalFaElem {
+  bool def = false;  // the slot holds a member
+  T ertek{};         // the member's value; the default value while undefined
+  int szulo = 0;     // index of the parent; 0 means none
+};
+
+// The index preconditions compare a signed index with the unsigned slot count.
+// The lower bound is tested first, so the comparison is exact; the conditions
+// are spelled as their diagnostics quote them.
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#endif
+
+// A family tree over values of type T: members are numbered 1 to TagDb(), each
+// slot holds a value and the index of its parent, and a defined member without
+// a parent is the root ancestor of its family.
+//
+//   TNevFa fa(3);                  // members 1..3, all undefined
+//   fa.BeillesztTag(1, "Anna");
+//   fa.BeillesztTag(2, "Bela");
+//   fa.BeillesztKapcs(1, 2);       // Bela is Anna's parent
+//   fa.OsSzulo(1);                 // 2
+//   fa.OseE(1, 2);                 // true: 2 is an ancestor of 1
+//   fa.CsaladokSzama();            // 1
+//
+// A failed precondition (a REQUIRES line below) ends the program with a report
+// that quotes the condition. Faulty tree files are input, not caller mistakes:
+// CsalFaFeltolt reports them and leaves the tree unchanged.
+//
+// Invariants: tagok holds TagDb() + 1 slots; slot 0 never holds a member; an
+// undefined slot has parent 0 and the default value; a parent other than 0 is a
+// defined member; following parents from any member reaches a root.
+template <class T>
+class CsalFa {
+ public:
+  // An empty tree of member count 0, as loading expects it.
+  CsalFa() : CsalFa(0) {}
+
+  // A tree of `db` undefined members, none linked.
+  // REQUIRES: 0 <= db.
+  explicit CsalFa(int db) : tagok(SlotDb(db)), tagDb(db) {}
+
+  CsalFa(const CsalFa&) = default;
+  CsalFa& operator=(const CsalFa&) = default;
+
+  // A moved-from tree is left empty, with its slot 0.
+  CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }
+  CsalFa& operator=(CsalFa&& masik) noexcept {
+    swap(masik);
+    return *this;
+  }
+
+  ~CsalFa() = default;
+
+  void swap(CsalFa& masik) noexcept {
+    tagok.swap(masik.tagok);
+    std::swap(tagDb, masik.tagDb);
+    std::swap(kapcsolatDb, masik.kapcsolatDb);
+  }
+  friend void swap(CsalFa& a, CsalFa& b) noexcept { a.swap(b); }
+
+  // The member count: the highest valid member index.
+  int TagDb() const { return tagDb; }
+
+  // The number of members that have been given a parent (for a loaded tree,
+  // the count that its file states).
+  int KapcsolatDb() const { return kapcsolatDb; }
+
+  // Places `ertek` on slot `gyerek`, which becomes defined; a member already
+  // there keeps its parent and gets the new value.
+  // REQUIRES: 1 <= gyerek <= TagDb().
+  void BeillesztTag(int gyerek, T ertek) {
+    // clang-format off
+    CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1);
+    // clang-format on
+    tagok[gyerek].def = true;
+    tagok[gyerek].ertek = std::move(ertek);
+  }
+
+  // REQUIRES: 1 <= dik <= TagDb().
+  bool DefinialtTagE(int dik) const {
+    // clang-format off
+    CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
+    // clang-format on
+    return tagok[dik].def;
+  }
+
+  // A copy of the value on slot `dik`; the default value if it is undefined.
+  // REQUIRES: 1 <= dik <= TagDb().
+  T TagErtek(int dik) const {
+    // clang-format off
+    CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
+    // clang-format on
+    return tagok[dik].ertek;
+  }
+
+  // The parent of slot `dik`; 0 for a root ancestor and for an undefined slot.
+  // REQUIRES: 1 <= dik <= TagDb().
+  int TagSzuloje(int dik) const {
+    // clang-format off
+    CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
+    // clang-format on
+    return tagok[dik].szulo;
+  }
+
+  // Makes `szulo` the parent of `gyerek`, replacing any earlier parent. The
+  // link count grows only when the child had no parent before.
+  // REQUIRES: both are defined members, distinct, and `gyerek` is no ancestor
+  // of `szulo` (the links stay a forest).
+  void BeillesztKapcs(int gyerek, int szulo) {
+    // clang-format off
+    CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1 && tagok[gyerek].def);
+    CSALFA_EXPECTS(1<=szulo && szulo<=tagok.size()-1 && tagok[szulo].def);
+    CSALFA_EXPECTS(gyerek!=szulo);
+    CSALFA_EXPECTS(!OseE(szulo,gyerek));
+    // clang-format on
+    if (tagok[gyerek].szulo == 0) ++kapcsolatDb;
+    tagok[gyerek].szulo = szulo;
+  }
+
+  // The root ancestor of `e`: `e` itself when it has no parent. One step per
+  // generation, in constant stack space.
+  // REQUIRES: 1 <= e <= TagDb(), and so for every ancestor reached.
+  int OsSzulo(int e) const {
+    for (;;) {
+      // clang-format off
+      CSALFA_EXPECTS(1<=e && e<=tagok.size()-1);
+      // clang-format on
+      const int szulo = tagok[e].szulo;
+      if (szulo == 0) return e;
+      e = szulo;
+    }
+  }
+
+  // Whether `os` is `utod` itself or one of its ancestors.
+  // REQUIRES: 1 <= utod <= TagDb() and 1 <= os <= TagDb(), and so for every
+  // ancestor reached.
+  bool OseE(int utod, int os) const {
+    for (;;) {
+      // clang-format off
+      CSALFA_EXPECTS(1<=utod && utod<=tagok.size()-1);
+      CSALFA_EXPECTS(1<=os && os<=tagok.size()-1);
+      // clang-format on
+      if (utod == os) return true;
+      utod = tagok[utod].szulo;
+      if (utod == 0) return false;
+    }
+  }
+
+  // Whether `os` is an ancestor of `utod` other than `utod` itself.
+  // REQUIRES: 1 <= utod <= TagDb() and 1 <= os <= TagDb().
+  bool ValodiOseE(int utod, int os) const {
+    // clang-format off
+    CSALFA_EXPECTS(1<=utod && utod<=tagok.size()-1);
+    CSALFA_EXPECTS(1<=os && os<=tagok.size()-1);
+    // clang-format on
+    if (utod == os) return false;
+    return OseE(utod, os);
+  }
+
+  // The root list: the default value at position 0, then the values of the
+  // root ancestors in increasing index order.
+  std::vector<T> Osok() const {
+    std::vector<T> osok(1);
+    for (std::size_t i = 1; i < tagok.size(); ++i) {
+      if (tagok[i].szulo == 0 && tagok[i].def) osok.push_back(tagok[i].ertek);
+    }
+    return osok;
+  }
+
+  // The number of families, that is of root ancestors.
+  int CsaladokSzama() const {
+    int db = 0;
+    for (std::size_t i = 1; i < tagok.size(); ++i) {
+      if (tagok[i].szulo == 0 && tagok[i].def) ++db;
+    }
+    return db;
+  }
+
+  // Replaces the whole tree with the one stored in the tree file `fajlNev`:
+  //
+  //   N K  rest of the line skipped
+  //   N values, read with T's operator>> (one word each for std::string)
+  //   K lines "child parent", rest of each line skipped; the last line naming a
+  //   child decides its parent, and parent 0 leaves it a root
+  //
+  // Writes the loading notice on std::clog. A file that cannot be opened, or
+  // whose content is faulty (ends early, a number that is no 32-bit integer, a
+  // negative count, an index out of range, a self-link, a cycle, a table too
+  // large to allocate), leaves the tree exactly as it was: for faulty content
+  // one line "file:line: reason" follows the notice, then the failure message,
+  // and one character of std::cin is consumed as a pause.
+  void CsalFaFeltolt(std::string fajlNev) {
+    std::clog << "CsalFa(" << fajlNev << ") feltoltes." << std::endl;
+    const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
+    if (fajl == nullptr) {
+      Sikertelen();
+      return;
+    }
+    std::error_code hibakod;
+    const std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
+
+    CsalFa uj;
+    csalfa::detail::SorOlvaso be(fajl.get());
+    if (const Hiba hiba = uj.Beolvas(be, hibakod ? kIsmeretlenMeret : meret); !hiba.ok.empty()) {
+      std::clog << fajlNev << ':' << hiba.sor << ": " << hiba.ok << std::endl;
+      Sikertelen();
+      return;
+    }
+    swap(uj);
+  }
+
+ private:
+  struct FajlZaro {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+  };
+
+  // A fault of a tree file: its line and a short reason; no reason, no fault.
+  struct Hiba {
+    std::int64_t sor = 0;
+    std::string ok;
+  };
+
+  static constexpr std::uintmax_t kIsmeretlenMeret = UINTMAX_MAX;
+
+  static std::size_t SlotDb(int db) {
+    // clang-format off
+    CSALFA_EXPECTS(0<=db);
+    // clang-format on
+    return static_cast<std::size_t>(db) + 1;
+  }
+
+  static void Sikertelen() {
+    std::clog << "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!" << std::endl;
+    std::cin.get();
+  }
+
+  // Reads a whole tree file into this tree, which is empty on entry and is
+  // thrown away on a fault. `fajlMeret` bounds the table reserved up front, so
+  // that a header claiming more members than the file can hold reserves
+  // nothing it cannot fill.
+  Hiba Beolvas(csalfa::detail::SorOlvaso& be, std::uintmax_t fajlMeret) {
+    Hiba hiba;
+    int n = 0;
+    int k = 0;
+    if (!Egesz(be, n, hiba, [] { return std::string("tagok szama"); })) return hiba;
+    const std::int64_t nSor = be.Sor();
+    if (n < 0) return {nSor, "negativ tagszam: " + std::to_string(n)};
+    if (!Egesz(be, k, hiba, [] { return std::string("kapcsolatok szama"); })) return hiba;
+    if (k < 0) return {be.Sor(), "negativ kapcsolatszam: " + std::to_string(k)};
+    be.SorVegeig();
+
+    try {
+      // Every value takes at least one character of the file.
+      const std::uintmax_t foglal = std::min<std::uintmax_t>(
+          static_cast<std::uintmax_t>(n), fajlMeret == kIsmeretlenMeret ? std::uintmax_t{1} << 16 : fajlMeret);
+      tagok.reserve(static_cast<std::size_t>(foglal) + 1);
+      if (!ErtekekOlvas(be, n, hiba) || !KapcsolatokOlvas(be, n, k, hiba)) return hiba;
+    } catch (const std::bad_alloc&) {
+      return {nSor, "tul nagy tagszam, a tagtabla nem foglalhato le: " + std::to_string(n)};
+    } catch (const std::length_error&) {
+      return {nSor, "tul nagy tagszam, a tagtabla nem foglalhato le: " + std::to_string(n)};
+    }
+    tagDb = n;
+    kapcsolatDb = k;
+    return hiba;
+  }
+
+  // Reads one integer. `mi()` names it in the diagnostic and is called only on
+  // a fault, so that the text costs nothing on the way of a good file.
+  template <class Leiro>
+  static bool Egesz(csalfa::detail::SorOlvaso& be, int& ertek, Hiba& hiba, Leiro mi) {
+    std::string szoveg;
+    switch (be.EgeszOlvas(ertek, szoveg)) {
+      case csalfa::detail::SorOlvaso::Szam::rendben:
+        return true;
+      case csalfa::detail::SorOlvaso::Szam::fajlvege:
+        hiba = FajlVege(be, "hianyzik: " + mi());
+        return false;
+      case csalfa::detail::SorOlvaso::Szam::nemSzam:
+        hiba = {be.Sor(), "nem egesz szam: '" + szoveg + "' (" + mi() + ")"};
+        return false;
+      case csalfa::detail::SorOlvaso::Szam::tulNagy:
+        hiba = {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + szoveg + " (" + mi() + ")"};
+        return false;
+    }
+    return false;
+  }
+
+  static Hiba FajlVege(csalfa::detail::SorOlvaso& be, const std::string& mi) {
+    if (be.OlvasasiHiba()) return {be.Sor(), "olvasasi hiba"};
+    return {be.UtolsoSor(), "varatlan fajlvege, " + mi};
+  }
+
+  // Appends members 1 to n, each defined and without a parent.
+  bool ErtekekOlvas(csalfa::detail::SorOlvaso& be, int n, Hiba& hiba) {
+    const auto hianyzik = [&](int olvasott) {
+      return FajlVege(be, std::to_string(n) + " tag helyett csak " + std::to_string(olvasott) + " olvashato");
+    };
+    if constexpr (std::is_same_v<T, std::string>) {
+      for (int i = 0; i < n; ++i) {
+        std::string szo;
+        if (!be.SzoOlvas(szo)) {
+          hiba = hianyzik(i);
+          return false;
+        }
+        tagok.push_back(CsalFaElem<T>{true, std::move(szo), 0});
+      }
+    } else {
+      std::istream szoveg(&be);
+      for (int i = 0; i < n; ++i) {
+        T ertek{};
+        if (!(szoveg >> ertek)) {
+          hiba = szoveg.eof() ? hianyzik(i) : Hiba{be.Sor(), "hibas tagertek (" + std::to_string(i + 1) + ". tag)"};
+          return false;
+        }
+        tagok.push_back(CsalFaElem<T>{true, std::move(ertek), 0});
+      }
+    }
+    return true;
+  }
+
+  // Reads the k link lines into the parent fields of members 1 to n, then
+  // checks that the links form a forest.
+  bool KapcsolatokOlvas(csalfa::detail::SorOlvaso& be, int n, int k, Hiba& hiba) {
+    if (k == 0) return true;
+    // The line of the link line that decides each member's parent, 0 if none.
+    std::vector<std::int64_t> kapcsSor(static_cast<std::size_t>(n) + 1, 0);
+    for (int j = 0; j < k; ++j) {
+      const auto hanyadik = [j] { return std::to_string(j + 1) + ". kapcsolat"; };
+      int gyerek = 0;
+      int szulo = 0;
+      if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
+      const std::int64_t sor = be.Sor();
+      if (gyerek < 1 || gyerek > n) {
+        hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " +
+                         std::to_string(gyerek) + " (" + hanyadik() + ")"};
+        return false;
+      }
+      if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
+      if (szulo < 0 || szulo > n) {
+        hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) + " tartomanyon: " +
+                              std::to_string(szulo) + " (" + hanyadik() + ")"};
+        return false;
+      }
+      if (szulo == gyerek) {
+        hiba = {be.Sor(), "a tag nem lehet onmaga szuloje: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
+        return false;
+      }
+      tagok[gyerek].szulo = szulo;
+      kapcsSor[gyerek] = szulo == 0 ? 0 : sor;
+      be.SorVegeig();
+    }
+    return KorNelkul(kapcsSor, hiba);
+  }
+
+  // Whether the parent links form a forest, in one pass over the members.
+  // kapcsSor[x] > 0: x has a parent and is not yet known to reach a root;
+  // < 0: x lies on the walk in progress (its line negated); 0: x reaches a root.
+  bool KorNelkul(std::vector<std::int64_t>& kapcsSor, Hiba& hiba) const {
+    for (std::size_t i = 1; i < kapcsSor.size(); ++i) {
+      std::size_t x = i;
+      while (kapcsSor[x] > 0) {
+        kapcsSor[x] = -kapcsSor[x];
+        x = static_cast<std::size_t>(tagok[x].szulo);
+      }
+      if (kapcsSor[x] < 0) {
+        hiba = KorHiba(kapcsSor, x);
+        return false;
+      }
+      for (x = i; kapcsSor[x] < 0; x = static_cast<std::size_t>(tagok[x].szulo)) kapcsSor[x] = 0;
+    }
+    return true;
+  }
+
+  // Names the cycle through `x` from the member whose link comes last in the
+  // file: that line closes it.
+  Hiba KorHiba(const std::vector<std::int64_t>& kapcsSor, std::size_t x) const {
+    std::size_t zaro = x;
+    for (std::size_t y = static_cast<std::size_t>(tagok[x].szulo); y != x; y = static_cast<std::size_t>(tagok[y].szulo)) {
+      if (kapcsSor[y] < kapcsSor[zaro]) zaro = y;  // lines are negated here
+    }
+    constexpr int kMutatott = 8;
+    std::string kor = std::to_string(zaro);
+    std::size_t y = zaro;
+    for (int lepes = 0; lepes < kMutatott; ++lepes) {
+      y = static_cast<std::size_t>(tagok[y].szulo);
+      kor += " -> " + std::to_string(y);
+      if (y == zaro) break;
+    }
+    if (y != zaro) kor += " -> ...";
+    return {-kapcsSor[zaro], "kor a szulo-kapcsolatokban: " + kor};
+  }
+
+  std::vector<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member
+  int tagDb = 0;                     // member count; tagok.size() - 1
+  int kapcsolatDb = 0;               // link count
+};
+
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+// The name tree: members are single words.
+using TNevFa = CsalFa<std::string>;
+
+#endif  // CSALFA_CSALFA0_MO_H

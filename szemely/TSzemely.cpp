@@ -1,0 +1,32 @@
+// Stream forms of the person record.
+#include "szemely/TSzemely.h"
+
+#include <charconv>
+#include <istream>
+#include <ostream>
+#include <string>
+
+// The value is taken by copy, as callers of the record expect of a plain value.
+std::ostream& operator<<(std::ostream& os, TSzemely sz) {  // NOLINT(performance-unnecessary-value-param)
+  char szam[16];
+  const auto [veg, hiba] = std::to_chars(szam, szam + sizeof szam, sz.szam);
+  static_cast<void>(hiba);  // 16 characters hold every int
+  os.width(0);
+  os.write("nev:'", 5);
+  os.write(sz.nev.data(), static_cast<std::streamsize>(sz.nev.size()));
+  os.write("' (", 3);
+  os.write(szam, veg - szam);
+  os.write(") ", 2);
+  return os;
+}
+
+std::istream& operator>>(std::istream& is, TSzemely& sz) {
+  if (!(is >> sz.szam)) return is;
+  if (is.eof()) {
+    sz.nev.clear();
+    return is;
+  }
+  std::getline(is, sz.nev);
+  if (!sz.nev.empty() && sz.nev.back() == '\r') sz.nev.pop_back();
+  return is;
+}

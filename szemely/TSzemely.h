@@ -1,0 +1,29 @@
+// Person record: the value of person trees, with its display form and its tree-file form.
+#ifndef SZEMELY_TSZEMELY_H
+#define SZEMELY_TSZEMELY_H
+
+#include <iosfwd>
+#include <string>
+#include <utility>
+
+// A person: an integer attribute and a name, which may hold blanks.
+struct TSzemely {
+  int szam = 0;
+  std::string nev;
+
+  TSzemely() = default;
+  TSzemely(int szam, std::string nev) : szam(szam), nev(std::move(nev)) {}
+};
+
+// Writes the display form nev:'<nev>' (<szam>) with a closing blank and no line
+// end, whatever the stream's width, fill and number base.
+std::ostream& operator<<(std::ostream& os, TSzemely sz);
+
+// Reads the file form: the integer by formatted extraction, then the rest of
+// its line up to the line feed as the name, without skipping the blank in
+// between. A carriage return ending the line is not part of the name, and a
+// number that ends the stream gives an empty name. If no integer can be read
+// the stream fails and the name keeps its earlier content.
+std::istream& operator>>(std::istream& is, TSzemely& sz);
+
+#endif  // SZEMELY_TSZEMELY_H

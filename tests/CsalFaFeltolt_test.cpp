@@ -1,0 +1,308 @@
+// Tests of loading trees from tree files: valid files, faulty files, files that cannot be opened.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <new>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "csalfa/CsalFa0_mo.h"
+#include "szemely/TSzemely.h"
+#include "tests/TesztSeged.h"
+
+#if defined(__unix__)
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+using teszt::AllapotOf;
+using teszt::IdeiglenesMappa;
+using teszt::KonzolCsere;
+
+const std::string kSikertelen = "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
+
+std::string Bejelentes(const std::string& fajl) { return "CsalFa(" + fajl + ") feltoltes.\n"; }
+
+// The members of a loaded tree, all defined: value and parent of 1..N.
+template <class T>
+teszt::Allapot<T> Betoltott(int kapcsolatDb, const std::vector<std::pair<T, int>>& tagok) {
+  teszt::Allapot<T> a{static_cast<int>(tagok.size()), kapcsolatDb, {}};
+  for (const auto& [ertek, szulo] : tagok) a.tagok.emplace_back(true, ertek, szulo);
+  return a;
+}
+
+struct JoNevFa {
+  const char* nev;
+  std::string tartalom;
+  teszt::Allapot<std::string> vart;
+};
+
+const teszt::Allapot<std::string> negyTag = Betoltott<std::string>(3, {{"Anna", 2}, {"Bela", 0}, {"Emma", 2}, {"Feri", 3}});
+
+const JoNevFa joNevFak[] = {
+    {"MintaPelda", "4 3 family of four\nAnna\nBela\nEmma\nFeri\n1 2\n3 2\n4 3 mother\n", negyTag},
+    {"TobbSzoEgySorban", "4 3\nAnna Bela\nEmma Feri 1 2\n3 2\n4 3", negyTag},
+    {"CrLfSorvegek", "4 3 family\r\nAnna\r\nBela\r\nEmma\r\nFeri\r\n1 2\r\n3 2\r\n4 3 mother\r\n", negyTag},
+    {"UresSorokEsTabok", "\n\n 4\t3\n\n Anna \n\n Bela\tEmma\n\nFeri\n\n1\n2\n\n3 2\n4\t3\n\n", negyTag},
+    {"UtanaBarmiJohet", "4 3\nAnna Bela Emma Feri\n1 2\n3 2\n4 3\nez mar nem resze\n5 5\n", negyTag},
+    {"UresFa", "0 0", Betoltott<std::string>(0, {})},
+    {"KapcsolatNelkul", "3 0\na\nb\nc\n", Betoltott<std::string>(0, {{"a", 0}, {"b", 0}, {"c", 0}})},
+    {"AKesobbiSorDont", "3 2\na b c\n1 2\n1 3\n", Betoltott<std::string>(2, {{"a", 3}, {"b", 0}, {"c", 0}})},
+    {"NullaSzulo", "2 1\na b\n1 0\n", Betoltott<std::string>(1, {{"a", 0}, {"b", 0}})},
+    {"FelulirtKorNemKor", "2 3\na b\n1 2\n2 1\n2 0\n", Betoltott<std::string>(3, {{"a", 2}, {"b", 0}})},
+    {"ElojelesSzamok", "+2 +1\na b\n+1 +2\n", Betoltott<std::string>(1, {{"a", 2}, {"b", 0}})},
+    {"MagaNemCr", "1 0\nAnna\r", Betoltott<std::string>(0, {{"Anna", 0}})},
+};
+
+class JoNevFaFeltoltes : public testing::TestWithParam<JoNevFa> {};
+
+TEST_P(JoNevFaFeltoltes, MindentFelulir) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("fa.csfa", GetParam().tartalom);
+  TNevFa fa = teszt::KezzelEpitettFa();
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(fajl);
+  EXPECT_EQ(AllapotOf(fa), GetParam().vart);
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl));
+  EXPECT_EQ(konzol.Olvasott(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, JoNevFaFeltoltes, testing::ValuesIn(joNevFak),
+                         [](const testing::TestParamInfo<JoNevFa>& info) { return std::string(info.param.nev); });
+
+TEST(Feltoltes, SzemelyFa) {
+  const struct {
+    const char* nev;
+    std::string tartalom;
+    teszt::Allapot<TSzemely> vart;
+  } esetek[] = {
+      {"minta", "2 1\n61 Kis Anna\n35 Bela\n2 1\n", Betoltott<TSzemely>(1, {{{61, " Kis Anna"}, 0}, {{35, " Bela"}, 1}})},
+      {"crlf", "2 1\r\n61 Kis Anna\r\n35 Bela\r\n2 1\r\n",
+       Betoltott<TSzemely>(1, {{{61, " Kis Anna"}, 0}, {{35, " Bela"}, 1}})},
+      {"csak szam a vegen", "2 0\n61 Anna\n35", Betoltott<TSzemely>(0, {{{61, " Anna"}, 0}, {{35, ""}, 0}})},
+      {"nev a vegen", "1 0\n\n7 Kis Pal", Betoltott<TSzemely>(0, {{{7, " Kis Pal"}, 0}})},
+      {"ures nev", "2 1\n1\n2\n1 2\n", Betoltott<TSzemely>(1, {{{1, ""}, 2}, {{2, ""}, 0}})},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const IdeiglenesMappa mappa;
+    const std::string fajl = mappa.Fajl("szemely.csfa", eset.tartalom);
+    CsalFa<TSzemely> fa(3);
+    fa.BeillesztTag(1, {9, "regi"});
+    KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    const auto allapot = AllapotOf(fa);
+    ASSERT_EQ(allapot.tagDb, eset.vart.tagDb);
+    EXPECT_EQ(allapot.kapcsolatDb, eset.vart.kapcsolatDb);
+    for (std::size_t i = 0; i < allapot.tagok.size(); ++i) {
+      const auto& [def, sz, szulo] = allapot.tagok[i];
+      const auto& [vdef, vsz, vszulo] = eset.vart.tagok[i];
+      EXPECT_EQ(def, vdef) << i;
+      EXPECT_EQ(sz.szam, vsz.szam) << i;
+      EXPECT_EQ(sz.nev, vsz.nev) << i;
+      EXPECT_EQ(szulo, vszulo) << i;
+    }
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl));
+  }
+}
+
+TEST(Feltoltes, AltalanosErtektipus) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("int.csfa", "3 1\n10 -20\n30\n1 3\n");
+  CsalFa<int> fa;
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(fajl);
+  EXPECT_EQ(AllapotOf(fa), Betoltott<int>(1, {{10, 3}, {-20, 0}, {30, 0}}));
+}
+
+// Faulty files: the load is refused, the tree keeps everything it had, and the
+// log names the file, the line and the fault.
+struct HibasFajl {
+  const char* nev;
+  std::string tartalom;
+  int sor;
+  std::string ok;
+};
+
+const HibasFajl hibasFajlok[] = {
+    {"UresFajl", "", 1, "varatlan fajlvege, hianyzik: tagok szama"},
+    {"NincsKapcsolatszam", "3\n", 1, "varatlan fajlvege, hianyzik: kapcsolatok szama"},
+    {"KevesErtek", "3 0\na\nb\n", 3, "varatlan fajlvege, 3 tag helyett csak 2 olvashato"},
+    {"KevesKapcsolat", "2 2\na b\n1 2\n", 3, "varatlan fajlvege, hianyzik: 2. kapcsolat, gyerek"},
+    {"FelKapcsolat", "2 1\na b\n\n1", 4, "varatlan fajlvege, hianyzik: 1. kapcsolat, szulo"},
+    {"SzovegASzamHelyen", "x 1\n", 1, "nem egesz szam: 'x' (tagok szama)"},
+    {"CsakElojel", "2 + 1\n", 1, "nem egesz szam: '+' (kapcsolatok szama)"},
+    {"SzovegASzuloHelyen", "2 1\na b\n1 b2\n", 3, "nem egesz szam: 'b2' (1. kapcsolat, szulo)"},
+    {"TulNagySzam", "99999999999 0\n", 1, "a szam kivul esik a 32 bites tartomanyon: 99999999999 (tagok szama)"},
+    {"TulKicsiSzam", "2 1\na b\n1\n-2147483649\n", 4,
+     "a szam kivul esik a 32 bites tartomanyon: -2147483649 (1. kapcsolat, szulo)"},
+    {"NegativTagszam", "-1 0\n", 1, "negativ tagszam: -1"},
+    {"NegativKapcsolatszam", "2\n-1\n", 2, "negativ kapcsolatszam: -1"},
+    {"GyerekTulNagy", "2 1\na b\n3 1\n", 3, "a gyerek indexe kivul esik az 1..2 tartomanyon: 3 (1. kapcsolat)"},
+    {"GyerekNulla", "2 2\na b\n1 2\n0 1\n", 4, "a gyerek indexe kivul esik az 1..2 tartomanyon: 0 (2. kapcsolat)"},
+    {"SzuloTulNagy", "2 1\na b\n1 3\n", 3, "a szulo indexe kivul esik a 0..2 tartomanyon: 3 (1. kapcsolat)"},
+    {"SzuloNegativ", "2 1\na b\n1 -1\n", 3, "a szulo indexe kivul esik a 0..2 tartomanyon: -1 (1. kapcsolat)"},
+    {"Onmaga", "2 1\na b\n2 2\n", 3, "a tag nem lehet onmaga szuloje: 2 (1. kapcsolat)"},
+    {"HaromTaguKor", "3 3\na b c\n1 2\n2 3\n3 1\n", 5, "kor a szulo-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
+    {"KetTaguKorAFelulirasUtan", "3 3\na b c\n1 2\n2 1\n3 1\n", 4, "kor a szulo-kapcsolatokban: 2 -> 1 -> 2"},
+    {"HosszuKor", "10 10\na b c d e f g h i j\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 1\n", 12,
+     "kor a szulo-kapcsolatokban: 10 -> 1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> ..."},
+    {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2,
+     "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
+    {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
+};
+
+class HibasFajlFeltoltes : public testing::TestWithParam<HibasFajl> {};
+
+TEST_P(HibasFajlFeltoltes, ElutasitvaAFaValtozatlan) {
+  const HibasFajl& h = GetParam();
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("hibas.csfa", h.tartalom);
+  TNevFa fa = teszt::KezzelEpitettFa();
+  const auto elotte = AllapotOf(fa);
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(fajl);
+  EXPECT_EQ(AllapotOf(fa), elotte);
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":" + std::to_string(h.sor) + ": " + h.ok + "\n" + kSikertelen);
+  EXPECT_EQ(konzol.Olvasott(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Esetek, HibasFajlFeltoltes, testing::ValuesIn(hibasFajlok),
+                         [](const testing::TestParamInfo<HibasFajl>& info) { return std::string(info.param.nev); });
+
+TEST(Feltoltes, HibasErtek) {
+  const IdeiglenesMappa mappa;
+  {
+    const std::string fajl = mappa.Fajl("szemely.csfa", "2 0\n61 Anna\nBela\n");
+    CsalFa<TSzemely> fa(1);
+    fa.BeillesztTag(1, {5, "regi"});
+    KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    EXPECT_EQ(fa.TagDb(), 1);
+    EXPECT_EQ(fa.TagErtek(1).nev, "regi");
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":3: hibas tagertek (2. tag)\n" + kSikertelen);
+  }
+  {
+    const std::string fajl = mappa.Fajl("int.csfa", "2 0\n5\n\n x\n");
+    CsalFa<int> fa;
+    KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    EXPECT_EQ(fa.TagDb(), 0);
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":4: hibas tagertek (2. tag)\n" + kSikertelen);
+  }
+}
+
+TEST(Feltoltes, NemNyithatoFajl) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Ut("nincs-ilyen.csfa");
+  {
+    TNevFa fa = teszt::KezzelEpitettFa();
+    const auto elotte = AllapotOf(fa);
+    KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    EXPECT_EQ(AllapotOf(fa), elotte);
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + kSikertelen);
+    EXPECT_EQ(konzol.Olvasott(), 1);
+  }
+  {
+    TNevFa fa;
+    KonzolCsere konzol("");  // the pause returns at once at the end of input
+    fa.CsalFaFeltolt(fajl);
+    EXPECT_EQ(AllapotOf(fa), AllapotOf(TNevFa()));
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + kSikertelen);
+  }
+}
+
+TEST(Feltoltes, MappaNemOlvashato) {
+  const IdeiglenesMappa mappa;
+  const std::string ut = mappa.Ut("");
+  TNevFa fa = teszt::KezzelEpitettFa();
+  const auto elotte = AllapotOf(fa);
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(ut);
+  EXPECT_EQ(AllapotOf(fa), elotte);
+  const std::string naplo = konzol.Naplo();
+  EXPECT_TRUE(naplo == Bejelentes(ut) + kSikertelen || naplo == Bejelentes(ut) + ut + ":1: olvasasi hiba\n" + kSikertelen)
+      << naplo;
+}
+
+// A value whose reading runs out of memory: stands for a table too large to allocate.
+struct Moho {};
+bool mohoElfogy = false;
+std::istream& operator>>(std::istream& is, Moho&) {
+  if (mohoElfogy) throw std::bad_alloc();
+  return is;
+}
+
+TEST(Feltoltes, ElfogyoMemoria) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("nagy.csfa", "1000000 0\n");
+  CsalFa<Moho> fa(2);
+  fa.BeillesztTag(2, {});
+  KonzolCsere konzol;
+  mohoElfogy = true;
+  fa.CsalFaFeltolt(fajl);
+  mohoElfogy = false;
+  EXPECT_EQ(fa.TagDb(), 2);
+  EXPECT_TRUE(fa.DefinialtTagE(2));
+  EXPECT_EQ(konzol.Naplo(),
+            Bejelentes(fajl) + fajl + ":1: tul nagy tagszam, a tagtabla nem foglalhato le: 1000000\n" + kSikertelen);
+}
+
+#if defined(__unix__) && !defined(__SANITIZE_ADDRESS__) && !defined(CSALFA_SANITIZED)
+// A header that claims two billion members must not make the loader reserve
+// memory that the file cannot fill: the load runs within a few megabytes.
+// Loads `fajl` with the address space capped a few megabytes above what the
+// process already uses; exits 0 if the load was refused as ending early.
+[[noreturn]] void SzukosMemoriavalTolt(const std::string& fajl) {
+  long lapok = 0;
+  std::ifstream("/proc/self/statm") >> lapok;
+  const auto most = static_cast<rlim_t>(lapok) * static_cast<rlim_t>(sysconf(_SC_PAGESIZE));
+  const rlimit hatar{most + (8U << 20), most + (8U << 20)};
+  setrlimit(RLIMIT_AS, &hatar);
+  TNevFa fa;
+  KonzolCsere konzol("");
+  fa.CsalFaFeltolt(fajl);
+  const bool elutasitva = fa.TagDb() == 0 && konzol.Naplo().find("2147483647 tag helyett csak 1") != std::string::npos;
+  std::exit(elutasitva ? 0 : 1);
+}
+
+TEST(Feltoltes, HatalmasTagszamKevesMemoriaval) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("hazug.csfa", "2147483647 0\nab\n");
+  EXPECT_EXIT(SzukosMemoriavalTolt(fajl), testing::ExitedWithCode(0), "");
+}
+#endif
+
+// Ten million generations in one file: 1 under 2 under 3 ... under 10,000,000.
+TEST(FeltoltesMely, TizmillioTaguLanc) {
+  constexpr int n = 10'000'000;
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Ut("lanc.csfa");
+  {
+    std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + " lanc\n";
+    szoveg.reserve(200U << 20);
+    for (int i = 1; i <= n; ++i) szoveg += "t\n";
+    char sor[32];
+    for (int i = 1; i < n; ++i) {
+      const int hossz = std::snprintf(sor, sizeof sor, "%d %d\n", i, i + 1);
+      szoveg.append(sor, static_cast<std::size_t>(hossz));
+    }
+    std::ofstream(fajl, std::ios::binary) << szoveg;
+  }
+  TNevFa fa;
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(fajl);
+  ASSERT_EQ(konzol.Naplo(), Bejelentes(fajl));
+  EXPECT_EQ(fa.TagDb(), n);
+  EXPECT_EQ(fa.KapcsolatDb(), n - 1);
+  EXPECT_EQ(fa.OsSzulo(1), n);
+  EXPECT_TRUE(fa.OseE(1, n));
+  EXPECT_EQ(fa.CsaladokSzama(), 1);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+// Death tests: every precondition of the container stops the program with its quoted condition.
+// Built with NDEBUG defined, to show that the checks stay on in release builds.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "csalfa/CsalFa0_mo.h"
+#include "tests/TesztSeged.h"
+
+namespace {
+
+struct Sertes {
+  const char* nev;
+  std::function<void()> hivas;
+  std::string feltetel;  // the condition text the report must quote
+};
+
+void PrintTo(const Sertes& s, std::ostream* os) { *os << s.nev; }
+
+const std::string dik = "1<=dik && dik<=tagok.size()-1";
+const std::string gyerekIndex = "1<=gyerek && gyerek<=tagok.size()-1";
+const std::string gyerekDef = "1<=gyerek && gyerek<=tagok.size()-1 && tagok[gyerek].def";
+const std::string szuloDef = "1<=szulo && szulo<=tagok.size()-1 && tagok[szulo].def";
+const std::string e = "1<=e && e<=tagok.size()-1";
+const std::string utod = "1<=utod && utod<=tagok.size()-1";
+const std::string os = "1<=os && os<=tagok.size()-1";
+
+// The hand-built tree: 1 under 2, 3 and 5 under 4, 6 and 7 undefined.
+void Fan(const std::function<void(TNevFa&)>& muvelet) {
+  TNevFa fa = teszt::KezzelEpitettFa();
+  muvelet(fa);
+}
+
+const Sertes sertesek[] = {
+    {"TagErtekNulla", [] { Fan([](TNevFa& f) { f.TagErtek(0); }); }, dik},
+    {"TagErtekTulNagy", [] { Fan([](TNevFa& f) { f.TagErtek(8); }); }, dik},
+    {"DefinialtTagENegativ", [] { Fan([](TNevFa& f) { f.DefinialtTagE(-1); }); }, dik},
+    {"TagSzulojeTulNagy", [] { Fan([](TNevFa& f) { f.TagSzuloje(8); }); }, dik},
+    {"UresFaSemmitSemFogadEl", [] { TNevFa().TagErtek(1); }, dik},
+    {"NullaTaguFa", [] { TNevFa(0).DefinialtTagE(1); }, dik},
+    {"BeillesztTagNulla", [] { Fan([](TNevFa& f) { f.BeillesztTag(0, "x"); }); }, gyerekIndex},
+    {"BeillesztTagTulNagy", [] { Fan([](TNevFa& f) { f.BeillesztTag(8, "x"); }); }, gyerekIndex},
+    {"KapcsDefinialatlanGyerek", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(6, 2); }); }, gyerekDef},
+    {"KapcsGyerekTartomanyon", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(9, 2); }); }, gyerekDef},
+    {"KapcsUgyanazDefinialatlan", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(7, 7); }); }, gyerekDef},
+    {"KapcsDefinialatlanSzulo", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(1, 6); }); }, szuloDef},
+    {"KapcsNullaSzulo", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(1, 0); }); }, szuloDef},
+    {"KapcsSzuloTartomanyon", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(1, 8); }); }, szuloDef},
+    {"KapcsOnmagara", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(1, 1); }); }, "gyerek!=szulo"},
+    {"KapcsSajatGyerekAla", [] { Fan([](TNevFa& f) { f.BeillesztKapcs(2, 1); }); }, "!OseE(szulo,gyerek)"},
+    {"KapcsHaromTaguKor",
+     [] {
+       Fan([](TNevFa& f) {
+         f.BeillesztTag(6, "Os Eva");
+         f.BeillesztKapcs(2, 6);
+         f.BeillesztKapcs(6, 1);
+       });
+     },
+     "!OseE(szulo,gyerek)"},
+    {"OsSzuloNulla", [] { Fan([](TNevFa& f) { f.OsSzulo(0); }); }, e},
+    {"OsSzuloTulNagy", [] { Fan([](TNevFa& f) { f.OsSzulo(8); }); }, e},
+    {"OseEUtodElobb", [] { Fan([](TNevFa& f) { f.OseE(0, 0); }); }, utod},
+    {"OseEUtodTulNagy", [] { Fan([](TNevFa& f) { f.OseE(8, 1); }); }, utod},
+    {"OseEOsNegativ", [] { Fan([](TNevFa& f) { f.OseE(1, -2); }); }, os},
+    {"ValodiOseEUtod", [] { Fan([](TNevFa& f) { f.ValodiOseE(-1, 1); }); }, utod},
+    {"ValodiOseEOs", [] { Fan([](TNevFa& f) { f.ValodiOseE(1, 8); }); }, os},
+    {"ValodiOseEOnmagaTartomanyon", [] { Fan([](TNevFa& f) { f.ValodiOseE(8, 8); }); }, utod},
+    {"NegativTagszam", [] { CsalFa<int> fa(-1); }, "0<=db"},
+};
+
+class ElofeltetelSertes : public testing::TestWithParam<Sertes> {};
+
+TEST_P(ElofeltetelSertes, MegalliEsIdeziAFeltetelt) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Sertes& s = GetParam();
+  EXPECT_DEATH(s.hivas(), testing::AllOf(testing::HasSubstr("Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line "),
+                                         testing::ContainsRegex("line [0-9]+")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Mind, ElofeltetelSertes, testing::ValuesIn(sertesek),
+                         [](const testing::TestParamInfo<Sertes>& info) { return std::string(info.param.nev); });
+
+}  // namespace

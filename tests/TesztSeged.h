@@ -1,0 +1,111 @@
+// Shared test helpers: temporary tree files, captured log and scripted keyboard, tree snapshots.
+#ifndef TESTS_TESZTSEGED_H
+#define TESTS_TESZTSEGED_H
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "csalfa/CsalFa0_mo.h"
+
+namespace teszt {
+
+// A directory of its own for the running test, removed at the end.
+class IdeiglenesMappa {
+ public:
+  IdeiglenesMappa() {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string nev = std::string(info->test_suite_name()) + "-" + info->name();
+    for (char& c : nev) {
+      if (c == '/') c = '_';
+    }
+    utvonal_ = std::filesystem::temp_directory_path() / ("csalfa-teszt-" + nev);
+    std::filesystem::remove_all(utvonal_);
+    std::filesystem::create_directories(utvonal_);
+  }
+  ~IdeiglenesMappa() {
+    std::error_code hiba;
+    std::filesystem::remove_all(utvonal_, hiba);
+  }
+  IdeiglenesMappa(const IdeiglenesMappa&) = delete;
+  IdeiglenesMappa& operator=(const IdeiglenesMappa&) = delete;
+
+  // Writes `tartalom` byte for byte into the file `nev` and returns its path.
+  std::string Fajl(const std::string& nev, const std::string& tartalom) const {
+    const auto ut = utvonal_ / nev;
+    std::ofstream(ut, std::ios::binary) << tartalom;
+    return ut.string();
+  }
+  std::string Ut(const std::string& nev) const { return (utvonal_ / nev).string(); }
+
+ private:
+  std::filesystem::path utvonal_;
+};
+
+// Captures std::clog and serves std::cin from a fixed text while it lives.
+class KonzolCsere {
+ public:
+  explicit KonzolCsere(std::string billentyuk = "ab")
+      : bemenet_(std::move(billentyuk)),
+        regiNaplo_(std::clog.rdbuf(naplo_.rdbuf())),
+        regiBe_(std::cin.rdbuf(bemenet_.rdbuf())) {}
+  ~KonzolCsere() {
+    std::clog.rdbuf(regiNaplo_);
+    std::cin.rdbuf(regiBe_);
+    std::cin.clear();
+  }
+  KonzolCsere(const KonzolCsere&) = delete;
+  KonzolCsere& operator=(const KonzolCsere&) = delete;
+
+  std::string Naplo() const { return naplo_.str(); }
+  // How many characters of the scripted input have been read.
+  std::streamoff Olvasott() { return bemenet_.rdbuf()->pubseekoff(0, std::ios::cur, std::ios::in); }
+
+ private:
+  std::ostringstream naplo_;
+  std::istringstream bemenet_;
+  std::streambuf* regiNaplo_;
+  std::streambuf* regiBe_;
+};
+
+// Everything a tree shows through its public queries.
+template <class T>
+struct Allapot {
+  int tagDb = 0;
+  int kapcsolatDb = 0;
+  std::vector<std::tuple<bool, T, int>> tagok;  // def, value, parent of members 1..tagDb
+
+  friend bool operator==(const Allapot&, const Allapot&) = default;
+};
+
+template <class T>
+Allapot<T> AllapotOf(const CsalFa<T>& fa) {
+  Allapot<T> a{fa.TagDb(), fa.KapcsolatDb(), {}};
+  for (int i = 1; i <= fa.TagDb(); ++i) a.tagok.emplace_back(fa.DefinialtTagE(i), fa.TagErtek(i), fa.TagSzuloje(i));
+  return a;
+}
+
+// The name tree that the demonstration builds by hand: two families, members 6
+// and 7 undefined, three links.
+inline TNevFa KezzelEpitettFa() {
+  TNevFa fa(7);
+  fa.BeillesztTag(1, "KaB");
+  fa.BeillesztTag(2, "M");
+  fa.BeillesztKapcs(1, 2);
+  fa.BeillesztTag(4, "Ro");
+  fa.BeillesztTag(3, "RoRo");
+  fa.BeillesztKapcs(3, 4);
+  fa.BeillesztTag(5, "DN");
+  fa.BeillesztKapcs(5, 4);
+  return fa;
+}
+
+}  // namespace teszt
+
+#endif  // TESTS_TESZTSEGED_H
