@@ -1,0 +1,46 @@
+// Console primitives of the demonstration.
+#include "demo/Konzol.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <iomanip>
+#include <iostream>
+#include <string>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Empties the console so that the next output starts on its top line. Output
+// that is not a terminal gets nothing, so that a redirected run holds exactly
+// the pages.
+void KonzolTorles() {
+  std::cout << std::flush;
+#if defined(_WIN32)
+  if (_isatty(_fileno(stdout))) static_cast<void>(std::system("cls"));
+#else
+  if (isatty(STDOUT_FILENO)) std::cout << "\x1b[2J\x1b[H" << std::flush;
+#endif
+}
+
+// Writes a heading line right-aligned so that it stands centred on 80 columns.
+void KozepreIr(const std::string& sor) {
+  std::cout << std::setw(static_cast<int>(sor.size() / 2 + 40)) << sor << std::endl;
+}
+
+}  // namespace
+
+void BillreVar() { std::cin.get(); }
+
+void UjLap(std::string sor1, std::string sor2, int szunet) {  // NOLINT(performance-unnecessary-value-param)
+  if (szunet != 0) BillreVar();
+  KonzolTorles();
+  std::cout << std::setfill(' ');
+  KozepreIr(sor1);
+  KozepreIr(sor2);
+  std::cout << std::endl;
+}

@@ -1,0 +1,35 @@
+# Golden-transcript check of the demonstration, run as `cmake -P`:
+#   PROGRAM   the demonstration executable
+#   MUNKA     a scratch directory, made anew as the working directory
+#   FAJLOK    tree files to copy there (a list; empty for none)
+#   VART      expected transcripts without extension: VART.out and VART.err
+#   BEMENET   standard input, read from this file
+# Standard output and standard error must equal the expected files byte for byte.
+file(REMOVE_RECURSE "${MUNKA}")
+file(MAKE_DIRECTORY "${MUNKA}")
+foreach(fajl IN LISTS FAJLOK)
+  file(COPY "${fajl}" DESTINATION "${MUNKA}")
+endforeach()
+
+execute_process(
+  COMMAND "${PROGRAM}" elso "masodik argumentum"
+  WORKING_DIRECTORY "${MUNKA}"
+  INPUT_FILE "${BEMENET}"
+  OUTPUT_FILE "${MUNKA}/kimenet.out"
+  ERROR_FILE "${MUNKA}/kimenet.err"
+  RESULT_VARIABLE kilepes)
+if(NOT kilepes EQUAL 0)
+  message(FATAL_ERROR "the demonstration exited with ${kilepes}")
+endif()
+
+foreach(ag out err)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${VART}.${ag}" "${MUNKA}/kimenet.${ag}"
+                  RESULT_VARIABLE elter)
+  if(elter)
+    find_program(DIFF diff)
+    if(DIFF)
+      execute_process(COMMAND "${DIFF}" -u "${VART}.${ag}" "${MUNKA}/kimenet.${ag}")
+    endif()
+    message(FATAL_ERROR "standard ${ag} differs from ${VART}.${ag}")
+  endif()
+endforeach()
