@@ -357,14 +357,14 @@ class CsalFa {
       if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
       const std::int64_t sor = be.Sor();
       if (gyerek < 1 || gyerek > n) {
-        hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " +
-                         std::to_string(gyerek) + " (" + hanyadik() + ")"};
+        hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) +
+                         " tartomanyon: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
         return false;
       }
       if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
       if (szulo < 0 || szulo > n) {
-        hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) + " tartomanyon: " +
-                              std::to_string(szulo) + " (" + hanyadik() + ")"};
+        hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) +
+                              " tartomanyon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
         return false;
       }
       if (szulo == gyerek) {
@@ -401,7 +401,8 @@ class CsalFa {
   // file: that line closes it.
   Hiba KorHiba(const std::vector<std::int64_t>& kapcsSor, std::size_t x) const {
     std::size_t zaro = x;
-    for (std::size_t y = static_cast<std::size_t>(tagok[x].szulo); y != x; y = static_cast<std::size_t>(tagok[y].szulo)) {
+    for (std::size_t y = static_cast<std::size_t>(tagok[x].szulo); y != x;
+         y = static_cast<std::size_t>(tagok[y].szulo)) {
       if (kapcsSor[y] < kapcsSor[zaro]) zaro = y;  // lines are negated here
     }
     constexpr int kMutatott = 8;

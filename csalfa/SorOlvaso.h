@@ -206,10 +206,10 @@ class SorOlvaso : public std::streambuf {
 
   std::FILE* fajl_;
   std::unique_ptr<char[]> puffer_;
-  char* sorPoz_;             // line feeds before this position are in sorDb_
-  std::int64_t sorDb_ = 0;   // line feeds passed
-  char utolso_ = '\0';       // last character of the previous buffer
-  bool tartottCr_ = false;   // a carriage return held back for the next buffer
+  char* sorPoz_;            // line feeds before this position are in sorDb_
+  std::int64_t sorDb_ = 0;  // line feeds passed
+  char utolso_ = '\0';      // last character of the previous buffer
+  bool tartottCr_ = false;  // a carriage return held back for the next buffer
   bool vege_ = false;
   bool hiba_ = false;
 };

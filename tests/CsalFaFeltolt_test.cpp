@@ -41,7 +41,8 @@ struct JoNevFa {
   teszt::Allapot<std::string> vart;
 };
 
-const teszt::Allapot<std::string> negyTag = Betoltott<std::string>(3, {{"Anna", 2}, {"Bela", 0}, {"Emma", 2}, {"Feri", 3}});
+const teszt::Allapot<std::string> negyTag =
+    Betoltott<std::string>(3, {{"Anna", 2}, {"Bela", 0}, {"Emma", 2}, {"Feri", 3}});
 
 const JoNevFa joNevFak[] = {
     {"MintaPelda", "4 3 family of four\nAnna\nBela\nEmma\nFeri\n1 2\n3 2\n4 3 mother\n", negyTag},
@@ -57,6 +58,8 @@ const JoNevFa joNevFak[] = {
     {"ElojelesSzamok", "+2 +1\na b\n+1 +2\n", Betoltott<std::string>(1, {{"a", 2}, {"b", 0}})},
     {"MagaNemCr", "1 0\nAnna\r", Betoltott<std::string>(0, {{"Anna", 0}})},
 };
+
+void PrintTo(const JoNevFa& eset, std::ostream* os) { *os << eset.nev; }
 
 class JoNevFaFeltoltes : public testing::TestWithParam<JoNevFa> {};
 
@@ -80,7 +83,8 @@ TEST(Feltoltes, SzemelyFa) {
     std::string tartalom;
     teszt::Allapot<TSzemely> vart;
   } esetek[] = {
-      {"minta", "2 1\n61 Kis Anna\n35 Bela\n2 1\n", Betoltott<TSzemely>(1, {{{61, " Kis Anna"}, 0}, {{35, " Bela"}, 1}})},
+      {"minta", "2 1\n61 Kis Anna\n35 Bela\n2 1\n",
+       Betoltott<TSzemely>(1, {{{61, " Kis Anna"}, 0}, {{35, " Bela"}, 1}})},
       {"crlf", "2 1\r\n61 Kis Anna\r\n35 Bela\r\n2 1\r\n",
        Betoltott<TSzemely>(1, {{{61, " Kis Anna"}, 0}, {{35, " Bela"}, 1}})},
       {"csak szam a vegen", "2 0\n61 Anna\n35", Betoltott<TSzemely>(0, {{{61, " Anna"}, 0}, {{35, ""}, 0}})},
@@ -151,10 +155,11 @@ const HibasFajl hibasFajlok[] = {
     {"KetTaguKorAFelulirasUtan", "3 3\na b c\n1 2\n2 1\n3 1\n", 4, "kor a szulo-kapcsolatokban: 2 -> 1 -> 2"},
     {"HosszuKor", "10 10\na b c d e f g h i j\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 1\n", 12,
      "kor a szulo-kapcsolatokban: 10 -> 1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> ..."},
-    {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2,
-     "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
+    {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2, "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
     {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
 };
+
+void PrintTo(const HibasFajl& eset, std::ostream* os) { *os << eset.nev; }
 
 class HibasFajlFeltoltes : public testing::TestWithParam<HibasFajl> {};
 
@@ -226,7 +231,8 @@ TEST(Feltoltes, MappaNemOlvashato) {
   fa.CsalFaFeltolt(ut);
   EXPECT_EQ(AllapotOf(fa), elotte);
   const std::string naplo = konzol.Naplo();
-  EXPECT_TRUE(naplo == Bejelentes(ut) + kSikertelen || naplo == Bejelentes(ut) + ut + ":1: olvasasi hiba\n" + kSikertelen)
+  EXPECT_TRUE(naplo == Bejelentes(ut) + kSikertelen ||
+              naplo == Bejelentes(ut) + ut + ":1: olvasasi hiba\n" + kSikertelen)
       << naplo;
 }
 

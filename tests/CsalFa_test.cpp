@@ -149,6 +149,7 @@ TEST(CsalFaKezzel, LepesenkentAKezzelEpitettFa) {
 // rows are descendants, columns candidate ancestors.
 TEST(CsalFaKezzel, OsMatrix) {
   const TNevFa fa = KezzelEpitettFa();
+  // clang-format off
   const std::vector<std::string> oseE{
       "1100000",
       "0100000",
@@ -158,6 +159,7 @@ TEST(CsalFaKezzel, OsMatrix) {
       "0000010",
       "0000001",
   };
+  // clang-format on
   for (int utod = 1; utod <= 7; ++utod) {
     for (int os = 1; os <= 7; ++os) {
       SCOPED_TRACE(testing::Message() << "utod " << utod << ", os " << os);

@@ -75,8 +75,9 @@ class ElofeltetelSertes : public testing::TestWithParam<Sertes> {};
 TEST_P(ElofeltetelSertes, MegalliEsIdeziAFeltetelt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Sertes& s = GetParam();
-  EXPECT_DEATH(s.hivas(), testing::AllOf(testing::HasSubstr("Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line "),
-                                         testing::ContainsRegex("line [0-9]+")));
+  EXPECT_DEATH(s.hivas(),
+               testing::AllOf(testing::HasSubstr("Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line "),
+                              testing::ContainsRegex("line [0-9]+")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mind, ElofeltetelSertes, testing::ValuesIn(sertesek),
