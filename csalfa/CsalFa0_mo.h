@@ -27,12 +27,14 @@ struct CsalFaElem {
   int szulo = 0;     // index of the parent; 0 means none
 };
 
-// The index preconditions compare a signed index with the unsigned slot count.
-// The lower bound is tested first, so the comparison is exact; the conditions
-// are spelled as their diagnostics quote them.
+// Member indices are signed, the member table's positions unsigned. Every index
+// is tested against 1 before it is compared with the slot count or used as a
+// position, so the mixed-sign comparisons and conversions below are exact; the
+// conditions stay spelled as their diagnostics quote them.
 #if defined(__GNUC__)
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
 #endif
 
 // A family tree over values of type T: members are numbered 1 to TagDb(), each
@@ -294,18 +296,17 @@ class CsalFa {
   // a fault, so that the text costs nothing on the way of a good file.
   template <class Leiro>
   static bool Egesz(csalfa::detail::SorOlvaso& be, int& ertek, Hiba& hiba, Leiro mi) {
-    std::string szoveg;
-    switch (be.EgeszOlvas(ertek, szoveg)) {
+    switch (be.EgeszOlvas(ertek)) {
       case csalfa::detail::SorOlvaso::Szam::rendben:
         return true;
       case csalfa::detail::SorOlvaso::Szam::fajlvege:
         hiba = FajlVege(be, "hianyzik: " + mi());
         return false;
       case csalfa::detail::SorOlvaso::Szam::nemSzam:
-        hiba = {be.Sor(), "nem egesz szam: '" + szoveg + "' (" + mi() + ")"};
+        hiba = {be.Sor(), "nem egesz szam: '" + be.HibasSzoveg() + "' (" + mi() + ")"};
         return false;
       case csalfa::detail::SorOlvaso::Szam::tulNagy:
-        hiba = {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + szoveg + " (" + mi() + ")"};
+        hiba = {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + be.HibasSzoveg() + " (" + mi() + ")"};
         return false;
     }
     return false;
@@ -321,24 +322,25 @@ class CsalFa {
     const auto hianyzik = [&](int olvasott) {
       return FajlVege(be, std::to_string(n) + " tag helyett csak " + std::to_string(olvasott) + " olvashato");
     };
+    // Each value is read in place, into the slot that it fills.
     if constexpr (std::is_same_v<T, std::string>) {
       for (int i = 0; i < n; ++i) {
-        std::string szo;
-        if (!be.SzoOlvas(szo)) {
+        CsalFaElem<T>& tag = tagok.emplace_back();
+        tag.def = true;
+        if (!be.SzoOlvas(tag.ertek)) {
           hiba = hianyzik(i);
           return false;
         }
-        tagok.push_back(CsalFaElem<T>{true, std::move(szo), 0});
       }
     } else {
       std::istream szoveg(&be);
       for (int i = 0; i < n; ++i) {
-        T ertek{};
-        if (!(szoveg >> ertek)) {
+        CsalFaElem<T>& tag = tagok.emplace_back();
+        tag.def = true;
+        if (!(szoveg >> tag.ertek)) {
           hiba = szoveg.eof() ? hianyzik(i) : Hiba{be.Sor(), "hibas tagertek (" + std::to_string(i + 1) + ". tag)"};
           return false;
         }
-        tagok.push_back(CsalFaElem<T>{true, std::move(ertek), 0});
       }
     }
     return true;

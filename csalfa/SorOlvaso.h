@@ -38,11 +38,12 @@ class SorOlvaso : public std::streambuf {
 
   // Skips white space, line ends included; false when the file ends first.
   bool UresAtlep() {
+    Sor();
     for (;;) {
       char* p = gptr();
       char* const veg = egptr();
-      while (p < veg && UresE(*p)) ++p;
-      setg(eback(), p, veg);
+      while (p < veg && UresE(*p)) sorDb_ += *p++ == '\n' ? 1 : 0;
+      Elore(p);
       if (p < veg) return true;
       if (Tolt() == traits_type::eof()) return false;
     }
@@ -50,81 +51,72 @@ class SorOlvaso : public std::streambuf {
 
   // Reads a signed 32-bit decimal integer as formatted extraction does: white
   // space, an optional sign, digits; the first other character stays unread.
-  // On nemSzam and tulNagy, `szoveg` receives the offending text.
-  Szam EgeszOlvas(int& ertek, std::string& szoveg) {
+  // On nemSzam and tulNagy, HibasSzoveg() gives the offending text.
+  Szam EgeszOlvas(int& ertek) {
     if (!UresAtlep()) return Szam::fajlvege;
-    int c = sgetc();
-    const bool negativ = c == '-';
-    const bool vanElojel = c == '-' || c == '+';
-    const char elojel = static_cast<char>(c);
-    if (vanElojel) {
-      sbumpc();
-      c = sgetc();
-    }
-    // The magnitude may reach 2^31 only for a negative number.
-    const std::int64_t hatar = std::int64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0);
+    // The common case: a number of at most ten digits that ends inside the buffer.
+    const char* p = gptr();
+    const char* const veg = egptr();
+    const bool negativ = *p == '-';
+    if (negativ || *p == '+') ++p;
+    const char* const jegyek = p;
+    const char* const hatar = veg - jegyek > 10 ? jegyek + 10 : veg;
     std::int64_t abszolut = 0;
-    bool vanJegy = false;
-    bool tulNagy = false;
-    while (c >= '0' && c <= '9') {
-      vanJegy = true;
-      if (tulNagy) {
-        szoveg.push_back(static_cast<char>(c));
-      } else {
-        abszolut = abszolut * 10 + (c - '0');
-        if (abszolut > hatar) {
-          tulNagy = true;
-          szoveg = (negativ ? "-" : "") + std::to_string(abszolut);
-        }
-      }
-      sbumpc();
-      c = sgetc();
+    while (p < hatar && JegyE(*p)) abszolut = abszolut * 10 + (*p++ - '0');
+    if (p < veg && p > jegyek && !JegyE(*p) && abszolut <= Hatar(negativ)) {
+      ertek = static_cast<int>(negativ ? -abszolut : abszolut);
+      Elore(p);
+      return Szam::rendben;
     }
-    if (!vanJegy) {
-      szoveg.assign(vanElojel ? 1 : 0, elojel);
-      while (c != traits_type::eof() && !UresE(static_cast<char>(c)) && szoveg.size() < kSzovegMax) {
-        szoveg.push_back(static_cast<char>(c));
-        sbumpc();
-        c = sgetc();
-      }
-      return Szam::nemSzam;
-    }
-    if (tulNagy) return Szam::tulNagy;
-    ertek = static_cast<int>(negativ ? -abszolut : abszolut);
-    return Szam::rendben;
+    return EgeszLassan(ertek);
   }
+
+  // The text of the last number that could not be read.
+  const std::string& HibasSzoveg() const { return hibasSzoveg_; }
 
   // Reads one word, a maximal run of characters other than white space, as
   // std::string extraction does; false when the file ends before a word.
   bool SzoOlvas(std::string& szo) {
     if (!UresAtlep()) return false;
-    szo.clear();
-    for (;;) {
+    {
+      char* const kezdet = gptr();
+      char* const veg = egptr();
+      char* p = kezdet;
+      while (p < veg && !UresE(*p)) ++p;
+      szo.assign(kezdet, p);
+      Elore(p);
+      if (p < veg || Tolt() == traits_type::eof()) return true;
+    }
+    for (;;) {  // a word that continues in the next buffer
       char* const kezdet = gptr();
       char* const veg = egptr();
       char* p = kezdet;
       while (p < veg && !UresE(*p)) ++p;
       szo.append(kezdet, p);
-      setg(eback(), p, veg);
+      Elore(p);
       if (p < veg || Tolt() == traits_type::eof()) return true;
     }
   }
 
   // Skips the rest of the current line, its line feed included.
   void SorVegeig() {
+    Sor();
     for (;;) {
       char* const p = gptr();
       char* const veg = egptr();
       if (auto* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(veg - p)))) {
-        setg(eback(), lf + 1, veg);
+        ++sorDb_;
+        Elore(lf + 1);
         return;
       }
-      setg(eback(), veg, veg);
+      Elore(veg);
       if (Tolt() == traits_type::eof()) return;
     }
   }
 
-  // The 1-based line of the next unread character.
+  // The 1-based line of the next unread character. The reader's own
+  // operations keep the count up to date as they go; what a stream laid over
+  // the buffer has read is counted here, once.
   std::int64_t Sor() {
     char* const g = gptr();
     if (g >= sorPoz_) {
@@ -150,11 +142,64 @@ class SorOlvaso : public std::streambuf {
   int_type underflow() override { return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : Tolt(); }
 
  private:
-  static constexpr std::size_t kPufferMeret = std::size_t{1} << 16;
+  static constexpr std::size_t kPufferMeret = std::size_t{1} << 14;
   static constexpr std::size_t kSzovegMax = 32;
 
   // White space of the classic locale.
   static bool UresE(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+  static bool JegyE(int c) { return c >= '0' && c <= '9'; }
+  // The largest magnitude of an int with the given sign.
+  static std::int64_t Hatar(bool negativ) { return std::int64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0); }
+
+  // EgeszOlvas character by character: numbers that cross the end of the
+  // buffer, overlong or out of range numbers, and text that is no number.
+  Szam EgeszLassan(int& ertek) {
+    std::string& szoveg = hibasSzoveg_;
+    int c = sgetc();
+    const bool negativ = c == '-';
+    const bool vanElojel = c == '-' || c == '+';
+    const char elojel = static_cast<char>(c);
+    if (vanElojel) {
+      sbumpc();
+      c = sgetc();
+    }
+    std::int64_t abszolut = 0;
+    bool vanJegy = false;
+    bool tulNagy = false;
+    while (JegyE(c)) {
+      vanJegy = true;
+      if (tulNagy) {
+        szoveg.push_back(static_cast<char>(c));
+      } else {
+        abszolut = abszolut * 10 + (c - '0');
+        if (abszolut > Hatar(negativ)) {
+          tulNagy = true;
+          szoveg = std::to_string(negativ ? -abszolut : abszolut);
+        }
+      }
+      sbumpc();
+      c = sgetc();
+    }
+    if (!vanJegy) {
+      szoveg.assign(vanElojel ? 1 : 0, elojel);
+      while (c != traits_type::eof() && !UresE(static_cast<char>(c)) && szoveg.size() < kSzovegMax) {
+        szoveg.push_back(static_cast<char>(c));
+        sbumpc();
+        c = sgetc();
+      }
+      return Szam::nemSzam;
+    }
+    if (tulNagy) return Szam::tulNagy;
+    ertek = static_cast<int>(negativ ? -abszolut : abszolut);
+    return Szam::rendben;
+  }
+
+  // Moves the get pointer forward within the buffer over characters whose
+  // line feeds are already counted.
+  void Elore(const char* p) {
+    gbump(static_cast<int>(p - gptr()));
+    sorPoz_ = gptr();
+  }
 
   // Refills the buffer once the get pointer has reached its end.
   int_type Tolt() {
@@ -212,6 +257,7 @@ class SorOlvaso : public std::streambuf {
   bool tartottCr_ = false;  // a carriage return held back for the next buffer
   bool vege_ = false;
   bool hiba_ = false;
+  std::string hibasSzoveg_;
 };
 
 }  // namespace csalfa::detail

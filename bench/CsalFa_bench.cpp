@@ -1,0 +1,229 @@
+// Benchmarks of loading, querying and copying large trees, with a lean baseline loader to compare.
+#include <benchmark/benchmark.h>
+
+#include <atomic>
+#include <charconv>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <new>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "bench/Generalo.h"
+#include "csalfa/CsalFa0_mo.h"
+
+// Heap accounting: every allocation of the process passes here, so that a
+// benchmark can read the peak of a load and what the loaded table keeps.
+namespace {
+std::atomic<std::size_t> foglalt{0};
+std::atomic<std::size_t> csucs{0};
+constexpr std::size_t kFejlec = 16;  // keeps the pointer aligned for any scalar
+
+void* Foglal(std::size_t n) {
+  auto* p = static_cast<char*>(std::malloc(n + kFejlec));
+  if (p == nullptr) throw std::bad_alloc();
+  *reinterpret_cast<std::size_t*>(p) = n;
+  const std::size_t most = foglalt.fetch_add(n) + n;
+  std::size_t eddig = csucs.load();
+  while (most > eddig && !csucs.compare_exchange_weak(eddig, most)) {
+  }
+  return p + kFejlec;
+}
+
+void Felszabadit(void* p) noexcept {
+  if (p == nullptr) return;
+  char* blokk = static_cast<char*>(p) - kFejlec;
+  foglalt.fetch_sub(*reinterpret_cast<std::size_t*>(blokk));
+  std::free(blokk);
+}
+}  // namespace
+
+void* operator new(std::size_t n) { return Foglal(n); }
+void* operator new[](std::size_t n) { return Foglal(n); }
+void operator delete(void* p) noexcept { Felszabadit(p); }
+void operator delete[](void* p) noexcept { Felszabadit(p); }
+void operator delete(void* p, std::size_t) noexcept { Felszabadit(p); }
+void operator delete[](void* p, std::size_t) noexcept { Felszabadit(p); }
+
+namespace {
+
+constexpr double kMB = 1024.0 * 1024.0;
+
+std::filesystem::path adatMappa = "csalfa-bench-adat";
+
+// The benchmark inputs, written by the generator on first use.
+std::string Bemenet(const std::string& fajta, int n) {
+  std::filesystem::create_directories(adatMappa);
+  const auto ut = adatMappa / (fajta + "-" + std::to_string(n) + ".csfa");
+  if (!std::filesystem::exists(ut)) {
+    if (fajta == "erdo") {
+      bench::Ir(ut.string(), bench::Erdo(n));
+    } else if (fajta == "kevert") {
+      std::vector<int> linkek;
+      const auto szulo = bench::Kevert(bench::Erdo(n), linkek);
+      bench::Ir(ut.string(), szulo, linkek);
+    } else {
+      bench::Ir(ut.string(), bench::Lanc(n));
+    }
+  }
+  return ut.string();
+}
+
+// The lean baseline: the whole file read at once, numbers parsed with
+// std::from_chars, the table reserved once, no checks beyond what parsing needs.
+std::vector<CsalFaElem<std::string>> AlapBetolt(const std::string& fajl) {
+  std::string szoveg(std::filesystem::file_size(fajl), '\0');
+  std::FILE* f = std::fopen(fajl.c_str(), "rb");
+  const std::size_t olvasott = std::fread(szoveg.data(), 1, szoveg.size(), f);
+  std::fclose(f);
+  const char* p = szoveg.data();
+  const char* const veg = p + olvasott;
+  const auto ures = [&] {
+    while (p < veg && (*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+  };
+  const auto szam = [&] {
+    ures();
+    int x = 0;
+    p = std::from_chars(p, veg, x).ptr;
+    return x;
+  };
+  const auto sorVege = [&] {
+    while (p < veg && *p != '\n') ++p;
+    if (p < veg) ++p;
+  };
+  const int n = szam();
+  const int k = szam();
+  sorVege();
+  std::vector<CsalFaElem<std::string>> tagok;
+  tagok.reserve(static_cast<std::size_t>(n) + 1);
+  tagok.emplace_back();
+  for (int i = 0; i < n; ++i) {
+    ures();
+    const char* const kezdet = p;
+    while (p < veg && !(*p == ' ' || (*p >= '\t' && *p <= '\r'))) ++p;
+    tagok.push_back({true, std::string(kezdet, p), 0});
+  }
+  for (int j = 0; j < k; ++j) {
+    const int gyerek = szam();
+    tagok[static_cast<std::size_t>(gyerek)].szulo = szam();
+    sorVege();
+  }
+  return tagok;
+}
+
+// Runs `betolt` once outside the timing to read its memory, then times it.
+template <class Betolto>
+void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto betolt) {
+  const std::size_t elotte = foglalt.load();
+  csucs.store(elotte);
+  std::size_t tabla = 0;
+  std::size_t tagDb = 0;
+  {
+    const auto fa = betolt();
+    tabla = foglalt.load() - elotte;
+    tagDb = fa.second;
+  }
+  const std::size_t csucsErtek = csucs.load() - elotte;
+  for (auto _ : state) {
+    auto fa = betolt();
+    benchmark::DoNotOptimize(fa);
+  }
+  const auto meret = std::filesystem::file_size(fajl);
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(tagDb));
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(meret));
+  state.counters["csucs_MB"] = static_cast<double>(csucsErtek) / kMB;
+  state.counters["tabla_MB"] = static_cast<double>(tabla) / kMB;
+  state.counters["csucs/tabla"] = static_cast<double>(csucsErtek) / static_cast<double>(tabla);
+}
+
+void Feltoltes(benchmark::State& state, const std::string& fajl) {
+  BetoltesMeres(state, fajl, [&] {
+    auto fa = std::make_pair(TNevFa(), std::size_t{0});
+    fa.first.CsalFaFeltolt(fajl);
+    fa.second = static_cast<std::size_t>(fa.first.TagDb());
+    if (fa.first.TagDb() == 0) std::abort();  // the load was refused
+    return fa;
+  });
+}
+
+void Alapvonal(benchmark::State& state, const std::string& fajl) {
+  BetoltesMeres(state, fajl, [&] {
+    auto tagok = AlapBetolt(fajl);
+    const std::size_t db = tagok.size() - 1;
+    return std::make_pair(std::move(tagok), db);
+  });
+}
+
+const TNevFa& Betoltve(const std::string& fajl) {
+  static std::map<std::string, TNevFa> fak;
+  auto [hely, uj] = fak.try_emplace(fajl);
+  if (uj) hely->second.CsalFaFeltolt(fajl);
+  return hely->second;
+}
+
+constexpr int kLanc = 1'000'000;
+constexpr int kKozepes = 1'000'000;
+
+void OsSzuloLancon(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("lanc", kLanc));
+  for (auto _ : state) benchmark::DoNotOptimize(fa.OsSzulo(1));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLanc);
+}
+
+void OseELancon(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("lanc", kLanc));
+  for (auto _ : state) benchmark::DoNotOptimize(fa.OseE(1, kLanc));
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kLanc);
+}
+
+void Osok(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
+  for (auto _ : state) benchmark::DoNotOptimize(fa.Osok());
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
+}
+
+void CsaladokSzama(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
+  for (auto _ : state) benchmark::DoNotOptimize(fa.CsaladokSzama());
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
+}
+
+void Masolas(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
+  for (auto _ : state) {
+    TNevFa masolat = fa;
+    benchmark::DoNotOptimize(masolat);
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (const char* mappa = std::getenv("CSALFA_BENCH_ADAT")) adatMappa = mappa;
+  std::ostringstream naplo;  // the loader's notices are not part of the measurement
+  std::streambuf* const regiNaplo = std::clog.rdbuf(naplo.rdbuf());
+
+  const std::pair<const char*, int> bemenetek[] = {{"erdo", 10'000},     {"erdo", 100'000},     {"erdo", 1'000'000},
+                                                   {"erdo", 10'000'000}, {"kevert", 1'000'000}, {"lanc", kLanc}};
+  for (const auto& [fajta, n] : bemenetek) {
+    const std::string fajl = Bemenet(fajta, n);
+    const std::string nev = std::string(fajta) + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(("Feltoltes/" + nev).c_str(), Feltoltes, fajl)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Alapvonal/" + nev).c_str(), Alapvonal, fajl)->Unit(benchmark::kMillisecond);
+  }
+  benchmark::RegisterBenchmark("OsSzulo/lanc/1000000", OsSzuloLancon)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("OseE/lanc/1000000", OseELancon)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  std::clog.rdbuf(regiNaplo);
+  return 0;
+}

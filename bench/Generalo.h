@@ -1,0 +1,110 @@
+// Writes the benchmark inputs: large name-tree files of forests and of a single chain.
+#ifndef BENCH_GENERALO_H
+#define BENCH_GENERALO_H
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <numeric>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace bench {
+
+// The parent of each member 1..n (index 0 unused; 0 means root).
+using Szulok = std::vector<int>;
+
+// A forest as a genealogy export lists it: family after family, each family
+// breadth first, so a parent comes before its children. Families hold 1 to
+// 2000 members and are at most 30 generations deep.
+inline Szulok Erdo(int n, std::uint32_t mag = 2026) {
+  std::mt19937 gen(mag);
+  Szulok szulo(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> mely(static_cast<std::size_t>(n) + 1, 0);
+  int i = 1;
+  while (i <= n) {
+    const int meret = std::min(n - i + 1, 1 + static_cast<int>(gen() % 2000));
+    ++i;  // the family's root
+    for (int j = 1; j < meret; ++j, ++i) {
+      const int ablak = std::min(j, 64);
+      int p = i - 1 - static_cast<int>(gen() % static_cast<std::uint32_t>(ablak));
+      if (mely[static_cast<std::size_t>(p)] >= 30) p = szulo[static_cast<std::size_t>(p)];
+      szulo[static_cast<std::size_t>(i)] = p;
+      mely[static_cast<std::size_t>(i)] = mely[static_cast<std::size_t>(p)] + 1;
+    }
+  }
+  return szulo;
+}
+
+// The same forest with its members numbered in random order, links shuffled.
+inline Szulok Kevert(const Szulok& rend, std::vector<int>& linkSorrend, std::uint32_t mag = 7) {
+  const int n = static_cast<int>(rend.size()) - 1;
+  std::mt19937 gen(mag);
+  std::vector<int> uj(rend.size());
+  std::iota(uj.begin(), uj.end(), 0);
+  std::shuffle(uj.begin() + 1, uj.end(), gen);
+  Szulok szulo(rend.size(), 0);
+  for (int x = 1; x <= n; ++x) {
+    const int p = rend[static_cast<std::size_t>(x)];
+    szulo[static_cast<std::size_t>(uj[static_cast<std::size_t>(x)])] = p == 0 ? 0 : uj[static_cast<std::size_t>(p)];
+  }
+  linkSorrend.resize(static_cast<std::size_t>(n));
+  std::iota(linkSorrend.begin(), linkSorrend.end(), 1);
+  std::shuffle(linkSorrend.begin(), linkSorrend.end(), gen);
+  return szulo;
+}
+
+// Member i under member i + 1: one family n generations deep.
+inline Szulok Lanc(int n) {
+  Szulok szulo(static_cast<std::size_t>(n) + 1, 0);
+  for (int i = 1; i < n; ++i) szulo[static_cast<std::size_t>(i)] = i + 1;
+  return szulo;
+}
+
+inline std::string Nev(int i) {
+  static const char* const elotag[] = {"Anna", "Bela", "Csilla", "Denes", "Eva", "Ferenc", "Gizella", "Huba"};
+  return std::string(elotag[i % 8]) + '_' + std::to_string(i);
+}
+
+// Writes the tree file of `szulo`, links in `linkSorrend` (member order if empty).
+inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<int>& linkSorrend = {}) {
+  const int n = static_cast<int>(szulo.size()) - 1;
+  int k = 0;
+  for (int x = 1; x <= n; ++x) k += szulo[static_cast<std::size_t>(x)] != 0 ? 1 : 0;
+  std::FILE* f = std::fopen(fajl.c_str(), "wb");
+  if (f == nullptr) throw std::runtime_error("cannot write " + fajl);
+  std::string puffer = std::to_string(n) + ' ' + std::to_string(k) + " generalt fa\n";
+  const auto urit = [&](bool mindenkepp) {
+    if (mindenkepp || puffer.size() > (1U << 20)) {
+      std::fwrite(puffer.data(), 1, puffer.size(), f);
+      puffer.clear();
+    }
+  };
+  for (int x = 1; x <= n; ++x) {
+    puffer += Nev(x);
+    puffer += '\n';
+    urit(false);
+  }
+  const auto link = [&](int x) {
+    if (szulo[static_cast<std::size_t>(x)] == 0) return;
+    puffer += std::to_string(x);
+    puffer += ' ';
+    puffer += std::to_string(szulo[static_cast<std::size_t>(x)]);
+    puffer += '\n';
+    urit(false);
+  };
+  if (linkSorrend.empty()) {
+    for (int x = 1; x <= n; ++x) link(x);
+  } else {
+    for (const int x : linkSorrend) link(x);
+  }
+  urit(true);
+  std::fclose(f);
+}
+
+}  // namespace bench
+
+#endif  // BENCH_GENERALO_H
