@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -203,11 +204,18 @@ void Masolas(benchmark::State& state) {
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (const char* mappa = std::getenv("CSALFA_BENCH_ADAT")) adatMappa = mappa;
-  std::ostringstream naplo;  // the loader's notices are not part of the measurement
-  std::streambuf* const regiNaplo = std::clog.rdbuf(naplo.rdbuf());
+  // The loader's notices are not part of the measurement.
+  struct NaploNelkul {
+    std::ostringstream naplo;
+    std::streambuf* regi = std::clog.rdbuf(naplo.rdbuf());
+    NaploNelkul() = default;
+    NaploNelkul(const NaploNelkul&) = delete;
+    NaploNelkul& operator=(const NaploNelkul&) = delete;
+    ~NaploNelkul() { std::clog.rdbuf(regi); }
+  } const csend;
 
   const std::pair<const char*, int> bemenetek[] = {{"erdo", 10'000},     {"erdo", 100'000},     {"erdo", 1'000'000},
                                                    {"erdo", 10'000'000}, {"kevert", 1'000'000}, {"lanc", kLanc}};
@@ -224,6 +232,8 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
-  std::clog.rdbuf(regiNaplo);
   return 0;
+} catch (const std::exception& hiba) {
+  std::cerr << hiba.what() << '\n';
+  return 1;
 }

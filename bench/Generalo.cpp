@@ -1,12 +1,13 @@
 // Command-line generator of benchmark tree files: csalfa_generalo erdo|kevert|lanc N FILE
 #include <cstdlib>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "bench/Generalo.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
   if (argc != 4) {
     std::cerr << "hasznalat: " << argv[0] << " erdo|kevert|lanc N FAJL\n";
     return 2;
@@ -26,4 +27,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   return 0;
+} catch (const std::exception& hiba) {
+  std::cerr << hiba.what() << '\n';
+  return 1;
 }

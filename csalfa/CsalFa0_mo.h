@@ -69,8 +69,9 @@ class CsalFa {
   CsalFa(const CsalFa&) = default;
   CsalFa& operator=(const CsalFa&) = default;
 
-  // A moved-from tree is left empty, with its slot 0.
-  CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }
+  // A moved-from tree is left empty. It keeps a slot 0, as every tree does, so
+  // the move may allocate and is not noexcept.
+  CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }  // NOLINT(performance-noexcept-move-constructor)
   CsalFa& operator=(CsalFa&& masik) noexcept {
     swap(masik);
     return *this;
@@ -403,8 +404,7 @@ class CsalFa {
   // file: that line closes it.
   Hiba KorHiba(const std::vector<std::int64_t>& kapcsSor, std::size_t x) const {
     std::size_t zaro = x;
-    for (std::size_t y = static_cast<std::size_t>(tagok[x].szulo); y != x;
-         y = static_cast<std::size_t>(tagok[y].szulo)) {
+    for (auto y = static_cast<std::size_t>(tagok[x].szulo); y != x; y = static_cast<std::size_t>(tagok[y].szulo)) {
       if (kapcsSor[y] < kapcsSor[zaro]) zaro = y;  // lines are negated here
     }
     constexpr int kMutatott = 8;
