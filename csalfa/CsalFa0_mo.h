@@ -297,20 +297,25 @@ class CsalFa {
   // a fault, so that the text costs nothing on the way of a good file.
   template <class Leiro>
   static bool Egesz(csalfa::detail::SorOlvaso& be, int& ertek, Hiba& hiba, Leiro mi) {
-    switch (be.EgeszOlvas(ertek)) {
-      case csalfa::detail::SorOlvaso::Szam::rendben:
-        return true;
-      case csalfa::detail::SorOlvaso::Szam::fajlvege:
-        hiba = FajlVege(be, "hianyzik: " + mi());
-        return false;
-      case csalfa::detail::SorOlvaso::Szam::nemSzam:
-        hiba = {be.Sor(), "nem egesz szam: '" + be.HibasSzoveg() + "' (" + mi() + ")"};
-        return false;
-      case csalfa::detail::SorOlvaso::Szam::tulNagy:
-        hiba = {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + be.HibasSzoveg() + " (" + mi() + ")"};
-        return false;
-    }
+    const auto eredmeny = be.EgeszOlvas(ertek);
+    if (eredmeny == csalfa::detail::SorOlvaso::Szam::rendben) return true;
+    hiba = SzamHiba(be, eredmeny, mi());
     return false;
+  }
+
+  CSALFA_DETAIL_RITKA static Hiba SzamHiba(csalfa::detail::SorOlvaso& be, csalfa::detail::SorOlvaso::Szam eredmeny,
+                                           const std::string& mi) {
+    switch (eredmeny) {
+      case csalfa::detail::SorOlvaso::Szam::fajlvege:
+        return FajlVege(be, "hianyzik: " + mi);
+      case csalfa::detail::SorOlvaso::Szam::nemSzam:
+        return {be.Sor(), "nem egesz szam: '" + be.HibasSzoveg() + "' (" + mi + ")"};
+      case csalfa::detail::SorOlvaso::Szam::tulNagy:
+        return {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + be.HibasSzoveg() + " (" + mi + ")"};
+      case csalfa::detail::SorOlvaso::Szam::rendben:
+        break;
+    }
+    return {};
   }
 
   static Hiba FajlVege(csalfa::detail::SorOlvaso& be, const std::string& mi) {
@@ -325,13 +330,12 @@ class CsalFa {
     };
     // Each value is read in place, into the slot that it fills.
     if constexpr (std::is_same_v<T, std::string>) {
-      for (int i = 0; i < n; ++i) {
-        CsalFaElem<T>& tag = tagok.emplace_back();
-        tag.def = true;
-        if (!be.SzoOlvas(tag.ertek)) {
-          hiba = hianyzik(i);
-          return false;
-        }
+      const int olvasott = be.SzavakOlvas(n, [this](const char* kezdet, const char* veg) {
+        tagok.push_back(CsalFaElem<T>{true, std::string(kezdet, veg), 0});
+      });
+      if (olvasott < n) {
+        hiba = hianyzik(olvasott);
+        return false;
       }
     } else {
       std::istream szoveg(&be);
@@ -353,32 +357,60 @@ class CsalFa {
     if (k == 0) return true;
     // The line of the link line that decides each member's parent, 0 if none.
     std::vector<std::int64_t> kapcsSor(static_cast<std::size_t>(n) + 1, 0);
-    for (int j = 0; j < k; ++j) {
-      const auto hanyadik = [j] { return std::to_string(j + 1) + ". kapcsolat"; };
-      int gyerek = 0;
-      int szulo = 0;
-      if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
-      const std::int64_t sor = be.Sor();
-      if (gyerek < 1 || gyerek > n) {
-        hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) +
-                         " tartomanyon: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
-        return false;
-      }
-      if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
-      if (szulo < 0 || szulo > n) {
-        hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) +
-                              " tartomanyon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
-        return false;
-      }
-      if (szulo == gyerek) {
-        hiba = {be.Sor(), "a tag nem lehet onmaga szuloje: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
-        return false;
-      }
+    // Members whose parent has a higher, and a lower index. When all parents
+    // lie on one side, indices change monotonically along every chain of
+    // parents, which therefore cannot close a cycle.
+    int felfele = 0;
+    int lefele = 0;
+    const auto tarol = [&](int gyerek, int szulo, std::int64_t sor) {
+      const int regi = tagok[gyerek].szulo;
+      felfele += (szulo > gyerek ? 1 : 0) - (regi > gyerek ? 1 : 0);
+      lefele += (szulo != 0 && szulo < gyerek ? 1 : 0) - (regi != 0 && regi < gyerek ? 1 : 0);
       tagok[gyerek].szulo = szulo;
       kapcsSor[gyerek] = szulo == 0 ? 0 : sor;
-      be.SorVegeig();
+    };
+    for (int j = 0; j < k;) {
+      // Plain link lines in bulk; any other line, faulty or just unusual, is
+      // read token by token below.
+      j += be.KapcsolatSorokOlvas(k - j, [&](int gyerek, int szulo, std::int64_t sor) {
+        if (gyerek < 1 || gyerek > n || szulo < 0 || szulo > n || szulo == gyerek) return false;
+        tarol(gyerek, szulo, sor);
+        return true;
+      });
+      if (j == k) break;
+      if (!KapcsolatOlvas(be, n, j, hiba, tarol)) return false;
+      ++j;
     }
-    return KorNelkul(kapcsSor, hiba);
+    return felfele == 0 || lefele == 0 || KorNelkul(kapcsSor, hiba);
+  }
+
+  // Reads the link line of ordinal j (from 0) token by token, with a
+  // diagnostic for each fault.
+  template <class Tarolo>
+  static bool KapcsolatOlvas(csalfa::detail::SorOlvaso& be, int n, int j, Hiba& hiba, Tarolo tarol) {
+    const auto hanyadik = [j] { return std::to_string(j + 1) + ". kapcsolat"; };
+    int gyerek = 0;
+    int szulo = 0;
+    if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
+    const std::int64_t sor = be.Sor();
+    if (gyerek < 1 || gyerek > n) {
+      hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + std::to_string(gyerek) +
+                       " (" + hanyadik() + ")"};
+      return false;
+    }
+    if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
+    if (szulo < 0 || szulo > n) {
+      hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) +
+                            " tartomanyon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
+      return false;
+    }
+    if (szulo == gyerek) {
+      hiba = {be.Sor(), "a tag nem lehet onmaga szuloje: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
+      return false;
+    }
+    tarol(gyerek, szulo, sor);
+    be.SorVegeig();
+    return true;
   }
 
   // Whether the parent links form a forest, in one pass over the members.

@@ -11,6 +11,13 @@
 #include <streambuf>
 #include <string>
 
+// Marks the rarely taken paths of the reader, kept out of the hot loops.
+#if defined(__GNUC__)
+#define CSALFA_DETAIL_RITKA __attribute__((noinline, cold))
+#else
+#define CSALFA_DETAIL_RITKA
+#endif
+
 namespace csalfa::detail {
 
 // Reads a file once, front to back, as text: a carriage return directly before
@@ -42,7 +49,9 @@ class SorOlvaso : public std::streambuf {
     for (;;) {
       char* p = gptr();
       char* const veg = egptr();
-      while (p < veg && UresE(*p)) sorDb_ += *p++ == '\n' ? 1 : 0;
+      std::int64_t sorvegek = 0;
+      while (p < veg && UresE(*p)) sorvegek += *p++ == '\n' ? 1 : 0;
+      sorDb_ += sorvegek;
       Elore(p);
       if (p < veg) return true;
       if (Tolt() == traits_type::eof()) return false;
@@ -56,15 +65,7 @@ class SorOlvaso : public std::streambuf {
     if (!UresAtlep()) return Szam::fajlvege;
     // The common case: a number of at most ten digits that ends inside the buffer.
     const char* p = gptr();
-    const char* const veg = egptr();
-    const bool negativ = *p == '-';
-    if (negativ || *p == '+') ++p;
-    const char* const jegyek = p;
-    const char* const hatar = veg - jegyek > 10 ? jegyek + 10 : veg;
-    std::int64_t abszolut = 0;
-    while (p < hatar && JegyE(*p)) abszolut = abszolut * 10 + (*p++ - '0');
-    if (p < veg && p > jegyek && !JegyE(*p) && abszolut <= Hatar(negativ)) {
-      ertek = static_cast<int>(negativ ? -abszolut : abszolut);
+    if (EgyszeruSzam(p, egptr(), ertek)) {
       Elore(p);
       return Szam::rendben;
     }
@@ -98,13 +99,81 @@ class SorOlvaso : public std::streambuf {
     }
   }
 
+  // Reads up to `db` words as SzoOlvas would, handing each to
+  // `tarol(kezdet, veg)`; returns how many it read, fewer only at the end of
+  // the file. Words that lie inside the buffer are handed over in place.
+  template <class Tarolo>
+  int SzavakOlvas(int db, Tarolo tarol) {
+    Sor();
+    int olvasott = 0;
+    std::string hataron;
+    while (olvasott < db) {
+      char* p = gptr();
+      char* const veg = egptr();
+      std::int64_t sorvegek = 0;
+      for (; olvasott < db; ++olvasott) {
+        while (p < veg && UresE(*p)) sorvegek += *p++ == '\n' ? 1 : 0;
+        char* const kezdet = p;
+        while (p < veg && !UresE(*p)) ++p;
+        if (p == veg) {  // the buffer ends here or inside the word
+          p = kezdet;
+          break;
+        }
+        tarol(static_cast<const char*>(kezdet), static_cast<const char*>(p));
+      }
+      sorDb_ += sorvegek;
+      Elore(p);
+      if (olvasott == db) break;
+      if (!SzoOlvas(hataron)) break;
+      tarol(static_cast<const char*>(hataron.data()), static_cast<const char*>(hataron.data() + hataron.size()));
+      ++olvasott;
+    }
+    return olvasott;
+  }
+
+  // Reads up to `db` link lines, each a child index, a parent index and the
+  // rest of its line, and hands them to `elfogad(gyerek, szulo, sor)`, where
+  // `sor` is the child's line. Only lines that lie wholly inside the buffer,
+  // with numbers that need no care, are taken, and only while `elfogad`
+  // accepts them; reading stops before any other line, which the caller then
+  // reads token by token. Returns how many lines it took.
+  template <class Elfogado>
+  int KapcsolatSorokOlvas(int db, Elfogado elfogad) {
+    Sor();
+    char* p = gptr();
+    char* const veg = egptr();
+    std::int64_t sorDb = sorDb_;
+    int olvasott = 0;
+    for (; olvasott < db; ++olvasott) {
+      const char* q = p;
+      std::int64_t s = sorDb;
+      int gyerek = 0;
+      int szulo = 0;
+      while (q < veg && UresE(*q)) s += *q++ == '\n' ? 1 : 0;
+      const std::int64_t gyerekSor = s + 1;
+      if (!EgyszeruSzam(q, veg, gyerek)) break;
+      while (q < veg && UresE(*q)) s += *q++ == '\n' ? 1 : 0;
+      if (!EgyszeruSzam(q, veg, szulo)) break;
+      const char* lf = q;
+      while (lf < veg && *lf != '\n') ++lf;
+      if (lf == veg || !elfogad(gyerek, szulo, gyerekSor)) break;
+      p = const_cast<char*>(lf + 1);
+      sorDb = s + 1;
+    }
+    Elore(p);
+    sorDb_ = sorDb;
+    return olvasott;
+  }
+
   // Skips the rest of the current line, its line feed included.
   void SorVegeig() {
     Sor();
     for (;;) {
       char* const p = gptr();
       char* const veg = egptr();
-      if (auto* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(veg - p)))) {
+      char* const lf =
+          p < veg && *p == '\n' ? p : static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(veg - p)));
+      if (lf != nullptr) {
         ++sorDb_;
         Elore(lf + 1);
         return;
@@ -119,7 +188,8 @@ class SorOlvaso : public std::streambuf {
   // the buffer has read is counted here, once.
   std::int64_t Sor() {
     char* const g = gptr();
-    if (g >= sorPoz_) {
+    if (g == sorPoz_) return sorDb_ + 1;
+    if (g > sorPoz_) {
       sorDb_ += std::count(sorPoz_, g, '\n');
     } else {
       sorDb_ -= std::count(g, sorPoz_, '\n');
@@ -151,9 +221,26 @@ class SorOlvaso : public std::streambuf {
   // The largest magnitude of an int with the given sign.
   static std::int64_t Hatar(bool negativ) { return std::int64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0); }
 
+  // Parses a number of at most ten digits, with an optional sign, that ends
+  // before `veg` and fits an int; on success moves `p` past it.
+  static bool EgyszeruSzam(const char*& p, const char* veg, int& ertek) {
+    const char* q = p;
+    if (q == veg) return false;
+    const bool negativ = *q == '-';
+    if (negativ || *q == '+') ++q;
+    const char* const jegyek = q;
+    const char* const hatar = veg - jegyek > 10 ? jegyek + 10 : veg;
+    std::int64_t abszolut = 0;
+    while (q < hatar && JegyE(*q)) abszolut = abszolut * 10 + (*q++ - '0');
+    if (q == veg || q == jegyek || JegyE(*q) || abszolut > Hatar(negativ)) return false;
+    ertek = static_cast<int>(negativ ? -abszolut : abszolut);
+    p = q;
+    return true;
+  }
+
   // EgeszOlvas character by character: numbers that cross the end of the
   // buffer, overlong or out of range numbers, and text that is no number.
-  Szam EgeszLassan(int& ertek) {
+  CSALFA_DETAIL_RITKA Szam EgeszLassan(int& ertek) {
     std::string& szoveg = hibasSzoveg_;
     int c = sgetc();
     const bool negativ = c == '-';
@@ -202,7 +289,7 @@ class SorOlvaso : public std::streambuf {
   }
 
   // Refills the buffer once the get pointer has reached its end.
-  int_type Tolt() {
+  CSALFA_DETAIL_RITKA int_type Tolt() {
     if (egptr() > eback()) utolso_ = egptr()[-1];
     sorDb_ += std::count(sorPoz_, egptr(), '\n');
     char* const p = puffer_.get();

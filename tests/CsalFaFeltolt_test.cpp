@@ -55,6 +55,7 @@ const JoNevFa joNevFak[] = {
     {"AKesobbiSorDont", "3 2\na b c\n1 2\n1 3\n", Betoltott<std::string>(2, {{"a", 3}, {"b", 0}, {"c", 0}})},
     {"NullaSzulo", "2 1\na b\n1 0\n", Betoltott<std::string>(1, {{"a", 0}, {"b", 0}})},
     {"FelulirtKorNemKor", "2 3\na b\n1 2\n2 1\n2 0\n", Betoltott<std::string>(3, {{"a", 2}, {"b", 0}})},
+    {"VegyesIranyKorNelkul", "3 2\na b c\n1 3\n2 1\n", Betoltott<std::string>(2, {{"a", 3}, {"b", 1}, {"c", 0}})},
     {"ElojelesSzamok", "+2 +1\na b\n+1 +2\n", Betoltott<std::string>(1, {{"a", 2}, {"b", 0}})},
     {"MagaNemCr", "1 0\nAnna\r", Betoltott<std::string>(0, {{"Anna", 0}})},
 };
