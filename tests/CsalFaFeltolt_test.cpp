@@ -1,6 +1,7 @@
 // Tests of loading trees from tree files: valid files, faulty files, files that cannot be opened.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <new>
@@ -284,6 +285,46 @@ TEST(Feltoltes, HatalmasTagszamKevesMemoriaval) {
   EXPECT_EXIT(SzukosMemoriavalTolt(fajl), testing::ExitedWithCode(0), "");
 }
 #endif
+
+// Files far larger than the reader's buffer, in LF and CR LF form, shifted by
+// a remark of varying length so that words, numbers and line ends fall on the
+// buffer's edges in every way: the tree and the line of a final fault must not
+// depend on where the buffer ends.
+TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
+  constexpr int n = 6000;
+  const IdeiglenesMappa mappa;
+  for (const std::string sorveg : {"\n", "\r\n"}) {
+    for (int eltolas = 0; eltolas < 24; eltolas += 5) {
+      SCOPED_TRACE(testing::Message() << (sorveg.size() == 2 ? "CR LF" : "LF") << ", eltolas " << eltolas);
+      std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + " " + std::string(eltolas, 'x') + sorveg;
+      teszt::Allapot<std::string> vart{n, n - 1, {}};
+      for (int i = 1; i <= n; ++i) {
+        const std::string nev = "t" + std::string(static_cast<std::size_t>(i % 23), 'a') + std::to_string(i);
+        szoveg += nev + (i % 3 == 0 ? " " : sorveg);
+        vart.tagok.emplace_back(true, nev, i < n ? i + 1 : 0);
+      }
+      for (int i = 1; i < n; ++i) szoveg += std::to_string(i) + " \t" + std::to_string(i + 1) + " megjegyzes" + sorveg;
+      const std::string fajl = mappa.Fajl("nagy.csfa", szoveg);
+      TNevFa fa;
+      {
+        KonzolCsere konzol;
+        fa.CsalFaFeltolt(fajl);
+        ASSERT_EQ(konzol.Naplo(), Bejelentes(fajl));
+      }
+      EXPECT_EQ(AllapotOf(fa), vart);
+
+      // One more link than the file holds: the fault stands on the last line.
+      const std::string rovid = mappa.Fajl("rovid.csfa", std::to_string(n) + " " + std::to_string(n) +
+                                                             szoveg.substr(szoveg.find(' ', szoveg.find(' ') + 1)));
+      const auto sorok = std::count(szoveg.begin(), szoveg.end(), '\n');
+      KonzolCsere konzol;
+      fa.CsalFaFeltolt(rovid);
+      EXPECT_EQ(konzol.Naplo(), Bejelentes(rovid) + rovid + ":" + std::to_string(sorok) +
+                                    ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n" +
+                                    kSikertelen);
+    }
+  }
+}
 
 // Ten million generations in one file: 1 under 2 under 3 ... under 10,000,000.
 TEST(FeltoltesMely, TizmillioTaguLanc) {
