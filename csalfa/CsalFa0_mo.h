@@ -228,7 +228,9 @@ class CsalFa {
     const std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
 
     CsalFa uj;
-    csalfa::detail::SorOlvaso be(fajl.get());
+    std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // the reader has a buffer of its own
+    csalfa::detail::SorOlvaso be(fajl.get(),
+                                 csalfa::detail::SorOlvaso::PufferMeret(hibakod ? kIsmeretlenMeret : meret));
     if (const Hiba hiba = uj.Beolvas(be, hibakod ? kIsmeretlenMeret : meret); !hiba.ok.empty()) {
       std::clog << fajlNev << ':' << hiba.sor << ": " << hiba.ok << std::endl;
       Sikertelen();
@@ -357,15 +359,7 @@ class CsalFa {
     if (k == 0) return true;
     // The line of the link line that decides each member's parent, 0 if none.
     std::vector<std::int64_t> kapcsSor(static_cast<std::size_t>(n) + 1, 0);
-    // Members whose parent has a higher, and a lower index. When all parents
-    // lie on one side, indices change monotonically along every chain of
-    // parents, which therefore cannot close a cycle.
-    int felfele = 0;
-    int lefele = 0;
     const auto tarol = [&](int gyerek, int szulo, std::int64_t sor) {
-      const int regi = tagok[gyerek].szulo;
-      felfele += (szulo > gyerek ? 1 : 0) - (regi > gyerek ? 1 : 0);
-      lefele += (szulo != 0 && szulo < gyerek ? 1 : 0) - (regi != 0 && regi < gyerek ? 1 : 0);
       tagok[gyerek].szulo = szulo;
       kapcsSor[gyerek] = szulo == 0 ? 0 : sor;
     };
@@ -381,7 +375,7 @@ class CsalFa {
       if (!KapcsolatOlvas(be, n, j, hiba, tarol)) return false;
       ++j;
     }
-    return felfele == 0 || lefele == 0 || KorNelkul(kapcsSor, hiba);
+    return EgyIranyuE() || KorNelkul(kapcsSor, hiba);
   }
 
   // Reads the link line of ordinal j (from 0) token by token, with a
@@ -411,6 +405,21 @@ class CsalFa {
     tarol(gyerek, szulo, sor);
     be.SorVegeig();
     return true;
+  }
+
+  // Whether every parent has a higher index than its child, or every parent a
+  // lower one. Indices then change monotonically along every chain of parents,
+  // which therefore cannot close a cycle: files that list parents before their
+  // children, or after them, need no walk.
+  bool EgyIranyuE() const {
+    bool felfele = false;
+    bool lefele = false;
+    for (std::size_t i = 1; i < tagok.size(); ++i) {
+      const auto szulo = static_cast<std::size_t>(tagok[i].szulo);
+      felfele |= szulo > i;
+      lefele |= szulo != 0 && szulo < i;
+    }
+    return !(felfele && lefele);
   }
 
   // Whether the parent links form a forest, in one pass over the members.

@@ -33,8 +33,16 @@ class SorOlvaso : public std::streambuf {
  public:
   enum class Szam { rendben, fajlvege, nemSzam, tulNagy };
 
-  // The file stays owned by the caller and must outlive the reader.
-  explicit SorOlvaso(std::FILE* fajl) : fajl_(fajl), puffer_(new char[kPufferMeret]) {
+  // A buffer of about a sixteenth of the file, within 4 KiB and 256 KiB, keeps
+  // both the number of reads and the memory beside the table small.
+  static std::size_t PufferMeret(std::uintmax_t fajlMeret) {
+    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(fajlMeret / 16, 1U << 12, 1U << 18));
+  }
+
+  // Reads `fajl` through a buffer of `pufferMeret` bytes. The file stays owned
+  // by the caller and must outlive the reader.
+  SorOlvaso(std::FILE* fajl, std::size_t pufferMeret)
+      : fajl_(fajl), pufferMeret_(std::max<std::size_t>(pufferMeret, 2)), puffer_(new char[pufferMeret_]) {
     setg(puffer_.get(), puffer_.get(), puffer_.get());
     sorPoz_ = puffer_.get();
   }
@@ -212,7 +220,6 @@ class SorOlvaso : public std::streambuf {
   int_type underflow() override { return gptr() < egptr() ? traits_type::to_int_type(*gptr()) : Tolt(); }
 
  private:
-  static constexpr std::size_t kPufferMeret = std::size_t{1} << 14;
   static constexpr std::size_t kSzovegMax = 32;
 
   // White space of the classic locale.
@@ -303,7 +310,7 @@ class SorOlvaso : public std::streambuf {
       tartottCr_ = false;
     }
     for (;;) {
-      const std::size_t olvasott = std::fread(p + n, 1, kPufferMeret - n, fajl_);
+      const std::size_t olvasott = std::fread(p + n, 1, pufferMeret_ - n, fajl_);
       n += olvasott;
       if (olvasott == 0) {
         hiba_ = std::ferror(fajl_) != 0;
@@ -337,6 +344,7 @@ class SorOlvaso : public std::streambuf {
   }
 
   std::FILE* fajl_;
+  std::size_t pufferMeret_;
   std::unique_ptr<char[]> puffer_;
   char* sorPoz_;            // line feeds before this position are in sorDb_
   std::int64_t sorDb_ = 0;  // line feeds passed
