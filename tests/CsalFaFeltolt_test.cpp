@@ -296,7 +296,8 @@ TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
   for (const std::string sorveg : {"\n", "\r\n"}) {
     for (int eltolas = 0; eltolas < 24; eltolas += 5) {
       SCOPED_TRACE(testing::Message() << (sorveg.size() == 2 ? "CR LF" : "LF") << ", eltolas " << eltolas);
-      std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + " " + std::string(eltolas, 'x') + sorveg;
+      std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + " " +
+                           std::string(static_cast<std::size_t>(eltolas), 'x') + sorveg;
       teszt::Allapot<std::string> vart{n, n - 1, {}};
       for (int i = 1; i <= n; ++i) {
         const std::string nev = "t" + std::string(static_cast<std::size_t>(i % 23), 'a') + std::to_string(i);
@@ -319,9 +320,11 @@ TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
       const auto sorok = std::count(szoveg.begin(), szoveg.end(), '\n');
       KonzolCsere konzol;
       fa.CsalFaFeltolt(rovid);
-      EXPECT_EQ(konzol.Naplo(), Bejelentes(rovid) + rovid + ":" + std::to_string(sorok) +
-                                    ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n" +
-                                    kSikertelen);
+      std::string vart = Bejelentes(rovid);
+      vart += rovid + ":" + std::to_string(sorok);
+      vart += ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n";
+      vart += kSikertelen;
+      EXPECT_EQ(konzol.Naplo(), vart);
     }
   }
 }

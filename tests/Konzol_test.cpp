@@ -42,7 +42,10 @@ class Kepernyo {
   std::streambuf* regiBe_;
 };
 
-std::string Sor(char c, int db) { return std::string(static_cast<std::size_t>(db), c); }
+std::string Sor(char c, int db) {
+  std::string sor(static_cast<std::size_t>(db), c);
+  return sor;
+}
 
 TEST(UjLap, KozepreIgazitottFejlecek) {
   Kepernyo k("xy");
