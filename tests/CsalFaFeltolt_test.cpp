@@ -320,11 +320,11 @@ TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
       const auto sorok = std::count(szoveg.begin(), szoveg.end(), '\n');
       KonzolCsere konzol;
       fa.CsalFaFeltolt(rovid);
-      std::string vart = Bejelentes(rovid);
-      vart += rovid + ":" + std::to_string(sorok);
-      vart += ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n";
-      vart += kSikertelen;
-      EXPECT_EQ(konzol.Naplo(), vart);
+      std::string vartNaplo = Bejelentes(rovid);
+      vartNaplo += rovid + ":" + std::to_string(sorok);
+      vartNaplo += ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n";
+      vartNaplo += kSikertelen;
+      EXPECT_EQ(konzol.Naplo(), vartNaplo);
     }
   }
 }
