@@ -225,13 +225,13 @@ class CsalFa {
       return;
     }
     std::error_code hibakod;
-    const std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
+    std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
+    if (hibakod) meret = kIsmeretlenMeret;  // a pipe, say
 
     CsalFa uj;
     std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // the reader has a buffer of its own
-    csalfa::detail::SorOlvaso be(fajl.get(),
-                                 csalfa::detail::SorOlvaso::PufferMeret(hibakod ? kIsmeretlenMeret : meret));
-    if (const Hiba hiba = uj.Beolvas(be, hibakod ? kIsmeretlenMeret : meret); !hiba.ok.empty()) {
+    csalfa::detail::SorOlvaso be(fajl.get(), csalfa::detail::SorOlvaso::PufferMeret(meret));
+    if (const Hiba hiba = uj.Beolvas(be, meret); !hiba.ok.empty()) {
       std::clog << fajlNev << ':' << hiba.sor << ": " << hiba.ok << std::endl;
       Sikertelen();
       return;

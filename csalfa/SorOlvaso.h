@@ -27,8 +27,12 @@ namespace csalfa::detail {
 // It is a std::streambuf, so that an std::istream laid over it reads values
 // with their own operator>>. Its own operations read the tokens of the tree
 // file format straight from the buffer, with the same results as formatted
-// extraction in the classic locale but without its per-character cost.
-// Line numbers are counted lazily, only over characters already passed.
+// extraction in the classic locale but without its per-character cost. The
+// bulk readers take plain lines in place and leave anything unusual to the
+// token readers, which handle every case.
+//
+// Line feeds are counted as the reader passes them; what a stream laid over
+// the buffer has read is counted when the line is next asked for.
 class SorOlvaso : public std::streambuf {
  public:
   enum class Szam { rendben, fajlvege, nemSzam, tulNagy };
@@ -87,16 +91,8 @@ class SorOlvaso : public std::streambuf {
   // std::string extraction does; false when the file ends before a word.
   bool SzoOlvas(std::string& szo) {
     if (!UresAtlep()) return false;
-    {
-      char* const kezdet = gptr();
-      char* const veg = egptr();
-      char* p = kezdet;
-      while (p < veg && !UresE(*p)) ++p;
-      szo.assign(kezdet, p);
-      Elore(p);
-      if (p < veg || Tolt() == traits_type::eof()) return true;
-    }
-    for (;;) {  // a word that continues in the next buffer
+    szo.clear();
+    for (;;) {
       char* const kezdet = gptr();
       char* const veg = egptr();
       char* p = kezdet;
