@@ -19,6 +19,54 @@
 #include "Elofeltetel.h"
 #include "SorOlvaso.h"
 
+namespace csalfa::detail {
+
+// The link lines of a tree file in file order: the child and the line of
+// each, in five bytes a line, so that a cycle can be traced to the line that
+// closes it without keeping a line number for every member.
+class Kapcsolatnaplo {
+ public:
+  void Foglal(std::size_t db) {
+    gyerekek_.reserve(db);
+    lepesek_.reserve(db);
+  }
+
+  void Hozzaad(int gyerek, std::int64_t sor) {
+    const std::int64_t lepes = sor - elozoSor_;
+    elozoSor_ = sor;
+    gyerekek_.push_back(gyerek);
+    if (lepes >= 0 && lepes < kNagyLepes) {
+      lepesek_.push_back(static_cast<std::uint8_t>(lepes));
+    } else {
+      lepesek_.push_back(kNagyLepes);
+      nagySorok_.push_back(sor);
+    }
+  }
+
+  std::size_t Db() const { return gyerekek_.size(); }
+  int Gyerek(std::size_t j) const { return gyerekek_[j]; }
+
+  // The line of link line j, counted from 0; linear in j.
+  std::int64_t Sor(std::size_t j) const {
+    std::int64_t sor = 0;
+    std::size_t nagy = 0;
+    for (std::size_t i = 0; i <= j; ++i) sor = lepesek_[i] == kNagyLepes ? nagySorok_[nagy++] : sor + lepesek_[i];
+    return sor;
+  }
+
+ private:
+  // Lines are stored as steps from the previous link line; a step this large
+  // or larger stands in nagySorok_ as the whole line number.
+  static constexpr std::uint8_t kNagyLepes = 255;
+
+  std::vector<int> gyerekek_;
+  std::vector<std::uint8_t> lepesek_;
+  std::vector<std::int64_t> nagySorok_;
+  std::int64_t elozoSor_ = 0;
+};
+
+}  // namespace csalfa::detail
+
 // One slot of the member table.
 template <class T>
 struct CsalFaElem {
@@ -357,11 +405,11 @@ class CsalFa {
   // checks that the links form a forest.
   bool KapcsolatokOlvas(csalfa::detail::SorOlvaso& be, int n, int k, Hiba& hiba) {
     if (k == 0) return true;
-    // The line of the link line that decides each member's parent, 0 if none.
-    std::vector<std::int64_t> kapcsSor(static_cast<std::size_t>(n) + 1, 0);
+    csalfa::detail::Kapcsolatnaplo naplo;
+    naplo.Foglal(static_cast<std::size_t>(std::min(k, n)));
     const auto tarol = [&](int gyerek, int szulo, std::int64_t sor) {
       tagok[gyerek].szulo = szulo;
-      kapcsSor[gyerek] = szulo == 0 ? 0 : sor;
+      naplo.Hozzaad(gyerek, sor);
     };
     for (int j = 0; j < k;) {
       // Plain link lines in bulk; any other line, faulty or just unusual, is
@@ -375,7 +423,7 @@ class CsalFa {
       if (!KapcsolatOlvas(be, n, j, hiba, tarol)) return false;
       ++j;
     }
-    return EgyIranyuE() || KorNelkul(kapcsSor, hiba);
+    return EgyIranyuE() || KorNelkul(naplo, hiba);
   }
 
   // Reads the link line of ordinal j (from 0) token by token, with a
@@ -422,42 +470,54 @@ class CsalFa {
     return !(felfele && lefele);
   }
 
-  // Whether the parent links form a forest, in one pass over the members.
-  // kapcsSor[x] > 0: x has a parent and is not yet known to reach a root;
-  // < 0: x lies on the walk in progress (its line negated); 0: x reaches a root.
-  bool KorNelkul(std::vector<std::int64_t>& kapcsSor, Hiba& hiba) const {
-    for (std::size_t i = 1; i < kapcsSor.size(); ++i) {
+  // Whether the parent links form a forest. Each walk climbs from a member
+  // through members not seen before; meeting a member of the same walk again
+  // is a cycle. Every member is climbed through once, so the check is linear.
+  bool KorNelkul(const csalfa::detail::Kapcsolatnaplo& naplo, Hiba& hiba) const {
+    std::vector<std::uint8_t> allapot(tagok.size(), kNemJart);
+    for (std::size_t i = 1; i < tagok.size(); ++i) {
       std::size_t x = i;
-      while (kapcsSor[x] > 0) {
-        kapcsSor[x] = -kapcsSor[x];
+      while (tagok[x].szulo != 0 && allapot[x] == kNemJart) {
+        allapot[x] = kUton;
         x = static_cast<std::size_t>(tagok[x].szulo);
       }
-      if (kapcsSor[x] < 0) {
-        hiba = KorHiba(kapcsSor, x);
+      if (allapot[x] == kUton) {
+        hiba = KorHiba(naplo, allapot, x);
         return false;
       }
-      for (x = i; kapcsSor[x] < 0; x = static_cast<std::size_t>(tagok[x].szulo)) kapcsSor[x] = 0;
+      for (x = i; allapot[x] == kUton; x = static_cast<std::size_t>(tagok[x].szulo)) allapot[x] = kKesz;
     }
     return true;
   }
 
-  // Names the cycle through `x` from the member whose link comes last in the
-  // file: that line closes it.
-  Hiba KorHiba(const std::vector<std::int64_t>& kapcsSor, std::size_t x) const {
-    std::size_t zaro = x;
-    for (auto y = static_cast<std::size_t>(tagok[x].szulo); y != x; y = static_cast<std::size_t>(tagok[y].szulo)) {
-      if (kapcsSor[y] < kapcsSor[zaro]) zaro = y;  // lines are negated here
-    }
+  // Marks of the cycle walk: a member not yet reached, one on the walk in
+  // progress, one known to reach a root, one on a cycle found.
+  enum : std::uint8_t { kNemJart, kUton, kKesz, kKoron };
+
+  // Names the cycle through `x` from the member whose link line comes last in
+  // the file: that line closes it.
+  Hiba KorHiba(const csalfa::detail::Kapcsolatnaplo& naplo, std::vector<std::uint8_t>& allapot, std::size_t x) const {
+    const auto szuloje = [&](std::size_t y) { return static_cast<std::size_t>(tagok[y].szulo); };
+    std::size_t y = x;
+    do {
+      allapot[y] = kKoron;
+      y = szuloje(y);
+    } while (y != x);
+    std::size_t zaro = naplo.Db();
+    while (allapot[static_cast<std::size_t>(naplo.Gyerek(zaro - 1))] != kKoron) --zaro;
+    --zaro;  // the last link line that names a member of the cycle
+
+    const auto elso = static_cast<std::size_t>(naplo.Gyerek(zaro));
     constexpr int kMutatott = 8;
-    std::string kor = std::to_string(zaro);
-    std::size_t y = zaro;
+    std::string kor = std::to_string(elso);
+    y = elso;
     for (int lepes = 0; lepes < kMutatott; ++lepes) {
-      y = static_cast<std::size_t>(tagok[y].szulo);
+      y = szuloje(y);
       kor += " -> " + std::to_string(y);
-      if (y == zaro) break;
+      if (y == elso) break;
     }
-    if (y != zaro) kor += " -> ...";
-    return {-kapcsSor[zaro], "kor a szulo-kapcsolatokban: " + kor};
+    if (y != elso) kor += " -> ...";
+    return {naplo.Sor(zaro), "kor a szulo-kapcsolatokban: " + kor};
   }
 
   std::vector<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member

@@ -3,6 +3,7 @@
 #define CSALFA_SOROLVASO_H
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -144,6 +145,7 @@ class SorOlvaso : public std::streambuf {
   template <class Elfogado>
   int KapcsolatSorokOlvas(int db, Elfogado elfogad) {
     Sor();
+    if (gptr() == egptr() && Tolt() == traits_type::eof()) return 0;
     char* p = gptr();
     char* const veg = egptr();
     std::int64_t sorDb = sorDb_;
@@ -231,14 +233,50 @@ class SorOlvaso : public std::streambuf {
     if (q == veg) return false;
     const bool negativ = *q == '-';
     if (negativ || *q == '+') ++q;
-    const char* const jegyek = q;
-    const char* const hatar = veg - jegyek > 10 ? jegyek + 10 : veg;
     std::int64_t abszolut = 0;
-    while (q < hatar && JegyE(*q)) abszolut = abszolut * 10 + (*q++ - '0');
-    if (q == veg || q == jegyek || JegyE(*q) || abszolut > Hatar(negativ)) return false;
+    if (const int jegyDb = RovidSzam(q, veg, abszolut); jegyDb > 0) {
+      q += jegyDb;  // fewer than eight digits, followed by something else
+    } else {
+      const char* const jegyek = q;
+      const char* const hatar = veg - jegyek > 10 ? jegyek + 10 : veg;
+      while (q < hatar && JegyE(*q)) abszolut = abszolut * 10 + (*q++ - '0');
+      if (q == veg || q == jegyek || JegyE(*q) || abszolut > Hatar(negativ)) return false;
+    }
     ertek = static_cast<int>(negativ ? -abszolut : abszolut);
     p = q;
     return true;
+  }
+
+  // Reads one to seven digits at `q` at once, without a branch per digit, when
+  // eight bytes can be read there and a character other than a digit follows
+  // the digits within them; returns how many digits it read, or 0.
+  static int RovidSzam(const char* q, const char* veg, std::int64_t& ertek) {
+    if constexpr (std::endian::native == std::endian::little) {
+      if (veg - q < 8) return 0;
+      std::uint64_t szo = 0;
+      std::memcpy(&szo, q, sizeof szo);
+      const std::uint64_t jegyek = szo ^ 0x3030303030303030U;  // a digit byte becomes 0 to 9
+      // The high bit of each byte that is no digit (carries run only towards
+      // later bytes, after the first one that matters).
+      const std::uint64_t nemJegy = ((jegyek + 0x7676767676767676U) | jegyek) & 0x8080808080808080U;
+      if (nemJegy == 0) return 0;
+      const int db = std::countr_zero(nemJegy) / 8;
+      if (db == 0) return 0;
+      // The digits moved to the top bytes, leading zeros below them, then
+      // combined pairwise, in fours and in eights.
+      std::uint64_t v = jegyek << (8 * (8 - db));
+      v = (v * 10) + (v >> 8);
+      v = (((v & 0x000000FF000000FFU) * 0x000F424000000064U) +
+           (((v >> 16) & 0x000000FF000000FFU) * 0x0000271000000001U)) >>
+          32;
+      ertek = static_cast<std::int64_t>(v);
+      return db;
+    } else {
+      static_cast<void>(q);
+      static_cast<void>(veg);
+      static_cast<void>(ertek);
+      return 0;
+    }
   }
 
   // EgeszOlvas character by character: numbers that cross the end of the

@@ -157,6 +157,8 @@ const HibasFajl hibasFajlok[] = {
     {"KetTaguKorAFelulirasUtan", "3 3\na b c\n1 2\n2 1\n3 1\n", 4, "kor a szulo-kapcsolatokban: 2 -> 1 -> 2"},
     {"HosszuKor", "10 10\na b c d e f g h i j\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 1\n", 12,
      "kor a szulo-kapcsolatokban: 10 -> 1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> ..."},
+    {"KorTavoliSorokkal", "3 3\na b c\n1 2\n" + std::string(300, '\n') + "2 3\n" + std::string(300, '\n') + "3 1\n",
+     605, "kor a szulo-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
     {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2, "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
     {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
 };
