@@ -474,10 +474,13 @@ class CsalFa {
   // through members not seen before; meeting a member of the same walk again
   // is a cycle. Every member is climbed through once, so the check is linear.
   bool KorNelkul(const csalfa::detail::Kapcsolatnaplo& naplo, Hiba& hiba) const {
-    std::vector<std::uint8_t> allapot(tagok.size(), kNemJart);
+    // Roots are known to reach a root from the start, so that a walk never
+    // has to look at the slot where it ends.
+    std::vector<std::uint8_t> allapot(tagok.size());
+    for (std::size_t i = 0; i < tagok.size(); ++i) allapot[i] = tagok[i].szulo == 0 ? kKesz : kNemJart;
     for (std::size_t i = 1; i < tagok.size(); ++i) {
       std::size_t x = i;
-      while (tagok[x].szulo != 0 && allapot[x] == kNemJart) {
+      while (allapot[x] == kNemJart) {
         allapot[x] = kUton;
         x = static_cast<std::size_t>(tagok[x].szulo);
       }
