@@ -1,8 +1,10 @@
 // Benchmarks of loading, querying and copying large trees, with a lean baseline loader to compare.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -159,6 +161,39 @@ void Alapvonal(benchmark::State& state, const std::string& fajl) {
   });
 }
 
+// The ratio of the two loaders' times, robust against a machine whose speed
+// drifts: each iteration times a block of loads of each, back to back, and the
+// median of the blocks' ratios of best times is reported.
+void Arany(benchmark::State& state, const std::string& fajl) {
+  const auto meret = std::filesystem::file_size(fajl);
+  const int blokk =
+      static_cast<int>(std::clamp<std::uintmax_t>((8U << 20) / std::max<std::uintmax_t>(meret, 1), 1, 50));
+  const auto legjobb = [blokk](auto betolt) {
+    double ido = 1e300;
+    for (int i = 0; i < blokk; ++i) {
+      const auto kezdet = std::chrono::steady_clock::now();
+      {
+        auto eredmeny = betolt();
+        benchmark::DoNotOptimize(eredmeny);
+        ido = std::min(ido, std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count());
+      }
+    }
+    return ido;
+  };
+  std::vector<double> aranyok;
+  for (auto _ : state) {
+    const double sajat = legjobb([&] {
+      TNevFa fa;
+      fa.CsalFaFeltolt(fajl);
+      return fa.TagDb();
+    });
+    const double alap = legjobb([&] { return AlapBetolt(fajl).size(); });
+    aranyok.push_back(sajat / alap);
+  }
+  std::sort(aranyok.begin(), aranyok.end());
+  state.counters["feltoltes/alapvonal"] = aranyok[aranyok.size() / 2];
+}
+
 const TNevFa& Betoltve(const std::string& fajl) {
   static std::map<std::string, TNevFa> fak;
   auto [hely, uj] = fak.try_emplace(fajl);
@@ -224,6 +259,9 @@ int main(int argc, char** argv) try {
     const std::string nev = std::string(fajta) + "/" + std::to_string(n);
     benchmark::RegisterBenchmark(("Feltoltes/" + nev).c_str(), Feltoltes, fajl)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Alapvonal/" + nev).c_str(), Alapvonal, fajl)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Arany/" + nev).c_str(), Arany, fajl)
+        ->Iterations(n >= 10'000'000 ? 3 : 15)
+        ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("OsSzulo/lanc/1000000", OsSzuloLancon)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("OseE/lanc/1000000", OseELancon)->Unit(benchmark::kMillisecond);

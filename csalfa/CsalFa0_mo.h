@@ -32,14 +32,13 @@ class Kapcsolatnaplo {
   }
 
   void Hozzaad(int gyerek, std::int64_t sor) {
-    const std::int64_t lepes = sor - elozoSor_;
+    const auto lepes = static_cast<std::uint64_t>(sor - elozoSor_);  // lines only grow
     elozoSor_ = sor;
     gyerekek_.push_back(gyerek);
-    if (lepes >= 0 && lepes < kNagyLepes) {
+    if (lepes < kNagyLepes) {
       lepesek_.push_back(static_cast<std::uint8_t>(lepes));
     } else {
-      lepesek_.push_back(kNagyLepes);
-      nagySorok_.push_back(sor);
+      NagyLepes(sor);
     }
   }
 
@@ -58,6 +57,11 @@ class Kapcsolatnaplo {
   // Lines are stored as steps from the previous link line; a step this large
   // or larger stands in nagySorok_ as the whole line number.
   static constexpr std::uint8_t kNagyLepes = 255;
+
+  CSALFA_DETAIL_RITKA void NagyLepes(std::int64_t sor) {
+    lepesek_.push_back(kNagyLepes);
+    nagySorok_.push_back(sor);
+  }
 
   std::vector<int> gyerekek_;
   std::vector<std::uint8_t> lepesek_;
