@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <new>
 #include <stdexcept>
@@ -477,43 +478,49 @@ class CsalFa {
   // Whether the parent links form a forest. Each walk climbs from a member
   // through members not seen before; meeting a member of the same walk again
   // is a cycle. Every member is climbed through once, so the check is linear.
+  //
+  // The walks run on a compact copy of the parents, a tenth of the table's
+  // size, so that their random steps mostly hit the cache: lap[x] > 0 is the
+  // parent of a member not yet reached, lap[x] < 0 the negated parent of one
+  // on the walk in progress, and 0 marks a root or a member known to reach one.
   bool KorNelkul(const csalfa::detail::Kapcsolatnaplo& naplo, Hiba& hiba) const {
-    // Roots are known to reach a root from the start, so that a walk never
-    // has to look at the slot where it ends.
-    std::vector<std::uint8_t> allapot(tagok.size());
-    for (std::size_t i = 0; i < tagok.size(); ++i) allapot[i] = tagok[i].szulo == 0 ? kKesz : kNemJart;
-    for (std::size_t i = 1; i < tagok.size(); ++i) {
+    std::vector<int> lap(tagok.size());
+    for (std::size_t i = 0; i < tagok.size(); ++i) lap[i] = tagok[i].szulo;
+    for (std::size_t i = 1; i < lap.size(); ++i) {
       std::size_t x = i;
-      while (allapot[x] == kNemJart) {
-        allapot[x] = kUton;
-        x = static_cast<std::size_t>(tagok[x].szulo);
+      while (lap[x] > 0) {
+        const int szulo = lap[x];
+        lap[x] = -szulo;
+        x = static_cast<std::size_t>(szulo);
       }
-      if (allapot[x] == kUton) {
-        hiba = KorHiba(naplo, allapot, x);
+      if (lap[x] < 0) {
+        hiba = KorHiba(naplo, lap, x);
         return false;
       }
-      for (x = i; allapot[x] == kUton; x = static_cast<std::size_t>(tagok[x].szulo)) allapot[x] = kKesz;
+      for (x = i; lap[x] < 0;) {
+        const int szulo = -lap[x];
+        lap[x] = 0;
+        x = static_cast<std::size_t>(szulo);
+      }
     }
     return true;
   }
 
-  // Marks of the cycle walk: a member not yet reached, one on the walk in
-  // progress, one known to reach a root, one on a cycle found.
-  enum : std::uint8_t { kNemJart, kUton, kKesz, kKoron };
-
-  // Names the cycle through `x` from the member whose link line comes last in
-  // the file: that line closes it.
-  Hiba KorHiba(const csalfa::detail::Kapcsolatnaplo& naplo, std::vector<std::uint8_t>& allapot, std::size_t x) const {
-    const auto szuloje = [&](std::size_t y) { return static_cast<std::size_t>(tagok[y].szulo); };
+  // Names the cycle through `x`, whose members `lap` holds negated, from the
+  // member whose link line comes last in the file: that line closes it.
+  Hiba KorHiba(const csalfa::detail::Kapcsolatnaplo& naplo, std::vector<int>& lap, std::size_t x) const {
+    constexpr int kKoron = std::numeric_limits<int>::min();  // no parent is negated to this
     std::size_t y = x;
     do {
-      allapot[y] = kKoron;
-      y = szuloje(y);
+      const auto szulo = static_cast<std::size_t>(-lap[y]);
+      lap[y] = kKoron;
+      y = szulo;
     } while (y != x);
     std::size_t zaro = naplo.Db();
-    while (allapot[static_cast<std::size_t>(naplo.Gyerek(zaro - 1))] != kKoron) --zaro;
+    while (lap[static_cast<std::size_t>(naplo.Gyerek(zaro - 1))] != kKoron) --zaro;
     --zaro;  // the last link line that names a member of the cycle
 
+    const auto szuloje = [&](std::size_t z) { return static_cast<std::size_t>(tagok[z].szulo); };
     const auto elso = static_cast<std::size_t>(naplo.Gyerek(zaro));
     constexpr int kMutatott = 8;
     std::string kor = std::to_string(elso);
