@@ -38,10 +38,11 @@ class SorOlvaso : public std::streambuf {
  public:
   enum class Szam { rendben, fajlvege, nemSzam, tulNagy };
 
-  // A buffer of about a sixteenth of the file, within 4 KiB and 256 KiB, keeps
-  // both the number of reads and the memory beside the table small.
+  // A buffer of a quarter of the file, within 4 KiB and 256 KiB: few reads for
+  // a small file, which costs a system call each, and little memory beside
+  // the table for any file.
   static std::size_t PufferMeret(std::uintmax_t fajlMeret) {
-    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(fajlMeret / 16, 1U << 12, 1U << 18));
+    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(fajlMeret / 4, 1U << 12, 1U << 18));
   }
 
   // Reads `fajl` through a buffer of `pufferMeret` bytes. The file stays owned
