@@ -62,17 +62,7 @@ std::filesystem::path adatMappa = "csalfa-bench-adat";
 std::string Bemenet(const std::string& fajta, int n) {
   std::filesystem::create_directories(adatMappa);
   const auto ut = adatMappa / (fajta + "-" + std::to_string(n) + ".csfa");
-  if (!std::filesystem::exists(ut)) {
-    if (fajta == "erdo") {
-      bench::Ir(ut.string(), bench::Erdo(n));
-    } else if (fajta == "kevert") {
-      std::vector<int> linkek;
-      const auto szulo = bench::Kevert(bench::Erdo(n), linkek);
-      bench::Ir(ut.string(), szulo, linkek);
-    } else {
-      bench::Ir(ut.string(), bench::Lanc(n));
-    }
-  }
+  if (!std::filesystem::exists(ut)) bench::General(fajta, n, ut.string());
   return ut.string();
 }
 

@@ -2,8 +2,6 @@
 #include <cstdlib>
 #include <exception>
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "bench/Generalo.h"
 
@@ -12,18 +10,8 @@ int main(int argc, char** argv) try {
     std::cerr << "hasznalat: " << argv[0] << " erdo|kevert|lanc N FAJL\n";
     return 2;
   }
-  const std::string fajta = argv[1];
-  const int n = std::atoi(argv[2]);
-  if (fajta == "erdo") {
-    bench::Ir(argv[3], bench::Erdo(n));
-  } else if (fajta == "kevert") {
-    std::vector<int> linkek;
-    const auto szulo = bench::Kevert(bench::Erdo(n), linkek);
-    bench::Ir(argv[3], szulo, linkek);
-  } else if (fajta == "lanc") {
-    bench::Ir(argv[3], bench::Lanc(n));
-  } else {
-    std::cerr << "ismeretlen fajta: " << fajta << '\n';
+  if (!bench::General(argv[1], std::atoi(argv[2]), argv[3])) {
+    std::cerr << "ismeretlen fajta: " << argv[1] << '\n';
     return 2;
   }
   return 0;

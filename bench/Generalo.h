@@ -105,6 +105,23 @@ inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<i
   std::fclose(f);
 }
 
+// Writes the input of kind `fajta` ("erdo", "kevert" or "lanc") with `n`
+// members to `fajl`; false for an unknown kind.
+inline bool General(const std::string& fajta, int n, const std::string& fajl) {
+  if (fajta == "erdo") {
+    Ir(fajl, Erdo(n));
+  } else if (fajta == "kevert") {
+    std::vector<int> linkek;
+    const auto szulo = Kevert(Erdo(n), linkek);
+    Ir(fajl, szulo, linkek);
+  } else if (fajta == "lanc") {
+    Ir(fajl, Lanc(n));
+  } else {
+    return false;
+  }
+  return true;
+}
+
 }  // namespace bench
 
 #endif  // BENCH_GENERALO_H

@@ -63,9 +63,7 @@ class SorOlvaso : public std::streambuf {
     for (;;) {
       char* p = gptr();
       char* const veg = egptr();
-      std::int64_t sorvegek = 0;
-      while (p < veg && UresE(*p)) sorvegek += *p++ == '\n' ? 1 : 0;
-      sorDb_ += sorvegek;
+      sorDb_ += UresenAt(p, veg);
       Elore(p);
       if (p < veg) return true;
       if (Tolt() == traits_type::eof()) return false;
@@ -118,7 +116,7 @@ class SorOlvaso : public std::streambuf {
       char* const veg = egptr();
       std::int64_t sorvegek = 0;
       for (; olvasott < db; ++olvasott) {
-        while (p < veg && UresE(*p)) sorvegek += *p++ == '\n' ? 1 : 0;
+        sorvegek += UresenAt(p, veg);
         char* const kezdet = p;
         while (p < veg && !UresE(*p)) ++p;
         if (p == veg) {  // the buffer ends here or inside the word
@@ -156,10 +154,10 @@ class SorOlvaso : public std::streambuf {
       std::int64_t s = sorDb;
       int gyerek = 0;
       int szulo = 0;
-      while (q < veg && UresE(*q)) s += *q++ == '\n' ? 1 : 0;
+      s += UresenAt(q, veg);
       const std::int64_t gyerekSor = s + 1;
       if (!EgyszeruSzam(q, veg, gyerek)) break;
-      while (q < veg && UresE(*q)) s += *q++ == '\n' ? 1 : 0;
+      s += UresenAt(q, veg);
       if (!EgyszeruSzam(q, veg, szulo)) break;
       const char* lf = q;
       while (lf < veg && *lf != '\n') ++lf;
@@ -224,6 +222,14 @@ class SorOlvaso : public std::streambuf {
   // White space of the classic locale.
   static bool UresE(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
   static bool JegyE(int c) { return c >= '0' && c <= '9'; }
+
+  // Moves `p` over white space before `veg`; returns the line feeds passed.
+  template <class Karakter>
+  static std::int64_t UresenAt(Karakter*& p, const char* veg) {
+    std::int64_t sorvegek = 0;
+    while (p < veg && UresE(*p)) sorvegek += *p++ == '\n' ? 1 : 0;
+    return sorvegek;
+  }
   // The largest magnitude of an int with the given sign.
   static std::int64_t Hatar(bool negativ) { return std::int64_t{std::numeric_limits<int>::max()} + (negativ ? 1 : 0); }
 
