@@ -123,10 +123,12 @@ class CsalFa {
   CsalFa& operator=(const CsalFa&) = default;
 
   // A moved-from tree is left empty. It keeps a slot 0, as every tree does, so
-  // the move may allocate and is not noexcept.
+  // a move may allocate and is not noexcept.
   CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }  // NOLINT(performance-noexcept-move-constructor)
-  CsalFa& operator=(CsalFa&& masik) noexcept {
-    swap(masik);
+  CsalFa& operator=(CsalFa&& masik) {  // NOLINT(performance-noexcept-move-constructor)
+    CsalFa ures;
+    ures.swap(masik);
+    swap(ures);
     return *this;
   }
 
@@ -273,11 +275,12 @@ class CsalFa {
   void CsalFaFeltolt(std::string fajlNev) {
     std::clog << "CsalFa(" << fajlNev << ") feltoltes." << std::endl;
     const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
-    if (fajl == nullptr) {
+    std::error_code hibakod;
+    // A directory opens on some systems but is no file to read.
+    if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
       Sikertelen();
       return;
     }
-    std::error_code hibakod;
     std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
     if (hibakod) meret = kIsmeretlenMeret;  // a pipe, say
 

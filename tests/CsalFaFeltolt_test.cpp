@@ -234,10 +234,9 @@ TEST(Feltoltes, MappaNemOlvashato) {
   KonzolCsere konzol;
   fa.CsalFaFeltolt(ut);
   EXPECT_EQ(AllapotOf(fa), elotte);
-  const std::string naplo = konzol.Naplo();
-  EXPECT_TRUE(naplo == Bejelentes(ut) + kSikertelen ||
-              naplo == Bejelentes(ut) + ut + ":1: olvasasi hiba\n" + kSikertelen)
-      << naplo;
+  // Not a file to read: handled as a file that cannot be opened, with the pause.
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(ut) + kSikertelen);
+  EXPECT_EQ(konzol.Olvasott(), 1);
 }
 
 // A value whose reading runs out of memory: stands for a table too large to allocate.
@@ -298,15 +297,20 @@ TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
   for (const std::string sorveg : {"\n", "\r\n"}) {
     for (int eltolas = 0; eltolas < 24; eltolas += 5) {
       SCOPED_TRACE(testing::Message() << (sorveg.size() == 2 ? "CR LF" : "LF") << ", eltolas " << eltolas);
-      std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + " " +
-                           std::string(static_cast<std::size_t>(eltolas), 'x') + sorveg;
+      // Built by appending in place: chains of operator+ on temporaries make
+      // g++ 12 misjudge the copies at -O2 (-Wrestrict).
+      std::string szoveg;
+      const auto sort = [&](auto... reszek) { (szoveg.append(reszek), ...); };
+      sort(std::to_string(n), " ", std::to_string(n - 1), " ", std::string(static_cast<std::size_t>(eltolas), 'x'),
+           sorveg);
       teszt::Allapot<std::string> vart{n, n - 1, {}};
       for (int i = 1; i <= n; ++i) {
-        const std::string nev = "t" + std::string(static_cast<std::size_t>(i % 23), 'a') + std::to_string(i);
-        szoveg += nev + (i % 3 == 0 ? " " : sorveg);
+        std::string nev(1, 't');
+        nev.append(static_cast<std::size_t>(i % 23), 'a').append(std::to_string(i));
+        sort(nev, i % 3 == 0 ? std::string(" ") : sorveg);
         vart.tagok.emplace_back(true, nev, i < n ? i + 1 : 0);
       }
-      for (int i = 1; i < n; ++i) szoveg += std::to_string(i) + " \t" + std::to_string(i + 1) + " megjegyzes" + sorveg;
+      for (int i = 1; i < n; ++i) sort(std::to_string(i), " \t", std::to_string(i + 1), " megjegyzes", sorveg);
       const std::string fajl = mappa.Fajl("nagy.csfa", szoveg);
       TNevFa fa;
       {

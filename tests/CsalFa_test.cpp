@@ -109,6 +109,16 @@ TEST(CsalFaEpites, AzAthelyezettFaUresenMarad) {
   TNevFa cel(std::move(forras));
   EXPECT_EQ(AllapotOf(cel), eredeti);
   EXPECT_EQ(AllapotOf(forras), AllapotOf(TNevFa()));  // NOLINT(bugprone-use-after-move)
+
+  // Assignment empties its source as well, rather than handing it the old tree.
+  TNevFa masik(3);
+  masik.BeillesztTag(2, "regi");
+  masik = std::move(cel);
+  EXPECT_EQ(AllapotOf(masik), eredeti);
+  EXPECT_EQ(AllapotOf(cel), AllapotOf(TNevFa()));  // NOLINT(bugprone-use-after-move)
+  TNevFa& onmaga = masik;
+  masik = std::move(onmaga);
+  EXPECT_EQ(AllapotOf(masik), eredeti);
 }
 
 // The demonstration's hand-built tree, step by step, against its listings.
