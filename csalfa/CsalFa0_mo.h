@@ -2,75 +2,13 @@
 #ifndef CSALFA_CSALFA0_MO_H
 #define CSALFA_CSALFA0_MO_H
 
-#include <algorithm>
-#include <cstdint>
-#include <cstdio>
-#include <filesystem>
-#include <iostream>
-#include <limits>
-#include <memory>
-#include <new>
-#include <stdexcept>
+#include <cstddef>
 #include <string>
-#include <system_error>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "Elofeltetel.h"
-#include "SorOlvaso.h"
-
-namespace csalfa::detail {
-
-// The link lines of a tree file in file order: the child and the line of
-// each, in five bytes a line, so that a cycle can be traced to the line that
-// closes it without keeping a line number for every member.
-class Kapcsolatnaplo {
- public:
-  void Foglal(std::size_t db) {
-    gyerekek_.reserve(db);
-    lepesek_.reserve(db);
-  }
-
-  void Hozzaad(int gyerek, std::int64_t sor) {
-    const auto lepes = static_cast<std::uint64_t>(sor - elozoSor_);  // lines only grow
-    elozoSor_ = sor;
-    gyerekek_.push_back(gyerek);
-    if (lepes < kNagyLepes) {
-      lepesek_.push_back(static_cast<std::uint8_t>(lepes));
-    } else {
-      NagyLepes(sor);
-    }
-  }
-
-  std::size_t Db() const { return gyerekek_.size(); }
-  int Gyerek(std::size_t j) const { return gyerekek_[j]; }
-
-  // The line of link line j, counted from 0; linear in j.
-  std::int64_t Sor(std::size_t j) const {
-    std::int64_t sor = 0;
-    std::size_t nagy = 0;
-    for (std::size_t i = 0; i <= j; ++i) sor = lepesek_[i] == kNagyLepes ? nagySorok_[nagy++] : sor + lepesek_[i];
-    return sor;
-  }
-
- private:
-  // Lines are stored as steps from the previous link line; a step this large
-  // or larger stands in nagySorok_ as the whole line number.
-  static constexpr std::uint8_t kNagyLepes = 255;
-
-  CSALFA_DETAIL_RITKA void NagyLepes(std::int64_t sor) {
-    lepesek_.push_back(kNagyLepes);
-    nagySorok_.push_back(sor);
-  }
-
-  std::vector<int> gyerekek_;
-  std::vector<std::uint8_t> lepesek_;
-  std::vector<std::int64_t> nagySorok_;
-  std::int64_t elozoSor_ = 0;
-};
-
-}  // namespace csalfa::detail
+#include "FaFajl.h"
 
 // One slot of the member table.
 template <class T>
@@ -78,6 +16,10 @@ struct CsalFaElem {
   bool def = false;  // the slot holds a member
   T ertek{};         // the member's value; the default value while undefined
   int szulo = 0;     // index of the parent; 0 means none
+  // Whether the member has ever been given a child. One that never has is no
+  // one's ancestor, so linking it needs no walk. It sits in the padding after
+  // szulo for the usual value types, so the slot is no larger.
+  bool vanGyereke = false;
 };
 
 // Member indices are signed, the member table's positions unsigned. Every index
@@ -125,7 +67,7 @@ class CsalFa {
   // A moved-from tree is left empty. It keeps a slot 0, as every tree does, so
   // a move may allocate and is not noexcept.
   CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }  // NOLINT(performance-noexcept-move-constructor)
-  CsalFa& operator=(CsalFa&& masik) {  // NOLINT(performance-noexcept-move-constructor)
+  CsalFa& operator=(CsalFa&& masik) {                 // NOLINT(performance-noexcept-move-constructor)
     CsalFa ures;
     ures.swap(masik);
     swap(ures);
@@ -144,8 +86,10 @@ class CsalFa {
   // The member count: the highest valid member index.
   int TagDb() const { return tagDb; }
 
-  // The number of members that have been given a parent (for a loaded tree,
-  // the count that its file states).
+  // The link count. For a tree built by hand, the number of members that have
+  // a parent; for a loaded tree, the count that its file's header states,
+  // which counts link lines: a file may name a child twice, or give it parent
+  // 0, so it need not be the number of members with a parent.
   int KapcsolatDb() const { return kapcsolatDb; }
 
   // Places `ertek` on slot `gyerek`, which becomes defined; a member already
@@ -187,6 +131,11 @@ class CsalFa {
 
   // Makes `szulo` the parent of `gyerek`, replacing any earlier parent. The
   // link count grows only when the child had no parent before.
+  //
+  // Constant time when `gyerek` has never been given a child, or `szulo` has
+  // no parent: a tree written down from its founder, or from its youngest,
+  // builds in linear time. Otherwise the cycle check walks from `szulo` up to
+  // its root, as OseE does.
   // REQUIRES: both are defined members, distinct, and `gyerek` is no ancestor
   // of `szulo` (the links stay a forest).
   void BeillesztKapcs(int gyerek, int szulo) {
@@ -194,10 +143,11 @@ class CsalFa {
     CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1 && tagok[gyerek].def);
     CSALFA_EXPECTS(1<=szulo && szulo<=tagok.size()-1 && tagok[szulo].def);
     CSALFA_EXPECTS(gyerek!=szulo);
-    CSALFA_EXPECTS(!OseE(szulo,gyerek));
+    if (tagok[gyerek].vanGyereke) CSALFA_EXPECTS(!OseE(szulo,gyerek));
     // clang-format on
     if (tagok[gyerek].szulo == 0) ++kapcsolatDb;
     tagok[gyerek].szulo = szulo;
+    tagok[szulo].vanGyereke = true;
   }
 
   // The root ancestor of `e`: `e` itself when it has no parent. One step per
@@ -259,282 +209,40 @@ class CsalFa {
     return db;
   }
 
-  // Replaces the whole tree with the one stored in the tree file `fajlNev`:
+  // Replaces the whole tree with the one stored in the tree file `fajlNev`
+  // (the format is described in FaFajl.h).
   //
-  //   N K  rest of the line skipped
-  //   N values, read with T's operator>> (one word each for std::string)
-  //   K lines "child parent", rest of each line skipped; the last line naming a
-  //   child decides its parent, and parent 0 leaves it a root
-  //
-  // Writes the loading notice on std::clog. A file that cannot be opened, or
-  // whose content is faulty (ends early, a number that is no 32-bit integer, a
-  // negative count, an index out of range, a self-link, a cycle, a table too
-  // large to allocate), leaves the tree exactly as it was: for faulty content
-  // one line "file:line: reason" follows the notice, then the failure message,
-  // and one character of std::cin is consumed as a pause.
-  void CsalFaFeltolt(std::string fajlNev) {
-    std::clog << "CsalFa(" << fajlNev << ") feltoltes." << std::endl;
-    const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
-    std::error_code hibakod;
-    // A directory opens on some systems but is no file to read.
-    if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
-      Sikertelen();
-      return;
-    }
-    std::uintmax_t meret = std::filesystem::file_size(fajlNev, hibakod);
-    if (hibakod) meret = kIsmeretlenMeret;  // a pipe, say
-
-    CsalFa uj;
-    std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // the reader has a buffer of its own
-    csalfa::detail::SorOlvaso be(fajl.get(), csalfa::detail::SorOlvaso::PufferMeret(meret));
-    if (const Hiba hiba = uj.Beolvas(be, meret); !hiba.ok.empty()) {
-      std::clog << fajlNev << ':' << hiba.sor << ": " << hiba.ok << std::endl;
-      Sikertelen();
-      return;
-    }
-    swap(uj);
+  // Writes the loading notice on std::clog. A file that cannot be opened or is
+  // no file to read, or whose content is faulty (ends early, a number that is
+  // no 32-bit integer, a negative count, an index out of range, a self-link, a
+  // cycle, a read error, a table too large to allocate), leaves the tree
+  // exactly as it was: for faulty content one line "file:line: reason" follows
+  // the notice, then the failure message, and one character of std::cin is
+  // consumed as a pause.
+  void CsalFaFeltolt(std::string fajlNev) {  // NOLINT(performance-unnecessary-value-param): taken as a copy
+    csalfa::detail::FaOlvaso<CsalFaElem<T>> olvaso;
+    if (!csalfa::detail::FaFajlBetolt(fajlNev, olvaso)) return;
+    tagok.swap(olvaso.tagok);
+    tagDb = static_cast<int>(tagok.size() - 1);
+    kapcsolatDb = olvaso.kapcsolatDb;
   }
 
+  // Writes the tree as a tree file that CsalFaFeltolt loads back to an equal
+  // tree, with one link line for each member that has a parent, in member
+  // order. The target is replaced as a whole or not at all: it never holds a
+  // part of the new tree. Writes the notice "CsalFa(file) mentes." on
+  // std::clog; on failure one line "file: reason" and the failure message, and
+  // returns false. Refused before anything is written: an undefined member,
+  // and a value whose file form (FajlbaIr, found by argument-dependent lookup)
+  // cannot hold it.
+  bool CsalFaMent(const std::string& fajlNev) const { return csalfa::detail::FaFajlMent(fajlNev, tagok); }
+
  private:
-  struct FajlZaro {
-    void operator()(std::FILE* f) const { std::fclose(f); }
-  };
-
-  // A fault of a tree file: its line and a short reason; no reason, no fault.
-  struct Hiba {
-    std::int64_t sor = 0;
-    std::string ok;
-  };
-
-  static constexpr std::uintmax_t kIsmeretlenMeret = UINTMAX_MAX;
-
   static std::size_t SlotDb(int db) {
     // clang-format off
     CSALFA_EXPECTS(0<=db);
     // clang-format on
     return static_cast<std::size_t>(db) + 1;
-  }
-
-  static void Sikertelen() {
-    std::clog << "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!" << std::endl;
-    std::cin.get();
-  }
-
-  // Reads a whole tree file into this tree, which is empty on entry and is
-  // thrown away on a fault. `fajlMeret` bounds the table reserved up front, so
-  // that a header claiming more members than the file can hold reserves
-  // nothing it cannot fill.
-  Hiba Beolvas(csalfa::detail::SorOlvaso& be, std::uintmax_t fajlMeret) {
-    Hiba hiba;
-    int n = 0;
-    int k = 0;
-    if (!Egesz(be, n, hiba, [] { return std::string("tagok szama"); })) return hiba;
-    const std::int64_t nSor = be.Sor();
-    if (n < 0) return {nSor, "negativ tagszam: " + std::to_string(n)};
-    if (!Egesz(be, k, hiba, [] { return std::string("kapcsolatok szama"); })) return hiba;
-    if (k < 0) return {be.Sor(), "negativ kapcsolatszam: " + std::to_string(k)};
-    be.SorVegeig();
-
-    try {
-      // Every value takes at least one character of the file.
-      const std::uintmax_t foglal = std::min<std::uintmax_t>(
-          static_cast<std::uintmax_t>(n), fajlMeret == kIsmeretlenMeret ? std::uintmax_t{1} << 16 : fajlMeret);
-      tagok.reserve(static_cast<std::size_t>(foglal) + 1);
-      if (!ErtekekOlvas(be, n, hiba) || !KapcsolatokOlvas(be, n, k, hiba)) return hiba;
-    } catch (const std::bad_alloc&) {
-      return {nSor, "tul nagy tagszam, a tagtabla nem foglalhato le: " + std::to_string(n)};
-    } catch (const std::length_error&) {
-      return {nSor, "tul nagy tagszam, a tagtabla nem foglalhato le: " + std::to_string(n)};
-    }
-    tagDb = n;
-    kapcsolatDb = k;
-    return hiba;
-  }
-
-  // Reads one integer. `mi()` names it in the diagnostic and is called only on
-  // a fault, so that the text costs nothing on the way of a good file.
-  template <class Leiro>
-  static bool Egesz(csalfa::detail::SorOlvaso& be, int& ertek, Hiba& hiba, Leiro mi) {
-    const auto eredmeny = be.EgeszOlvas(ertek);
-    if (eredmeny == csalfa::detail::SorOlvaso::Szam::rendben) return true;
-    hiba = SzamHiba(be, eredmeny, mi());
-    return false;
-  }
-
-  CSALFA_DETAIL_RITKA static Hiba SzamHiba(csalfa::detail::SorOlvaso& be, csalfa::detail::SorOlvaso::Szam eredmeny,
-                                           const std::string& mi) {
-    switch (eredmeny) {
-      case csalfa::detail::SorOlvaso::Szam::fajlvege:
-        return FajlVege(be, "hianyzik: " + mi);
-      case csalfa::detail::SorOlvaso::Szam::nemSzam:
-        return {be.Sor(), "nem egesz szam: '" + be.HibasSzoveg() + "' (" + mi + ")"};
-      case csalfa::detail::SorOlvaso::Szam::tulNagy:
-        return {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + be.HibasSzoveg() + " (" + mi + ")"};
-      case csalfa::detail::SorOlvaso::Szam::rendben:
-        break;
-    }
-    return {};
-  }
-
-  static Hiba FajlVege(csalfa::detail::SorOlvaso& be, const std::string& mi) {
-    if (be.OlvasasiHiba()) return {be.Sor(), "olvasasi hiba"};
-    return {be.UtolsoSor(), "varatlan fajlvege, " + mi};
-  }
-
-  // Appends members 1 to n, each defined and without a parent.
-  bool ErtekekOlvas(csalfa::detail::SorOlvaso& be, int n, Hiba& hiba) {
-    const auto hianyzik = [&](int olvasott) {
-      return FajlVege(be, std::to_string(n) + " tag helyett csak " + std::to_string(olvasott) + " olvashato");
-    };
-    // Each value is read in place, into the slot that it fills.
-    if constexpr (std::is_same_v<T, std::string>) {
-      const int olvasott = be.SzavakOlvas(n, [this](const char* kezdet, const char* veg) {
-        tagok.push_back(CsalFaElem<T>{true, std::string(kezdet, veg), 0});
-      });
-      if (olvasott < n) {
-        hiba = hianyzik(olvasott);
-        return false;
-      }
-    } else {
-      std::istream szoveg(&be);
-      for (int i = 0; i < n; ++i) {
-        CsalFaElem<T>& tag = tagok.emplace_back();
-        tag.def = true;
-        if (!(szoveg >> tag.ertek)) {
-          hiba = szoveg.eof() ? hianyzik(i) : Hiba{be.Sor(), "hibas tagertek (" + std::to_string(i + 1) + ". tag)"};
-          return false;
-        }
-      }
-    }
-    return true;
-  }
-
-  // Reads the k link lines into the parent fields of members 1 to n, then
-  // checks that the links form a forest.
-  bool KapcsolatokOlvas(csalfa::detail::SorOlvaso& be, int n, int k, Hiba& hiba) {
-    if (k == 0) return true;
-    csalfa::detail::Kapcsolatnaplo naplo;
-    naplo.Foglal(static_cast<std::size_t>(std::min(k, n)));
-    const auto tarol = [&](int gyerek, int szulo, std::int64_t sor) {
-      tagok[gyerek].szulo = szulo;
-      naplo.Hozzaad(gyerek, sor);
-    };
-    for (int j = 0; j < k;) {
-      // Plain link lines in bulk; any other line, faulty or just unusual, is
-      // read token by token below.
-      j += be.KapcsolatSorokOlvas(k - j, [&](int gyerek, int szulo, std::int64_t sor) {
-        if (gyerek < 1 || gyerek > n || szulo < 0 || szulo > n || szulo == gyerek) return false;
-        tarol(gyerek, szulo, sor);
-        return true;
-      });
-      if (j == k) break;
-      if (!KapcsolatOlvas(be, n, j, hiba, tarol)) return false;
-      ++j;
-    }
-    return EgyIranyuE() || KorNelkul(naplo, hiba);
-  }
-
-  // Reads the link line of ordinal j (from 0) token by token, with a
-  // diagnostic for each fault.
-  template <class Tarolo>
-  static bool KapcsolatOlvas(csalfa::detail::SorOlvaso& be, int n, int j, Hiba& hiba, Tarolo tarol) {
-    const auto hanyadik = [j] { return std::to_string(j + 1) + ". kapcsolat"; };
-    int gyerek = 0;
-    int szulo = 0;
-    if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
-    const std::int64_t sor = be.Sor();
-    if (gyerek < 1 || gyerek > n) {
-      hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + std::to_string(gyerek) +
-                       " (" + hanyadik() + ")"};
-      return false;
-    }
-    if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
-    if (szulo < 0 || szulo > n) {
-      hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) +
-                            " tartomanyon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
-      return false;
-    }
-    if (szulo == gyerek) {
-      hiba = {be.Sor(), "a tag nem lehet onmaga szuloje: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
-      return false;
-    }
-    tarol(gyerek, szulo, sor);
-    be.SorVegeig();
-    return true;
-  }
-
-  // Whether every parent has a higher index than its child, or every parent a
-  // lower one. Indices then change monotonically along every chain of parents,
-  // which therefore cannot close a cycle: files that list parents before their
-  // children, or after them, need no walk.
-  bool EgyIranyuE() const {
-    bool felfele = false;
-    bool lefele = false;
-    for (std::size_t i = 1; i < tagok.size(); ++i) {
-      const auto szulo = static_cast<std::size_t>(tagok[i].szulo);
-      felfele |= szulo > i;
-      lefele |= szulo != 0 && szulo < i;
-    }
-    return !(felfele && lefele);
-  }
-
-  // Whether the parent links form a forest. Each walk climbs from a member
-  // through members not seen before; meeting a member of the same walk again
-  // is a cycle. Every member is climbed through once, so the check is linear.
-  //
-  // The walks run on a compact copy of the parents, a tenth of the table's
-  // size, so that their random steps mostly hit the cache: lap[x] > 0 is the
-  // parent of a member not yet reached, lap[x] < 0 the negated parent of one
-  // on the walk in progress, and 0 marks a root or a member known to reach one.
-  bool KorNelkul(const csalfa::detail::Kapcsolatnaplo& naplo, Hiba& hiba) const {
-    std::vector<int> lap(tagok.size());
-    for (std::size_t i = 0; i < tagok.size(); ++i) lap[i] = tagok[i].szulo;
-    for (std::size_t i = 1; i < lap.size(); ++i) {
-      std::size_t x = i;
-      while (lap[x] > 0) {
-        const int szulo = lap[x];
-        lap[x] = -szulo;
-        x = static_cast<std::size_t>(szulo);
-      }
-      if (lap[x] < 0) {
-        hiba = KorHiba(naplo, lap, x);
-        return false;
-      }
-      for (x = i; lap[x] < 0;) {
-        const int szulo = -lap[x];
-        lap[x] = 0;
-        x = static_cast<std::size_t>(szulo);
-      }
-    }
-    return true;
-  }
-
-  // Names the cycle through `x`, whose members `lap` holds negated, from the
-  // member whose link line comes last in the file: that line closes it.
-  Hiba KorHiba(const csalfa::detail::Kapcsolatnaplo& naplo, std::vector<int>& lap, std::size_t x) const {
-    constexpr int kKoron = std::numeric_limits<int>::min();  // no parent is negated to this
-    std::size_t y = x;
-    do {
-      const auto szulo = static_cast<std::size_t>(-lap[y]);
-      lap[y] = kKoron;
-      y = szulo;
-    } while (y != x);
-    std::size_t zaro = naplo.Db();
-    while (lap[static_cast<std::size_t>(naplo.Gyerek(zaro - 1))] != kKoron) --zaro;
-    --zaro;  // the last link line that names a member of the cycle
-
-    const auto szuloje = [&](std::size_t z) { return static_cast<std::size_t>(tagok[z].szulo); };
-    const auto elso = static_cast<std::size_t>(naplo.Gyerek(zaro));
-    constexpr int kMutatott = 8;
-    std::string kor = std::to_string(elso);
-    y = elso;
-    for (int lepes = 0; lepes < kMutatott; ++lepes) {
-      y = szuloje(y);
-      kor += " -> " + std::to_string(y);
-      if (y == elso) break;
-    }
-    if (y != elso) kor += " -> ...";
-    return {naplo.Sor(zaro), "kor a szulo-kapcsolatokban: " + kor};
   }
 
   std::vector<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member

@@ -38,11 +38,19 @@ class SorOlvaso : public std::streambuf {
  public:
   enum class Szam { rendben, fajlvege, nemSzam, tulNagy };
 
+#if defined(CSALFA_OLVASO_MIN_PUFFER)
+  static constexpr std::uintmax_t kMinPuffer = CSALFA_OLVASO_MIN_PUFFER;
+#else
+  static constexpr std::uintmax_t kMinPuffer = 1U << 12;
+#endif
+
   // A buffer of a quarter of the file, within 4 KiB and 256 KiB: few reads for
   // a small file, which costs a system call each, and little memory beside
   // the table for any file.
+  // A build may lower the floor (CSALFA_OLVASO_MIN_PUFFER; the fuzz build
+  // does) so that short inputs cross buffer edges too.
   static std::size_t PufferMeret(std::uintmax_t fajlMeret) {
-    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(fajlMeret / 4, 1U << 12, 1U << 18));
+    return static_cast<std::size_t>(std::clamp<std::uintmax_t>(fajlMeret / 4, kMinPuffer, 1U << 18));
   }
 
   // Reads `fajl` through a buffer of `pufferMeret` bytes. The file stays owned
@@ -84,7 +92,8 @@ class SorOlvaso : public std::streambuf {
     return EgeszLassan(ertek);
   }
 
-  // The text of the last number that could not be read.
+  // The text of the last number that could not be read, cut after 32
+  // characters: an overlong number is read no further than that.
   const std::string& HibasSzoveg() const { return hibasSzoveg_; }
 
   // Reads one word, a maximal run of characters other than white space, as
@@ -210,7 +219,8 @@ class SorOlvaso : public std::streambuf {
     return utolso_ == '\n' ? sor - 1 : sor;
   }
 
-  // Whether reading stopped at a read error rather than at the end of file.
+  // Whether reading stopped at a read error rather than at the end of file:
+  // what was read before may then look like a whole file that is not.
   bool OlvasasiHiba() const { return hiba_; }
 
  protected:
@@ -304,6 +314,11 @@ class SorOlvaso : public std::streambuf {
     while (JegyE(c)) {
       vanJegy = true;
       if (tulNagy) {
+        // The load stops at this number, so the rest of it needs no reading.
+        if (szoveg.size() == kSzovegMax) {
+          szoveg += "...";
+          break;
+        }
         szoveg.push_back(static_cast<char>(c));
       } else {
         abszolut = abszolut * 10 + (c - '0');
@@ -353,8 +368,14 @@ class SorOlvaso : public std::streambuf {
     for (;;) {
       const std::size_t olvasott = std::fread(p + n, 1, pufferMeret_ - n, fajl_);
       n += olvasott;
+      // A failed read ends the file here, whatever it brought before failing;
+      // the caller learns of it from OlvasasiHiba().
+      if (std::ferror(fajl_) != 0) {
+        hiba_ = true;
+        vege_ = true;
+        break;
+      }
       if (olvasott == 0) {
-        hiba_ = std::ferror(fajl_) != 0;
         vege_ = true;
         break;
       }

@@ -30,3 +30,16 @@ std::istream& operator>>(std::istream& is, TSzemely& sz) {
   if (!sz.nev.empty() && sz.nev.back() == '\r') sz.nev.pop_back();
   return is;
 }
+
+const char* FajlbaIr(std::string& ki, const TSzemely& sz) {
+  if (sz.nev.find('\n') != std::string::npos) return "a nevben sorvege van";
+  if (!sz.nev.empty() && sz.nev.back() == '\r') return "a nev kocsivissza karakterrel vegzodik";
+  // The integer would take the digit for its own.
+  if (!sz.nev.empty() && sz.nev.front() >= '0' && sz.nev.front() <= '9') return "a nev szamjeggyel kezdodik";
+  char szam[16];
+  const auto vege = std::to_chars(szam, szam + sizeof szam, sz.szam).ptr;
+  ki.append(szam, vege);
+  ki += sz.nev;
+  ki += '\n';
+  return nullptr;
+}

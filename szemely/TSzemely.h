@@ -26,4 +26,10 @@ std::ostream& operator<<(std::ostream& os, TSzemely sz);
 // the stream fails and the name keeps its earlier content.
 std::istream& operator>>(std::istream& is, TSzemely& sz);
 
+// Appends the tree-file form, the integer and the name run together and a line
+// end ("61 Kis Anna" for the name " Kis Anna"), which the input form reads back
+// as the same person. Returns why it cannot be written so, or nullptr: a name
+// holding a line feed, ending with a carriage return or beginning with a digit.
+const char* FajlbaIr(std::string& ki, const TSzemely& sz);
+
 #endif  // SZEMELY_TSZEMELY_H

@@ -259,7 +259,7 @@ TEST(Feltoltes, ElfogyoMemoria) {
   EXPECT_EQ(fa.TagDb(), 2);
   EXPECT_TRUE(fa.DefinialtTagE(2));
   EXPECT_EQ(konzol.Naplo(),
-            Bejelentes(fajl) + fajl + ":1: tul nagy tagszam, a tagtabla nem foglalhato le: 1000000\n" + kSikertelen);
+            Bejelentes(fajl) + fajl + ":2: nincs eleg memoria a tag ertekehez (1. tag)\n" + kSikertelen);
 }
 
 #if defined(__unix__) && !defined(__SANITIZE_ADDRESS__) && !defined(CSALFA_SANITIZED)
