@@ -117,5 +117,6 @@ int main() {
   CsalFa<TSzemely> szFa2;
   szFa2.CsalFaFeltolt("Szemely0.csfa");
   Kiir("Szemely-Fa beolvasa utan", szFa2);
+  KimenetEllenoriz();
   return 0;
 }

@@ -34,7 +34,16 @@ void KozepreIr(const std::string& sor) {
 
 }  // namespace
 
-void BillreVar() { std::cin.get(); }
+void KimenetEllenoriz() {
+  if (std::cout.flush()) return;
+  std::fputs("csalfaproba: a kimenet nem irhato, a program leall\n", stderr);
+  std::exit(EXIT_FAILURE);
+}
+
+void BillreVar() {
+  KimenetEllenoriz();  // no one waits on a page that was lost
+  std::cin.get();
+}
 
 void UjLap(std::string sor1, std::string sor2, int szunet) {  // NOLINT(performance-unnecessary-value-param)
   if (szunet != 0) BillreVar();

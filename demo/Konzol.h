@@ -6,7 +6,13 @@
 #include <iostream>
 #include <string>
 
-// Waits for one character of standard input; returns at once at its end.
+// Ends the program with a message on standard error and exit status 1 if
+// standard output has failed (a full disk, a closed output): lost pages are a
+// failure, not a run.
+void KimenetEllenoriz();
+
+// Waits for one character of standard input; returns at once at its end. Lost
+// output ends the program first (KimenetEllenoriz).
 void BillreVar();
 
 // Starts a page: a pause if `szunet` is nonzero, a cleared console, the two

@@ -2,7 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <memory>
 #include <fstream>
 #include <new>
 #include <string>
@@ -161,6 +165,17 @@ const HibasFajl hibasFajlok[] = {
      605, "kor a szulo-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
     {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2, "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
     {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
+    // Control characters reach the log as escapes, never raw.
+    {"NulBajtok", std::string(40, '\0'), 1,
+     "nem egesz szam: '" + [] {
+       std::string e;
+       for (int i = 0; i < 32; ++i) e += "\\x00";
+       return e;
+     }() + "' (tagok szama)"},
+    {"EscapeSzekvencia", "2 1\na b\n1 \x1b[2J\x7f\n", 3, "nem egesz szam: '\\x1b[2J\\x7f' (1. kapcsolat, szulo)"},
+    // An overlong number is cut as text that is no number is.
+    {"HosszuSzam", "1" + std::string(100, '7') + " 0\n", 1,
+     "a szam kivul esik a 32 bites tartomanyon: 1" + std::string(31, '7') + "... (tagok szama)"},
 };
 
 void PrintTo(const HibasFajl& eset, std::ostream* os) { *os << eset.nev; }
@@ -361,5 +376,97 @@ TEST(FeltoltesMely, TizmillioTaguLanc) {
   EXPECT_TRUE(fa.OseE(1, n));
   EXPECT_EQ(fa.CsaladokSzama(), 1);
 }
+
+// Overlong numbers: read no further than the diagnostic shows, so that time
+// and memory stay small however long the digits run.
+TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
+  const IdeiglenesMappa mappa;
+  const std::string jegyek(20'000'000, '7');
+  const struct {
+    const char* nev;
+    std::string tartalom;
+    std::string vart;
+  } esetek[] = {
+      {"fejlec", "1" + jegyek + "\nx\n", ":1: a szam kivul esik a 32 bites tartomanyon: 1" + jegyek.substr(0, 31) +
+                                               "... (tagok szama)\n"},
+      {"kapcsolat", "2 1\na b\n1 " + jegyek + "\n",
+       ":3: a szam kivul esik a 32 bites tartomanyon: " + jegyek.substr(0, 32) + "... (1. kapcsolat, szulo)\n"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const std::string fajl = mappa.Fajl("hosszu.csfa", eset.tartalom);
+    TNevFa fa;
+    KonzolCsere konzol;
+    const auto kezdet = std::chrono::steady_clock::now();
+    fa.CsalFaFeltolt(fajl);
+    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + eset.vart + kSikertelen);
+    EXPECT_LT(ido.count(), 0.5);  // the whole file would take seconds
+  }
+}
+
+// A file name holding a line feed keeps the diagnostic on one line.
+TEST(Feltoltes, VezerlokarakterAFajlnevben) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("ket\nsor.csfa", "x");
+  TNevFa fa;
+  KonzolCsere konzol;
+  fa.CsalFaFeltolt(fajl);
+  const std::string lathato = mappa.Ut("ket\\x0asor.csfa");
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + lathato + ":1: nem egesz szam: 'x' (tagok szama)\n" + kSikertelen);
+}
+
+#if defined(__linux__)
+// A file whose reads fail on demand: read number `hibas` (from 1) fails with
+// EIO, every other brings what the file holds. fopencookie is glibc's.
+struct HibasOlvasas {
+  std::string tartalom;
+  std::size_t poz = 0;
+  int olvasasDb = 0;
+  int hibas = 0;
+};
+
+std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvasas& allapot) {
+  cookie_io_functions_t fuggvenyek{};
+  fuggvenyek.read = [](void* c, char* puffer, std::size_t meret) -> ssize_t {
+    auto& a = *static_cast<HibasOlvasas*>(c);
+    if (++a.olvasasDb == a.hibas) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t db = std::min(meret, a.tartalom.size() - a.poz);
+    std::memcpy(puffer, a.tartalom.data() + a.poz, db);
+    a.poz += db;
+    return static_cast<ssize_t>(db);
+  };
+  std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(fopencookie(&allapot, "r", fuggvenyek));
+  std::setvbuf(f.get(), nullptr, _IONBF, 0);
+  return f;
+}
+
+// A read error at any read of a load refuses the file, also where what was
+// read before it would make a whole file: a number cut at the buffer's end, the
+// last line without its end, the read that would find the end of the file.
+TEST(FeltoltesOlvasasiHiba, MindenOlvasasnal) {
+  std::string tartalom = "300 299 fejlec\n";
+  for (int i = 1; i <= 300; ++i) tartalom += "t" + std::to_string(i) + (i % 5 == 0 ? "\n" : " ");
+  for (int i = 1; i < 300; ++i) tartalom += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+  for (const std::size_t puffer : {7U, 64U, 4096U}) {
+    SCOPED_TRACE(testing::Message() << "puffer " << puffer);
+    const auto tolt = [&](int hibas) {
+      HibasOlvasas allapot{tartalom, 0, 0, hibas};
+      const auto f = HibasFajl(allapot);
+      csalfa::detail::SorOlvaso be(f.get(), puffer);
+      csalfa::detail::FaOlvaso<CsalFaElem<std::string>> olvaso;
+      const auto hiba = olvaso.Beolvas(be, tartalom.size(), nullptr);
+      return std::pair(hiba.ok, allapot.olvasasDb);
+    };
+    const auto [jo, olvasasDb] = tolt(0);
+    ASSERT_EQ(jo, "");
+    ASSERT_GT(olvasasDb, 1);
+    for (int hibas = 1; hibas <= olvasasDb; ++hibas) EXPECT_EQ(tolt(hibas).first, "olvasasi hiba") << hibas;
+  }
+}
+#endif
 
 }  // namespace

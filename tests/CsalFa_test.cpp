@@ -1,6 +1,7 @@
 // Tests of tree storage, links and the ancestry and family queries.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -258,6 +259,31 @@ TEST(CsalFaMely, TizmillioNemzedek) {
   EXPECT_FALSE(fa.OseE(n, 1));
   EXPECT_TRUE(fa.ValodiOseE(1, n - 1));
   EXPECT_EQ(fa.CsaladokSzama(), 1);
+}
+
+// A million generations linked root first (each newcomer under the deepest
+// member) and youngest first (each newcomer above the oldest): both orders
+// are linear. A walk per link would take hours; the bound leaves room for a
+// Debug or sanitizer build on a busy machine.
+TEST(CsalFaMely, MillioNemzedekMindketIranybanLinearis) {
+  constexpr int n = 1'000'000;
+  for (const bool gyokertol : {true, false}) {
+    SCOPED_TRACE(gyokertol ? "a gyokertol" : "a legfiatalabbtol");
+    const auto kezdet = std::chrono::steady_clock::now();
+    CsalFa<char> fa(n);
+    for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, 'x');
+    for (int i = 2; i <= n; ++i) {
+      if (gyokertol) {
+        fa.BeillesztKapcs(i, i - 1);
+      } else {
+        fa.BeillesztKapcs(i - 1, i);
+      }
+    }
+    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    EXPECT_LT(ido.count(), 10.0);
+    EXPECT_EQ(fa.OsSzulo(gyokertol ? n : 1), gyokertol ? 1 : n);
+    EXPECT_EQ(fa.CsaladokSzama(), 1);
+  }
 }
 
 }  // namespace

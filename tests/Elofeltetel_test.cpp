@@ -59,6 +59,15 @@ const Sertes sertesek[] = {
        });
      },
      "!OseE(szulo,gyerek)"},
+    {"KapcsKorABetoltottFaban",  // the loader marks the members that have children
+     [] {
+       const teszt::IdeiglenesMappa mappa;
+       TNevFa fa;
+       const teszt::KonzolCsere konzol;
+       fa.CsalFaFeltolt(mappa.Fajl("fa.csfa", "3 2\na b c\n1 2\n2 3\n"));
+       fa.BeillesztKapcs(3, 1);
+     },
+     "!OseE(szulo,gyerek)"},
     {"OsSzuloNulla", [] { Fan([](TNevFa& f) { f.OsSzulo(0); }); }, e},
     {"OsSzuloTulNagy", [] { Fan([](TNevFa& f) { f.OsSzulo(8); }); }, e},
     {"OseEUtodElobb", [] { Fan([](TNevFa& f) { f.OseE(0, 0); }); }, utod},
