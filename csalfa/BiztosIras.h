@@ -31,6 +31,20 @@
 
 namespace csalfa::detail {
 
+// Renames `regi` over `uj`, replacing a file already there in one step; false,
+// with `hiba` set, if it cannot.
+inline bool AtnevezFelulir(const std::string& regi, const std::string& uj, std::string& hiba) {
+#if defined(_WIN32)
+  // rename() refuses an existing target on Windows; this call replaces it.
+  if (MoveFileExA(regi.c_str(), uj.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) return true;
+  hiba = std::system_category().message(static_cast<int>(GetLastError()));
+#else
+  if (std::rename(regi.c_str(), uj.c_str()) == 0) return true;
+  hiba = std::generic_category().message(errno);
+#endif
+  return false;
+}
+
 // Writes a file so that whoever reads the target, at any moment and even after
 // a crash, finds either its old content or the whole new one:
 //
@@ -104,9 +118,7 @@ class BiztosIras {
     const int zaras = _close(fd_);
     fd_ = -1;
     if (zaras != 0) return Hibas(errno);
-    // rename() refuses an existing target on Windows; this call replaces it.
-    if (MoveFileExA(ideiglenes_.c_str(), cel_.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) == 0) {
-      hiba_ = std::system_category().message(static_cast<int>(GetLastError()));
+    if (!AtnevezFelulir(ideiglenes_, cel_, hiba_)) {
       Elvet();
       return false;
     }
@@ -115,7 +127,10 @@ class BiztosIras {
     const int zaras = ::close(fd_);
     fd_ = -1;
     if (zaras != 0) return Hibas(errno);
-    if (std::rename(ideiglenes_.c_str(), cel_.c_str()) != 0) return Hibas(errno);
+    if (!AtnevezFelulir(ideiglenes_, cel_, hiba_)) {
+      Elvet();
+      return false;
+    }
     // The rename itself lasts once the folder's entry is on disk.
     std::filesystem::path mappa = std::filesystem::path(cel_).parent_path();
     if (mappa.empty()) mappa = ".";
@@ -131,6 +146,32 @@ class BiztosIras {
 
   // Why the last step failed.
   const std::string& Hiba() const { return hiba_; }
+
+  // The temporary file's name while it is open.
+  const std::string& IdeiglenesNev() const { return ideiglenes_; }
+
+  // Closes the temporary file without flushing or renaming it, keeping it
+  // for a caller that fills it another way and then calls Atnevez.
+  bool Bezar() {
+#if defined(_WIN32)
+    const int zaras = _close(fd_);
+#else
+    const int zaras = ::close(fd_);
+#endif
+    fd_ = -1;
+    if (zaras != 0) return Hibas(errno);
+    return true;
+  }
+
+  // Renames the closed temporary file over the target.
+  bool Atnevez() {
+    if (!AtnevezFelulir(ideiglenes_, cel_, hiba_)) {
+      Elvet();
+      return false;
+    }
+    ideiglenes_.clear();
+    return true;
+  }
 
  private:
   bool Hibas(int kod) {

@@ -179,6 +179,35 @@ class CsalFa {
     }
   }
 
+  // The nearest common ancestor of `egyik` and `masik`: the first member that
+  // is an ancestor of both (reflexively, as for OseE, so `egyik` itself when it
+  // is an ancestor of `masik`), or 0 when they are in different families. An
+  // undefined member is its own root ancestor. Steps in proportion to the
+  // generations from the two up to their roots, in constant space.
+  // REQUIRES: 1 <= egyik <= TagDb() and 1 <= masik <= TagDb().
+  int KozosOs(int egyik, int masik) const {
+    // clang-format off
+    CSALFA_EXPECTS(1<=egyik && egyik<=tagok.size()-1);
+    CSALFA_EXPECTS(1<=masik && masik<=tagok.size()-1);
+    // clang-format on
+    const auto melyseg = [this](int e) {
+      int db = 0;
+      for (; e != 0; e = tagok[e].szulo) ++db;
+      return db;
+    };
+    int egyikMely = melyseg(egyik);
+    int masikMely = melyseg(masik);
+    for (; egyikMely > masikMely; --egyikMely) egyik = tagok[egyik].szulo;
+    for (; masikMely > egyikMely; --masikMely) masik = tagok[masik].szulo;
+    // Now as many generations above their roots: they meet, or both pass
+    // their roots together.
+    while (egyik != masik) {
+      egyik = tagok[egyik].szulo;
+      masik = tagok[masik].szulo;
+    }
+    return egyik;
+  }
+
   // Whether `os` is an ancestor of `utod` other than `utod` itself.
   // REQUIRES: 1 <= utod <= TagDb() and 1 <= os <= TagDb().
   bool ValodiOseE(int utod, int os) const {
