@@ -13,6 +13,8 @@ struct TSzemely {
 
   TSzemely() = default;
   TSzemely(int szam, std::string nev) : szam(szam), nev(std::move(nev)) {}
+
+  friend bool operator==(const TSzemely&, const TSzemely&) = default;
 };
 
 // Writes the display form nev:'<nev>' (<szam>) with a closing blank and no line

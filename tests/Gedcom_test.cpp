@@ -1,0 +1,334 @@
+// Tests of the GEDCOM reader: line forms, persons, parents, warnings, refusals, encodings.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gedcom/Gedcom.h"
+#include "tests/TesztSeged.h"
+
+namespace {
+
+using gedcom::GedcomBeolvas;
+using gedcom::Vonal;
+using teszt::IdeiglenesMappa;
+
+// A person of the expected tree: birth year, name, parent.
+struct Vart {
+  int szam;
+  std::string nev;
+  int szulo;
+};
+
+std::vector<Vart> Tagok(const CsalFa<TSzemely>& fa) {
+  std::vector<Vart> v;
+  for (int i = 1; i <= fa.TagDb(); ++i) {
+    EXPECT_TRUE(fa.DefinialtTagE(i));
+    v.push_back({fa.TagErtek(i).szam, fa.TagErtek(i).nev, fa.TagSzuloje(i)});
+  }
+  return v;
+}
+
+bool operator==(const Vart& a, const Vart& b) { return a.szam == b.szam && a.nev == b.nev && a.szulo == b.szulo; }
+void PrintTo(const Vart& v, std::ostream* os) { *os << "{" << v.szam << ", '" << v.nev << "', " << v.szulo << "}"; }
+
+gedcom::Beolvasott Olvas(const std::string& tartalom, Vonal vonal = Vonal::apai) {
+  const IdeiglenesMappa mappa;
+  return GedcomBeolvas(mappa.Fajl("fa.ged", tartalom), vonal);
+}
+
+// A small family: Anna and Bela's children Cili and Dani; Dani with Emma has
+// Feri. Persons are numbered in file order.
+const std::string kCsalad =
+    "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Anna /Kis/\n1 SEX F\n1 BIRT\n2 DATE 12 MAR 1901\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Bela /Nagy/\n1 BIRT\n2 DATE ABT 1899\n1 FAMS @F1@\n"
+    "0 @I3@ INDI\n1 NAME Cili /Nagy/\n1 FAMC @F1@\n"
+    "0 @I4@ INDI\n1 NAME Dani /Nagy/\n1 BIRT\n2 DATE BET 1925 AND 1930\n1 FAMC @F1@\n1 FAMS @F2@\n"
+    "0 @I5@ INDI\n1 NAME Emma\n"
+    "0 @I6@ INDI\n1 NAME Feri /Nagy/\n1 FAMC @F2@\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n1 CHIL @I3@\n1 CHIL @I4@\n"
+    "0 @F2@ FAM\n1 HUSB @I4@\n1 WIFE @I5@\n1 CHIL @I6@\n"
+    "0 TRLR\n";
+
+const std::vector<Vart> kApai = {{1901, " Anna Kis", 0},  {1899, " Bela Nagy", 0}, {0, " Cili Nagy", 2},
+                                 {1925, " Dani Nagy", 2}, {0, " Emma", 0},        {0, " Feri Nagy", 4}};
+const std::vector<Vart> kAnyai = {{1901, " Anna Kis", 0},  {1899, " Bela Nagy", 0}, {0, " Cili Nagy", 1},
+                                  {1925, " Dani Nagy", 1}, {0, " Emma", 0},        {0, " Feri Nagy", 5}};
+
+TEST(Gedcom, ApaiEsAnyaiVonal) {
+  const auto apai = Olvas(kCsalad);
+  ASSERT_TRUE(apai.SikeresE()) << apai.hiba;
+  EXPECT_EQ(Tagok(apai.fa), kApai);
+  EXPECT_EQ(apai.fa.KapcsolatDb(), 3);
+  EXPECT_TRUE(apai.figyelmeztetesek.empty());
+  const auto anyai = Olvas(kCsalad, Vonal::anyai);
+  ASSERT_TRUE(anyai.SikeresE()) << anyai.hiba;
+  EXPECT_EQ(Tagok(anyai.fa), kAnyai);
+}
+
+// Line forms that real exports use: every one reads as the plain family does.
+TEST(Gedcom, SorformakMindMintASima) {
+  const auto csere = [](std::string s, const std::string& mit, const std::string& mire) {
+    for (std::size_t p = 0; (p = s.find(mit, p)) != std::string::npos; p += mire.size()) s.replace(p, mit.size(), mire);
+    return s;
+  };
+  std::string vegyes = kCsalad;
+  for (std::size_t p = 0, i = 0; (p = vegyes.find('\n', p)) != std::string::npos; ++i) {
+    const char* vegek[] = {"\n", "\r", "\r\n"};
+    vegyes.replace(p, 1, vegek[i % 3]);
+    p += std::string(vegek[i % 3]).size();
+  }
+  const struct {
+    const char* nev;
+    std::string tartalom;
+  } esetek[] = {
+      {"CR", csere(kCsalad, "\n", "\r")},
+      {"CR LF", csere(kCsalad, "\n", "\r\n")},
+      {"vegyes sorvegek", vegyes},
+      {"byte order mark", "\xEF\xBB\xBF" + kCsalad},
+      {"nincs sorvege a vegen", kCsalad.substr(0, kCsalad.size() - 1)},
+      {"ures sorok", csere(kCsalad, "\n", "\n\n  \n")},
+      {"dupla szokozok es tabok", csere(csere(kCsalad, "1 ", " 1  "), "0 @", "0\t@")},
+      {"dupla szokoz a szint utan", csere(kCsalad, "0 TRLR", "0  _PUBLISH\n0 TRLR")},
+      {"hosszu sor", csere(kCsalad, "1 SEX F", "1 NOTE " + std::string(3'000'000, 'n'))},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const auto be = Olvas(eset.tartalom);
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(Tagok(be.fa), kApai);
+    EXPECT_TRUE(be.figyelmeztetesek.empty());
+  }
+}
+
+std::string Fej(const std::string& torzs) { return "0 HEAD\n1 CHAR UTF-8\n" + torzs + "0 TRLR\n"; }
+
+// The value of one person: birth year and name from the rules' corner cases.
+TEST(Gedcom, SzuletesiEvEsNev) {
+  const struct {
+    const char* nev;
+    std::string rekord;
+    int szam;
+    std::string nevErtek;
+  } esetek[] = {
+      {"ABT", "1 NAME A\n1 BIRT\n2 DATE ABT 1066\n", 1066, " A"},
+      {"nap honap ev", "1 NAME A\n1 BIRT\n2 DATE 12 MAR 1066\n", 1066, " A"},
+      {"tartomany", "1 NAME A\n1 BIRT\n2 DATE BET 1700 AND 1710\n", 1700, " A"},
+      {"harom jegy", "1 NAME A\n1 BIRT\n2 DATE 5 JUN 899\n", 899, " A"},
+      {"ot jegy nem ev", "1 NAME A\n1 BIRT\n2 DATE 12345 1700\n", 1700, " A"},
+      {"nincs datum", "1 NAME A\n1 BIRT\n2 PLAC Pest\n", 0, " A"},
+      {"csak az elso BIRT", "1 NAME A\n1 BIRT\n2 PLAC Pest\n1 BIRT\n2 DATE 1800\n", 0, " A"},
+      {"csak az elso DATE", "1 NAME A\n1 BIRT\n2 DATE 1801\n2 DATE 1802\n", 1801, " A"},
+      {"csak kozvetlenul alatta", "1 NAME A\n1 BIRT\n2 SOUR @S1@\n3 DATE 1700\n", 0, " A"},
+      {"mas esemeny datuma nem", "1 NAME A\n1 DEAT\n2 DATE 1750\n", 0, " A"},
+      {"perjelek es szokozok", "1 NAME   Victoria  /Hanover/  \n", 0, " Victoria Hanover"},
+      {"csak az elso NAME", "1 NAME Elso /Nev/\n1 NAME Masodik\n", 0, " Elso Nev"},
+      {"nincs NAME", "1 SEX M\n", 0, ""},
+      {"ures NAME", "1 NAME\n", 0, ""},
+      {"csak perjelek", "1 NAME //\n", 0, ""},
+      {"CONC", "1 NAME Bartho\n2 CONC lomew /Kis/\n", 0, " Bartholomew Kis"},
+      {"CONT", "1 NAME Anna\n2 CONT Maria\n", 0, " Anna Maria"},
+      {"UTF-8", "1 NAME \xC3\x81rp\xC3\xA1\x64 /\xC5\x90s/\n", 0, " \xC3\x81rp\xC3\xA1\x64 \xC5\x90s"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const auto be = Olvas(Fej("0 @I1@ INDI\n" + eset.rekord));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    ASSERT_EQ(be.fa.TagDb(), 1);
+    EXPECT_EQ(be.fa.TagErtek(1).szam, eset.szam);
+    EXPECT_EQ(be.fa.TagErtek(1).nev, eset.nevErtek);
+  }
+}
+
+// Which family gives the parent: FAMC by PEDI and file order, else CHIL.
+TEST(Gedcom, MelyikCsaladbol) {
+  const std::string szulok = "0 @A1@ INDI\n0 @A2@ INDI\n0 @A3@ INDI\n";
+  const std::string csaladok =
+      "0 @F1@ FAM\n1 HUSB @A1@\n"
+      "0 @F2@ FAM\n1 HUSB @A2@\n1 CHIL @G@\n"
+      "0 @F3@ FAM\n1 WIFE @A3@\n1 CHIL @G@\n"
+      "0 @F4@ FAM\n1 HUSB @A3@\n";
+  const struct {
+    const char* nev;
+    std::string gyerek;
+    int szulo;
+  } esetek[] = {
+      {"elso FAMC", "1 FAMC @F1@\n1 FAMC @F2@\n", 1},
+      {"a szuletesi elore", "1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n", 2},
+      {"PEDI birth nagybetuvel", "1 FAMC @F1@\n2 PEDI foster\n1 FAMC @F4@\n2 PEDI BIRTH\n", 3},
+      {"ha csak orokbefogado", "1 FAMC @F1@\n2 PEDI adopted\n", 1},
+      {"az elso, amelyikben van apa", "1 FAMC @F3@\n1 FAMC @F2@\n", 2},
+      {"FAMC nelkul az elso CHIL", "", 2},
+      {"FAMC apa nelkul: nincs szulo", "1 FAMC @F3@\n", 0},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const auto be = Olvas(Fej(szulok + "0 @G@ INDI\n" + eset.gyerek + csaladok));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.fa.TagSzuloje(4), eset.szulo);
+    EXPECT_TRUE(be.figyelmeztetesek.empty());
+  }
+}
+
+// Oddities that the tree survives: each named by its line.
+TEST(Gedcom, Figyelmeztetesek) {
+  const IdeiglenesMappa mappa;
+  // Lines 1 and 2 are the header's.
+  const std::string fajl = mappa.Fajl("f.ged", Fej("0 @I1@ INDI\n1 FAMC @F9@\n"   // 3, 4
+                                                   "0 @I2@ INDI\n1 FAMC @F1@\n"   // 5, 6
+                                                   "0 @F1@ FAM\n1 HUSB @I7@\n"    // 7, 8
+                                                   "1 WIFE @F1@\n1 CHIL @I1@\n"   // 9, 10
+                                                   "1 CHIL I2\n1 HUSB @VOID@\n"));  // 11, 12
+  const auto be = GedcomBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagSzuloje(1), 0);
+  EXPECT_EQ(be.fa.TagSzuloje(2), 0);
+  const std::vector<std::string> vart = {
+      fajl + ":4: figyelmeztetes: nem letezo rekordra mutat: @F9@",
+      fajl + ":8: figyelmeztetes: nem letezo rekordra mutat: @I7@",
+      fajl + ":9: figyelmeztetes: @F1@ nem szemely rekord",
+      fajl + ":11: figyelmeztetes: hibas mutato: 'I2'",
+  };
+  EXPECT_EQ(be.figyelmeztetesek, vart);
+}
+
+// A person who would be their own ancestor: the link that would close the
+// cycle, in file order, is left out with a warning; the rest stands.
+TEST(Gedcom, KorAzApaiVonalban) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl =
+      mappa.Fajl("kor.ged", Fej("0 @I1@ INDI\n1 FAMC @F2@\n0 @I2@ INDI\n1 FAMC @F3@\n0 @I3@ INDI\n1 FAMC @F1@\n"
+                                "0 @I4@ INDI\n1 FAMC @F4@\n"
+                                "0 @F1@ FAM\n1 HUSB @I1@\n0 @F2@ FAM\n1 HUSB @I2@\n0 @F3@ FAM\n1 HUSB @I3@\n"
+                                "0 @F4@ FAM\n1 HUSB @I4@\n"));
+  const auto be = GedcomBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagSzuloje(1), 2);
+  EXPECT_EQ(be.fa.TagSzuloje(2), 3);
+  EXPECT_EQ(be.fa.TagSzuloje(3), 0);  // 3 under 1 would close 1 -> 2 -> 3 -> 1
+  EXPECT_EQ(be.fa.TagSzuloje(4), 0);  // its own father
+  const std::vector<std::string> vart = {
+      fajl + ":12: figyelmeztetes: @I3@ nem lehet @I1@ gyereke, mert sajat ose lenne: a kapcsolat kimarad",
+      fajl + ":18: figyelmeztetes: @I4@ nem lehet @I4@ gyereke, mert sajat ose lenne: a kapcsolat kimarad",
+  };
+  EXPECT_EQ(be.figyelmeztetesek, vart);
+  EXPECT_EQ(be.fa.OsSzulo(1), 3);
+}
+
+// Structural faults refuse the file, named by file and line.
+TEST(Gedcom, SzerkezetiHibak) {
+  const struct {
+    const char* nev;
+    std::string tartalom;
+    int sor;
+    std::string ok;
+  } esetek[] = {
+      {"ures fajl", "", 1, "a fajl nem 0 HEAD rekorddal kezdodik"},
+      {"nem HEAD az elso", "0 @I1@ INDI\n0 HEAD\n", 1, "a fajl nem 0 HEAD rekorddal kezdodik"},
+      {"szint nem szam", "0 HEAD\nx NAME A\n", 2, "a szint nem szam: 'x'"},
+      {"szint betuvel", "0 HEAD\n1a NAME A\n", 2, "a szint nem szam: '1a'"},
+      {"nincs cimke", "0 HEAD\n1\n", 2, "hianyzik a cimke"},
+      {"csak azonosito", "0 HEAD\n0 @I1@\n", 2, "hianyzik a cimke"},
+      {"szintugras", "0 HEAD\n1 GEDC\n3 VERS 5.5\n", 3, "a szint tobb mint eggyel melyebb az elozo sorenal: 3 a(z) 1 utan"},
+      {"foglalt azonosito", "0 HEAD\n0 @I1@ INDI\n0 @S1@ SOUR\n0 @I1@ FAM\n", 4,
+       "a(z) @I1@ azonosito mar foglalt (2. sor)"},
+      {"ANSEL nem ASCII bajttal", "0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME \xE2\x65rd\n", 4,
+       "ANSEL kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const IdeiglenesMappa mappa;
+    const std::string fajl = mappa.Fajl("hibas.ged", eset.tartalom);
+    const auto be = GedcomBeolvas(fajl);
+    EXPECT_EQ(be.hiba, fajl + ":" + std::to_string(eset.sor) + ": " + eset.ok);
+    EXPECT_EQ(be.fa.TagDb(), 0);
+  }
+}
+
+std::string Utf16(const std::string& ascii, bool kicsiVegu) {
+  std::string ki = kicsiVegu ? "\xFF\xFE" : "\xFE\xFF";
+  for (const char c : ascii) {
+    ki += kicsiVegu ? std::string{c, '\0'} : std::string{'\0', c};
+  }
+  return ki;
+}
+
+// Encodings other than UTF-8 come out as UTF-8.
+TEST(Gedcom, Kodolasok) {
+  for (const bool kicsiVegu : {true, false}) {
+    SCOPED_TRACE(kicsiVegu ? "UTF-16LE" : "UTF-16BE");
+    const auto be = Olvas(Utf16(kCsalad, kicsiVegu));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(Tagok(be.fa), kApai);
+  }
+  // A name beyond the basic plane: a surrogate pair in UTF-16.
+  std::string par = Utf16(Fej("0 @I1@ INDI\n1 NAME X\n"), true);
+  const std::size_t x = par.find(std::string("X\0", 2));
+  par.replace(x, 2, std::string("\x3D\xD8\x00\xDE", 4));  // U+1F600
+  const auto be = Olvas(par);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagErtek(1).nev, " \xF0\x9F\x98\x80");
+
+  const auto ansi = Olvas("0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME \xC1rp\xE1\x64 \x80\n0 TRLR\n");
+  ASSERT_TRUE(ansi.SikeresE()) << ansi.hiba;
+  EXPECT_EQ(ansi.fa.TagErtek(1).nev, " \xC3\x81rp\xC3\xA1\x64 \xE2\x82\xAC");
+
+  std::string magas = Utf16(Fej("0 @I1@ INDI\n"), true);
+  magas.insert(magas.size() - 4, std::string("\x3D\xD8", 2));  // a high surrogate with no low half
+  const auto hibas = Olvas(magas);
+  EXPECT_NE(hibas.hiba.find("hibas UTF-16 kodolas"), std::string::npos) << hibas.hiba;
+}
+
+// Linear whatever the order: a father line of many generations, founder
+// first and founder last, reads in about the time of a shallow family.
+TEST(Gedcom, HosszuApaiVonalMindketSorrendben) {
+  constexpr int n = 200'000;
+  for (const bool alapitoElol : {true, false}) {
+    SCOPED_TRACE(alapitoElol ? "alapito elol" : "alapito a vegen");
+    std::string g = "0 HEAD\n";
+    for (int k = 0; k < n; ++k) {
+      const int i = alapitoElol ? k : n - 1 - k;  // person i is the father of person i + 1
+      g += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME N" + std::to_string(i) + "\n";
+      if (i > 0) g += "1 FAMC @F" + std::to_string(i) + "@\n";
+      g += "0 @F" + std::to_string(i + 1) + "@ FAM\n1 HUSB @I" + std::to_string(i) + "@\n";
+    }
+    const auto kezdet = std::chrono::steady_clock::now();
+    const auto be = Olvas(g + "0 TRLR\n");
+    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    ASSERT_EQ(be.fa.TagDb(), n);
+    const int legfiatalabb = alapitoElol ? n : 1;
+    const int alapito = alapitoElol ? 1 : n;
+    EXPECT_EQ(be.fa.OsSzulo(legfiatalabb), alapito);
+    EXPECT_EQ(be.fa.KapcsolatDb(), n - 1);
+    EXPECT_LT(ido.count(), 10.0);  // a walk per link would take minutes
+  }
+}
+
+// GEDCOM to tree file to tree: the saved person tree loads back equal.
+TEST(Gedcom, OdaVissza) {
+  const auto be = Olvas(kCsalad);
+  ASSERT_TRUE(be.SikeresE());
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Ut("csalad.csfa");
+  CsalFa<TSzemely> vissza;
+  {
+    const teszt::KonzolCsere konzol;
+    ASSERT_TRUE(be.fa.CsalFaMent(fajl));
+    vissza.CsalFaFeltolt(fajl);
+  }
+  EXPECT_EQ(Tagok(vissza), kApai);
+  EXPECT_EQ(vissza.KapcsolatDb(), 3);
+}
+
+TEST(Gedcom, NemOlvashatoFajl) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Ut("nincs.ged");
+  EXPECT_EQ(GedcomBeolvas(fajl).hiba, fajl + ": a fajl nem olvashato");
+  EXPECT_EQ(GedcomBeolvas(mappa.Ut("")).hiba, mappa.Ut("") + ": a fajl nem olvashato");
+}
+
+}  // namespace

@@ -1,0 +1,299 @@
+// Tests of the csalfa tool's commands: their output, their exit statuses, their refusals.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "demo/Konzol.h"
+#include "eszkoz/Parancsok.h"
+#include "szemely/TSzemely.h"
+#include "tests/TesztSeged.h"
+
+namespace {
+
+using teszt::IdeiglenesMappa;
+
+struct Futas {
+  int kilepes;
+  std::string ki;
+  std::string hiba;
+  std::string naplo;  // the container's notices
+};
+
+Futas Futtat(const std::vector<std::string>& argumentumok) {
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  const teszt::KonzolCsere konzol("billentyuk");
+  const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba);
+  EXPECT_EQ(std::cin.rdbuf()->in_avail(), 10) << "the tool read standard input";
+  return {kilepes, ki.str(), hiba.str(), konzol.Naplo()};
+}
+
+std::string Tartalom(const std::string& fajl) {
+  std::ifstream be(fajl, std::ios::binary);
+  std::ostringstream s;
+  s << be.rdbuf();
+  return s.str();
+}
+
+// A person tree: 1 and 2 are the founders of two families; 3 and 4 are 1's
+// children, 5 is 3's, 6 is 2's; 7 is alone.
+const std::string kSzemelyFa =
+    "7 5\n1900 Os Adam\n1901 Mas Mari\n1925 Kis Adam\n1928 Kis Eva\n1950 Kis Peti\n1930 Mas Jani\n0 Egyedul\n"
+    "3 1\n4 1\n5 3\n6 2\n"
+    "7 0\n";
+const std::string kNevFa = "4 2\nAnna Bela Emma Feri\n1 2\n3 2\n";
+
+TEST(Adatok, OtSor) {
+  const IdeiglenesMappa mappa;
+  const struct {
+    const char* nev;
+    std::vector<std::string> kapcsolok;
+    std::string tartalom;
+    std::string vart;
+  } esetek[] = {
+      {"szemelyfa", {}, kSzemelyFa,
+       "tagok: 7\nkapcsolatok: 4\ncsaladok: 3\ngeneraciok: 3\nlegnagyobb csalad: 4 tag, os: 1\n"},
+      {"nevfa", {"--nevfa"}, kNevFa,
+       "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 3 tag, os: 2\n"},
+      {"holtverseny", {"--nevfa"}, "4 2\na b c d\n1 2\n3 4\n",
+       "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 2 tag, os: 2\n"},
+      {"ures fa", {}, "0 0\n", "tagok: 0\nkapcsolatok: 0\ncsaladok: 0\ngeneraciok: 0\nlegnagyobb csalad: 0 tag, os: 0\n"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    std::vector<std::string> a = {"adatok"};
+    a.insert(a.end(), eset.kapcsolok.begin(), eset.kapcsolok.end());
+    a.push_back(mappa.Fajl("fa.csfa", eset.tartalom));
+    const Futas f = Futtat(a);
+    EXPECT_EQ(f.kilepes, 0) << f.hiba;
+    EXPECT_EQ(f.ki, eset.vart);
+  }
+}
+
+// The listing is the demonstration's, line for line.
+TEST(Lista, MintABemutatoListaja) {
+  const IdeiglenesMappa mappa;
+  const auto kiir = [](const std::string& cim, const auto& fa) {
+    std::ostringstream ki;
+    std::streambuf* const regi = std::cout.rdbuf(ki.rdbuf());
+    Kiir(cim, fa);
+    std::cout.rdbuf(regi);
+    std::cout << std::setfill(' ');
+    return ki.str();
+  };
+  {
+    const std::string fajl = mappa.Fajl("szemely.csfa", kSzemelyFa);
+    CsalFa<TSzemely> fa;
+    const teszt::KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    const Futas f = Futtat({"lista", fajl});
+    EXPECT_EQ(f.kilepes, 0);
+    EXPECT_EQ(f.ki, kiir(fajl, fa));
+  }
+  {
+    const std::string fajl = mappa.Fajl("n.csfa", kNevFa);
+    TNevFa fa;
+    const teszt::KonzolCsere konzol;
+    fa.CsalFaFeltolt(fajl);
+    const Futas f = Futtat({"lista", "--nevfa", fajl});
+    EXPECT_EQ(f.kilepes, 0);
+    EXPECT_EQ(f.ki, kiir(fajl, fa));
+  }
+}
+
+TEST(Kozos, KozosOsEsTavolsag) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("fa.csfa", kSzemelyFa);
+  const struct {
+    std::string a, b, vart;
+  } esetek[] = {
+      {"5", "4", "kozos os: 1 nev:' Os Adam' (1900) \ntavolsag: 2 es 1 generacio\n"},
+      {"5", "3", "kozos os: 3 nev:' Kis Adam' (1925) \ntavolsag: 1 es 0 generacio\n"},
+      {"7", "7", "kozos os: 7 nev:' Egyedul' (0) \ntavolsag: 0 es 0 generacio\n"},
+      {"5", "6", "nincs kozos os\n"},
+  };
+  for (const auto& eset : esetek) {
+    const Futas f = Futtat({"kozos", fajl, eset.a, eset.b});
+    EXPECT_EQ(f.kilepes, 0) << f.hiba;
+    EXPECT_EQ(f.ki, eset.vart) << eset.a << " " << eset.b;
+  }
+  const Futas nev = Futtat({"kozos", "--nevfa", mappa.Fajl("n.csfa", kNevFa), "1", "3"});
+  EXPECT_EQ(nev.ki, "kozos os: 2 Bela\ntavolsag: 1 es 1 generacio\n");
+}
+
+// Wrong command lines get status 2 and a message, never the container's
+// assertion report; faulty files get the loader's diagnostic and status 1.
+TEST(Parancssor, HibakEsKilepesiKodok) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  const std::string hibas = mappa.Fajl("hibas.csfa", "2 1\na\nb\n1 5\n");
+  const struct {
+    std::vector<std::string> a;
+    int kilepes;
+    std::string uzenet;
+  } esetek[] = {
+      {{}, 2, "csalfa: hianyzik a parancs"},
+      {{"rajzol"}, 2, "csalfa: ismeretlen parancs: rajzol"},
+      {{"adatok"}, 2, "csalfa: a parancs egy fafajlt var"},
+      {{"adatok", fa, fa}, 2, "csalfa: a parancs egy fafajlt var"},
+      {{"adatok", "--nevfaa", fa}, 2, "csalfa: ismeretlen kapcsolo: --nevfaa"},
+      {{"kozos", fa, "1"}, 2, "csalfa: a parancs egy fafajlt es ket tagindexet var"},
+      {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag indexe nem egesz szam: 'x2'"},
+      {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag indexe nem egesz szam: '2 '"},
+      {{"kozos", fa, "0", "1"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 0"},
+      {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag indexe nem egesz szam: '99999999999'"},
+      {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
+      {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg vagy .png legyen"},
+      {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad utan hianyzik a tag indexe"},
+      {{"gedcom", "be.ged"}, 2, "csalfa: a parancs egy GEDCOM fajlt es egy kimeneti fafajlt var"},
+      {{"lista", hibas}, 1, ""},
+      {{"adatok", mappa.Ut("nincs.csfa")}, 1, ""},
+      {{"kozos", "--nevfa", hibas, "1", "2"}, 1, ""},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(testing::PrintToString(eset.a));
+    const Futas f = Futtat(eset.a);
+    EXPECT_EQ(f.kilepes, eset.kilepes);
+    EXPECT_EQ(f.ki, "");
+    if (eset.kilepes == 2) {
+      EXPECT_EQ(f.hiba.rfind(eset.uzenet, 0), 0U) << f.hiba;
+      EXPECT_NE(f.hiba.find("csalfa --help"), std::string::npos);
+    } else {
+      EXPECT_NE(f.naplo.find("!!! A feltoltes sikertelen."), std::string::npos) << f.naplo;
+    }
+  }
+  EXPECT_NE(Futtat({"lista", "--nevfa", hibas}).naplo.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
+            std::string::npos);
+}
+
+TEST(Parancssor, Sugo) {
+  const Futas f = Futtat({"--help"});
+  EXPECT_EQ(f.kilepes, 0);
+  for (const char* parancs : {"gedcom", "adatok", "lista", "kozos", "kep"}) {
+    EXPECT_NE(f.ki.find(std::string("  ") + parancs + " "), std::string::npos) << parancs;
+    const Futas p = Futtat({parancs, "--help"});
+    EXPECT_EQ(p.kilepes, 0);
+    EXPECT_EQ(p.ki.rfind(std::string("Hasznalat: csalfa ") + parancs, 0), 0U) << p.ki;
+  }
+}
+
+// The DOT: one node a member drawn, one edge a parent link among them.
+struct DotSzamlalo {
+  int csucsok = 0;
+  int elek = 0;
+};
+DotSzamlalo Szamol(const std::string& dot) {
+  DotSzamlalo sz;
+  const std::regex csucs(R"(^\s*n\d+ \[label=)");
+  const std::regex el(R"(^\s*n\d+ -> n\d+;$)");
+  std::istringstream be(dot);
+  for (std::string sor; std::getline(be, sor);) {
+    sz.csucsok += std::regex_search(sor, csucs) ? 1 : 0;
+    sz.elek += std::regex_search(sor, el) ? 1 : 0;
+  }
+  return sz;
+}
+
+bool VanDot() {
+#if defined(_WIN32)
+  return std::system("dot -V >NUL 2>&1") == 0;
+#else
+  return std::system("dot -V >/dev/null 2>&1") == 0;
+#endif
+}
+
+TEST(Kep, DotEsSvg) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa",
+                                    "3 2\n1900 Adam \"a\" \\ {x}\n1920 Kis <b>\n0 Nev\tTabbal\n2 1\n3 1\n");
+  const std::string dot = mappa.Ut("fa.dot");
+  ASSERT_EQ(Futtat({"kep", fa, dot}).kilepes, 0);
+  const std::string szoveg = Tartalom(dot);
+  EXPECT_EQ(Szamol(szoveg).csucsok, 3);
+  EXPECT_EQ(Szamol(szoveg).elek, 2);
+  EXPECT_NE(szoveg.find(R"(label="1\nAdam \"a\" \\ {x}\n1900")"), std::string::npos) << szoveg;
+
+  const std::string csalad = mappa.Ut("csalad.dot");
+  ASSERT_EQ(Futtat({"kep", "--csalad", "6", mappa.Fajl("sz.csfa", kSzemelyFa), csalad}).kilepes, 0);
+  EXPECT_EQ(Szamol(Tartalom(csalad)).csucsok, 2);
+  EXPECT_EQ(Szamol(Tartalom(csalad)).elek, 1);
+
+  if (!VanDot()) {
+    if (std::getenv("CI") != nullptr) FAIL() << "CI has no Graphviz";
+    GTEST_SKIP() << "Graphviz's dot is not installed";
+  }
+  const std::string svg = mappa.Ut("fa.svg");
+  const Futas f = Futtat({"kep", fa, svg});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  const std::string kep = Tartalom(svg);
+  EXPECT_NE(kep.find("<svg"), std::string::npos);
+  EXPECT_EQ(Szamol(kep).csucsok, 0);
+  std::size_t csomopontok = 0;
+  for (std::size_t p = 0; (p = kep.find("class=\"node\"", p)) != std::string::npos; ++p) ++csomopontok;
+  EXPECT_EQ(csomopontok, 3U);
+  EXPECT_EQ(std::filesystem::directory_iterator(mappa.Ut("")) != std::filesystem::directory_iterator(), true);
+  for (const auto& e : std::filesystem::directory_iterator(mappa.Ut(""))) {
+    EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
+  }
+}
+
+TEST(GedcomParancs, OsszegzesEsElutasitas) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged",
+                                     "0 HEAD\n0 @I1@ INDI\n1 NAME Apa\n0 @I2@ INDI\n1 NAME Fiu\n1 FAMC @F1@\n"
+                                     "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I9@\n1 CHIL @I2@\n0 TRLR\n");
+  const std::string ki = mappa.Ut("csalad.csfa");
+  const Futas f = Futtat({"gedcom", ged, ki});
+  EXPECT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki, "szemelyek: 2\nkapcsolatok: 1\ncsaladok: 1\nfigyelmeztetesek: 1\n");
+  EXPECT_EQ(f.hiba, ged + ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\n");
+  EXPECT_EQ(Tartalom(ki), "2 1\n0 Apa\n0 Fiu\n2 1\n");
+
+  const std::string regi = mappa.Fajl("regi.csfa", "regi\n");
+  const Futas szigoru = Futtat({"gedcom", "--szigoru", ged, regi});
+  EXPECT_EQ(szigoru.kilepes, 1);
+  EXPECT_NE(szigoru.hiba.find("--szigoru"), std::string::npos);
+  EXPECT_EQ(Tartalom(regi), "regi\n");
+
+  const Futas hibas = Futtat({"gedcom", mappa.Fajl("h.ged", "0 HEAD\n2 X\n"), regi});
+  EXPECT_EQ(hibas.kilepes, 1);
+  EXPECT_EQ(hibas.hiba.rfind(mappa.Ut("h.ged") + ":2: a szint tobb mint eggyel melyebb", 0), 0U) << hibas.hiba;
+  EXPECT_EQ(Tartalom(regi), "regi\n");
+
+  const Futas anyai = Futtat({"gedcom", "--anyai", ged, ki});
+  EXPECT_EQ(anyai.ki, "szemelyek: 2\nkapcsolatok: 0\ncsaladok: 2\nfigyelmeztetesek: 1\n");
+}
+
+// A million generations: each command in about the time of the load.
+TEST(Parancsok, MillioNemzedek) {
+  constexpr int n = 1'000'000;
+  const IdeiglenesMappa mappa;
+  std::string szoveg = std::to_string(n) + " " + std::to_string(n - 1) + "\n";
+  for (int i = 1; i <= n; ++i) szoveg += "t\n";
+  for (int i = 2; i <= n; ++i) szoveg += std::to_string(i) + " " + std::to_string(i - 1) + "\n";
+  const std::string fajl = mappa.Fajl("lanc.csfa", szoveg);
+  const auto idoben = [&](const std::vector<std::string>& a) {
+    const auto kezdet = std::chrono::steady_clock::now();
+    Futas f = Futtat(a);
+    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    EXPECT_LT(ido.count(), 20.0);  // a walk per member would take hours
+    return f;
+  };
+  EXPECT_EQ(idoben({"adatok", "--nevfa", fajl}).ki,
+            "tagok: 1000000\nkapcsolatok: 999999\ncsaladok: 1\ngeneraciok: 1000000\n"
+            "legnagyobb csalad: 1000000 tag, os: 1\n");
+  const Futas lista = idoben({"lista", "--nevfa", fajl});
+  EXPECT_NE(lista.ki.find("\n1000000 't'->999999\tos-szuloje:1\n"), std::string::npos);
+  EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki,
+            "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
+}
+
+}  // namespace
