@@ -196,6 +196,24 @@ TEST(CsalFaKezzel, OsokAGyokereketIndexSorrendbenAdja) {
   EXPECT_EQ(fa.CsaladokSzama(), 2);
 }
 
+TEST(CsalFaKezzel, KozosOs) {
+  // 1 under 2, 3 and 5 under 4; 6 and 7 undefined.
+  const TNevFa fa = KezzelEpitettFa();
+  const struct {
+    int egyik, masik, vart;
+  } esetek[] = {
+      {1, 2, 2}, {2, 1, 2}, {1, 1, 1}, {3, 5, 4}, {5, 3, 4}, {3, 4, 4},
+      {1, 3, 0}, {6, 6, 6}, {6, 7, 0}, {6, 2, 0}, {5, 5, 5},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(fa.KozosOs(e.egyik, e.masik), e.vart) << e.egyik << ' ' << e.masik;
+  TNevFa egyesitett = fa;
+  egyesitett.BeillesztTag(6, "Os Eva");
+  egyesitett.BeillesztKapcs(2, 6);
+  egyesitett.BeillesztKapcs(4, 6);
+  EXPECT_EQ(egyesitett.KozosOs(1, 5), 6);
+  EXPECT_EQ(egyesitett.KozosOs(3, 6), 6);
+}
+
 // A reproducible forest of `n` members: some undefined, the rest linked under
 // earlier members or left as roots.
 CsalFa<int> VeletlenErdo(int n, std::uint32_t mag) {
@@ -235,6 +253,12 @@ TEST_P(CsalFaTulajdonsag, AQueryk) {
       const bool lancon = std::find(lanc.begin(), lanc.end(), y) != lanc.end();
       EXPECT_EQ(fa.OseE(x, y), lancon) << x << ' ' << y;
       EXPECT_EQ(fa.ValodiOseE(x, y), fa.OseE(x, y) && x != y) << x << ' ' << y;
+      // The nearest common ancestor: the first member of x's chain on y's.
+      const std::vector<int> masik = Lanc(fa, y);
+      const auto kozos = std::find_if(lanc.begin(), lanc.end(), [&](int z) {
+        return std::find(masik.begin(), masik.end(), z) != masik.end();
+      });
+      EXPECT_EQ(fa.KozosOs(x, y), kozos == lanc.end() ? 0 : *kozos) << x << ' ' << y;
       if (x != y) {
         EXPECT_FALSE(fa.OseE(x, y) && fa.OseE(y, x)) << x << ' ' << y;
       }
@@ -259,6 +283,9 @@ TEST(CsalFaMely, TizmillioNemzedek) {
   EXPECT_FALSE(fa.OseE(n, 1));
   EXPECT_TRUE(fa.ValodiOseE(1, n - 1));
   EXPECT_EQ(fa.CsaladokSzama(), 1);
+  EXPECT_EQ(fa.KozosOs(1, 2), 2);
+  EXPECT_EQ(fa.KozosOs(n, 1), n);
+  EXPECT_EQ(fa.KozosOs(5, n - 1), n - 1);
 }
 
 // A million generations linked root first (each newcomer under the deepest

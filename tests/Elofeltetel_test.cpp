@@ -76,6 +76,10 @@ const Sertes sertesek[] = {
     {"ValodiOseEUtod", [] { Fan([](TNevFa& f) { f.ValodiOseE(-1, 1); }); }, utod},
     {"ValodiOseEOs", [] { Fan([](TNevFa& f) { f.ValodiOseE(1, 8); }); }, os},
     {"ValodiOseEOnmagaTartomanyon", [] { Fan([](TNevFa& f) { f.ValodiOseE(8, 8); }); }, utod},
+    {"KozosOsEgyikNulla", [] { Fan([](TNevFa& f) { f.KozosOs(0, 8); }); }, "1<=egyik && egyik<=tagok.size()-1"},
+    {"KozosOsEgyikTulNagy", [] { Fan([](TNevFa& f) { f.KozosOs(8, 1); }); }, "1<=egyik && egyik<=tagok.size()-1"},
+    {"KozosOsMasikNegativ", [] { Fan([](TNevFa& f) { f.KozosOs(1, -1); }); }, "1<=masik && masik<=tagok.size()-1"},
+    {"KozosOsMasikTulNagy", [] { Fan([](TNevFa& f) { f.KozosOs(7, 8); }); }, "1<=masik && masik<=tagok.size()-1"},
     {"NegativTagszam", [] { CsalFa<int> fa(-1); }, "0<=db"},
 };
 
