@@ -18,6 +18,7 @@
 
 #include "bench/Generalo.h"
 #include "csalfa/CsalFa0_mo.h"
+#include "gedcom/Gedcom.h"
 
 // Heap accounting: every allocation of the process passes here, so that a
 // benchmark can read the peak of a load and what the loaded table keeps.
@@ -61,7 +62,7 @@ std::filesystem::path adatMappa = "csalfa-bench-adat";
 // The benchmark inputs, written by the generator on first use.
 std::string Bemenet(const std::string& fajta, int n) {
   std::filesystem::create_directories(adatMappa);
-  const auto ut = adatMappa / (fajta + "-" + std::to_string(n) + ".csfa");
+  const auto ut = adatMappa / (fajta + "-" + std::to_string(n) + (fajta.rfind("gedcom", 0) == 0 ? ".ged" : ".csfa"));
   if (!std::filesystem::exists(ut)) bench::General(fajta, n, ut.string());
   return ut.string();
 }
@@ -227,6 +228,28 @@ void Masolas(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
 }
 
+// GEDCOM import: reading a generated export into a person tree.
+void GedcomBeolvasas(benchmark::State& state, const std::string& fajl) {
+  BetoltesMeres(state, fajl, [&] {
+    auto be = gedcom::GedcomBeolvas(fajl);
+    if (!be.SikeresE()) std::abort();
+    const auto db = static_cast<std::size_t>(be.fa.TagDb());
+    return std::make_pair(std::move(be), db);
+  });
+}
+
+// Saving the loaded forest, against loading it back (Feltoltes/erdo/1000000).
+void Mentes(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
+  const std::string cel = (adatMappa / "mentes.csfa").string();
+  for (auto _ : state) {
+    if (!fa.CsalFaMent(cel)) std::abort();
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                          static_cast<std::int64_t>(std::filesystem::file_size(cel)));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) try {
@@ -258,6 +281,17 @@ int main(int argc, char** argv) try {
   benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Mentes/erdo/1000000", Mentes)->Unit(benchmark::kMillisecond);
+  const std::pair<const char*, int> gedcomok[] = {{"gedcom", 10'000},
+                                                  {"gedcom", 100'000},
+                                                  {"gedcom", 1'000'000},
+                                                  {"gedcom-lanc", 1'000'000},
+                                                  {"gedcom-lanc-forditva", 1'000'000}};
+  for (const auto& [fajta, n] : gedcomok) {
+    const std::string nev = std::string(fajta) + "/" + std::to_string(n);
+    benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, Bemenet(fajta, n))
+        ->Unit(benchmark::kMillisecond);
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -1,4 +1,4 @@
-// Command-line generator of benchmark tree files: csalfa_generalo erdo|kevert|lanc N FILE
+// Command-line generator of benchmark tree files: csalfa_generalo erdo|kevert|lanc|gedcom|gedcom-lanc|gedcom-lanc-forditva N FILE
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -7,7 +7,7 @@
 
 int main(int argc, char** argv) try {
   if (argc != 4) {
-    std::cerr << "hasznalat: " << argv[0] << " erdo|kevert|lanc N FAJL\n";
+    std::cerr << "hasznalat: " << argv[0] << " erdo|kevert|lanc|gedcom|gedcom-lanc|gedcom-lanc-forditva N FAJL\n";
     return 2;
   }
   if (!bench::General(argv[1], std::atoi(argv[2]), argv[3])) {

@@ -105,6 +105,59 @@ inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<i
   std::fclose(f);
 }
 
+// Writes `szulo` as a GEDCOM 5.5.1 file, as genealogy programs export one: a
+// person record of about ten lines each (name, sex, birth, death, families,
+// change date), persons listed in `sorrend` (member order if empty), then one
+// family record for each parent, with its children.
+inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::vector<int>& sorrend = {}) {
+  const int n = static_cast<int>(szulo.size()) - 1;
+  std::vector<int> gyerekDb(szulo.size(), 0);
+  for (int x = 1; x <= n; ++x) ++gyerekDb[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])];
+  std::FILE* f = std::fopen(fajl.c_str(), "wb");
+  if (f == nullptr) throw std::runtime_error("cannot write " + fajl);
+  std::string p = "0 HEAD\n1 SOUR csalfa_generalo\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+  const auto urit = [&](bool mindenkepp) {
+    if (mindenkepp || p.size() > (1U << 20)) {
+      std::fwrite(p.data(), 1, p.size(), f);
+      p.clear();
+    }
+  };
+  // Appended piece by piece: chains of operator+ on temporaries make g++ 12
+  // misjudge the copies at -O3 (-Wrestrict).
+  const auto ir = [&](auto... reszek) { (p.append(reszek), ...); };
+  const auto szam = [](int x) { return std::to_string(x); };
+  const auto szemely = [&](int x) {
+    const std::string i = szam(x);
+    const int ev = 1500 + x % 500;
+    const std::string vezetek = "Csalad" + szam(x % 977);
+    ir("0 @I", i, "@ INDI\n1 NAME ", Nev(x), " /", vezetek, "/\n2 GIVN ", Nev(x), "\n2 SURN ", vezetek);
+    ir("\n1 SEX ", x % 2 == 0 ? "F" : "M", "\n1 BIRT\n2 DATE ", szam(1 + x % 28), " MAR ", szam(ev));
+    ir("\n2 PLAC Budapest, Magyarorszag\n1 DEAT\n2 DATE ", szam(ev + 60), "\n");
+    if (szulo[static_cast<std::size_t>(x)] != 0) ir("1 FAMC @F", szam(szulo[static_cast<std::size_t>(x)]), "@\n");
+    if (gyerekDb[static_cast<std::size_t>(x)] != 0) ir("1 FAMS @F", i, "@\n");
+    ir("1 CHAN\n2 DATE 16 DEC 2026\n");
+    urit(false);
+  };
+  if (sorrend.empty()) {
+    for (int x = 1; x <= n; ++x) szemely(x);
+  } else {
+    for (const int x : sorrend) szemely(x);
+  }
+  std::vector<std::vector<int>> gyerekek(szulo.size());
+  for (int x = 1; x <= n; ++x) {
+    if (szulo[static_cast<std::size_t>(x)] != 0) gyerekek[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])].push_back(x);
+  }
+  for (int x = 1; x <= n; ++x) {
+    if (gyerekek[static_cast<std::size_t>(x)].empty()) continue;
+    ir("0 @F", szam(x), "@ FAM\n1 HUSB @I", szam(x), "@\n");
+    for (const int c : gyerekek[static_cast<std::size_t>(x)]) ir("1 CHIL @I", szam(c), "@\n");
+    urit(false);
+  }
+  p += "0 TRLR\n";
+  urit(true);
+  std::fclose(f);
+}
+
 // Writes the input of kind `fajta` ("erdo", "kevert" or "lanc") with `n`
 // members to `fajl`; false for an unknown kind.
 inline bool General(const std::string& fajta, int n, const std::string& fajl) {
@@ -116,6 +169,14 @@ inline bool General(const std::string& fajta, int n, const std::string& fajl) {
     Ir(fajl, szulo, linkek);
   } else if (fajta == "lanc") {
     Ir(fajl, Lanc(n));
+  } else if (fajta == "gedcom") {
+    GedcomIr(fajl, Erdo(n));
+  } else if (fajta == "gedcom-lanc") {
+    GedcomIr(fajl, Lanc(n));
+  } else if (fajta == "gedcom-lanc-forditva") {
+    std::vector<int> sorrend(static_cast<std::size_t>(n));
+    std::iota(sorrend.rbegin(), sorrend.rend(), 1);
+    GedcomIr(fajl, Lanc(n), sorrend);
   } else {
     return false;
   }

@@ -274,7 +274,7 @@ class CsalFa {
     return static_cast<std::size_t>(db) + 1;
   }
 
-  std::vector<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member
+  csalfa::detail::Tagtabla<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member
   int tagDb = 0;                     // member count; tagok.size() - 1
   int kapcsolatDb = 0;               // link count
 };

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "BiztosIras.h"
+#include "NagyLapFoglalo.h"
 #include "SorOlvaso.h"
 
 // The tree file format:
@@ -126,6 +127,10 @@ class Kapcsolatnaplo {
   std::int64_t elozoSor_ = 0;
 };
 
+// A member table: slot i holds member i. Large tables are given huge pages.
+template <class Elem>
+using Tagtabla = std::vector<Elem, NagyLapFoglalo<Elem>>;
+
 // Reads the content of a tree file into a member table of slots `Elem`, which
 // have the fields def, ertek, szulo and vanGyereke. The table is built aside;
 // the caller adopts it only when Beolvas reports no fault.
@@ -135,7 +140,7 @@ class FaOlvaso {
   using T = decltype(Elem::ertek);
 
   // Slot 0 and members 1..N, their links, and the header's link count.
-  std::vector<Elem> tagok;
+  Tagtabla<Elem> tagok;
   int kapcsolatDb = 0;
 
   // With `naplo`, the link lines are logged as they are read, so that a cycle
@@ -356,7 +361,7 @@ class FaOlvaso {
   // parent of a member not yet reached, lap[x] < 0 the negated parent of one
   // on the walk in progress, and 0 marks a root or a member known to reach one.
   bool KorNelkul(const Kapcsolatnaplo* naplo, FajlHiba& hiba) {
-    std::vector<int> lap(tagok.size());
+    std::vector<int, NagyLapFoglalo<int>> lap(tagok.size());
     for (std::size_t i = 0; i < tagok.size(); ++i) lap[i] = tagok[i].szulo;
     for (std::size_t i = 1; i < lap.size(); ++i) {
       std::size_t x = i;
@@ -385,7 +390,7 @@ class FaOlvaso {
 
   // Names the cycle through `x`, whose members `lap` holds negated, from the
   // member whose link line comes last in the file: that line closes it.
-  FajlHiba KorHiba(const Kapcsolatnaplo& naplo, std::vector<int>& lap, std::size_t x) const {
+  FajlHiba KorHiba(const Kapcsolatnaplo& naplo, std::vector<int, NagyLapFoglalo<int>>& lap, std::size_t x) const {
     constexpr int kKoron = std::numeric_limits<int>::min();  // no parent is negated to this
     std::size_t y = x;
     do {
@@ -469,7 +474,7 @@ bool FaFajlBetolt(const std::string& fajlNev, FaOlvaso<Elem>& olvaso) {
 // replacing it as a whole or not at all; true on success. Writes the notice,
 // and on failure one line "file: reason" and the failure message.
 template <class Elem>
-bool FaFajlMent(const std::string& fajlNev, const std::vector<Elem>& tagok) {
+bool FaFajlMent(const std::string& fajlNev, const Tagtabla<Elem>& tagok) {
   std::clog << "CsalFa(" << fajlNev << ") mentes." << std::endl;
   const auto sikertelen = [&](const std::string& ok) {
     std::clog << Lathato(fajlNev) << ": " << ok << std::endl;
@@ -480,44 +485,54 @@ bool FaFajlMent(const std::string& fajlNev, const std::vector<Elem>& tagok) {
   std::size_t k = 0;
   for (std::size_t i = 1; i <= n; ++i) k += tagok[i].szulo != 0 ? 1 : 0;
 
-  // The whole text is made first, so that a value the format cannot hold is
-  // refused before the file is touched; at a few dozen bytes a member this is
-  // small beside the table itself.
+  using csalfa::FajlbaIr;
+  // Every value is tried first, so that one the format cannot hold is refused
+  // before anything is written.
   std::string szoveg;
-  try {
-    szoveg.reserve(n * 24 + 32);
-    char szam[16];
-    const auto szamot = [&](std::size_t x) {
-      const auto vege = std::to_chars(szam, szam + sizeof szam, x).ptr;
-      szoveg.append(szam, vege);
-    };
-    szamot(n);
-    szoveg += ' ';
-    szamot(k);
-    szoveg += '\n';
-    for (std::size_t i = 1; i <= n; ++i) {
-      if (!tagok[i].def) return sikertelen("a(z) " + std::to_string(i) + ". tag nem definialt");
-      using csalfa::FajlbaIr;
-      if (const char* ok = FajlbaIr(szoveg, tagok[i].ertek); ok != nullptr) {
-        return sikertelen("a(z) " + std::to_string(i) + ". tag erteke nem irhato le: " + ok);
-      }
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (!tagok[i].def) return sikertelen("a(z) " + std::to_string(i) + ". tag nem definialt");
+    szoveg.clear();
+    if (const char* ok = FajlbaIr(szoveg, tagok[i].ertek); ok != nullptr) {
+      return sikertelen("a(z) " + std::to_string(i) + ". tag erteke nem irhato le: " + ok);
     }
-    for (std::size_t i = 1; i <= n; ++i) {
-      if (tagok[i].szulo == 0) continue;
-      szamot(i);
-      szoveg += ' ';
-      szamot(static_cast<std::size_t>(tagok[i].szulo));
-      szoveg += '\n';
-    }
-  } catch (const std::bad_alloc&) {
-    return sikertelen("nincs eleg memoria a fajl szovegehez");
-  } catch (const std::length_error&) {
-    return sikertelen("nincs eleg memoria a fajl szovegehez");
   }
 
+  // Then the text goes out in blocks of a fixed size, never held whole.
   BiztosIras iras;
   if (!iras.Nyit(fajlNev)) return sikertelen("az ideiglenes fajl nem hozhato letre: " + iras.Hiba());
-  if (!iras.Ir(szoveg)) return sikertelen("irasi hiba: " + iras.Hiba());
+  constexpr std::size_t kBlokk = std::size_t{1} << 20;
+  szoveg.clear();
+  szoveg.reserve(kBlokk + 256);
+  bool jo = true;
+  const auto urit = [&](bool mindenkepp) {
+    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
+      jo = iras.Ir(szoveg);
+      szoveg.clear();
+    }
+  };
+  char szam[24];
+  const auto szamot = [&](std::size_t x) {
+    const auto vege = std::to_chars(szam, szam + sizeof szam, x).ptr;
+    szoveg.append(szam, vege);
+  };
+  szamot(n);
+  szoveg += ' ';
+  szamot(k);
+  szoveg += '\n';
+  for (std::size_t i = 1; i <= n && jo; ++i) {
+    FajlbaIr(szoveg, tagok[i].ertek);
+    urit(false);
+  }
+  for (std::size_t i = 1; i <= n && jo; ++i) {
+    if (tagok[i].szulo == 0) continue;
+    szamot(i);
+    szoveg += ' ';
+    szamot(static_cast<std::size_t>(tagok[i].szulo));
+    szoveg += '\n';
+    urit(false);
+  }
+  urit(true);
+  if (!jo) return sikertelen("irasi hiba: " + iras.Hiba());
   if (!iras.Lezar()) return sikertelen("a fajl nem zarhato le: " + iras.Hiba());
   return true;
 }

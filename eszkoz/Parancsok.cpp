@@ -360,6 +360,13 @@ void Cimke(std::string& ki, int i, const TSzemely& sz) {
   }
 }
 
+// Appends the pieces one by one: chains of operator+ on temporaries make
+// g++ 12 misjudge the copies at -O3 (-Wrestrict).
+template <class... Reszek>
+void Fuz(std::string& ki, const Reszek&... reszek) {
+  (ki.append(reszek), ...);
+}
+
 // The DOT text of the members whose root is `csak` (all members for 0): each
 // family a cluster of its own, ranked from its root ancestor down.
 template <class T>
@@ -383,11 +390,10 @@ std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
     if (tagok.empty()) continue;
     const bool klaszter = tagok.size() > 1;
     if (klaszter) {
-      d += "  subgraph cluster_" + std::to_string(r) + " {\n    graph [style=\"rounded\", color=\"#e2d8c3\"];\n";
+      Fuz(d, "  subgraph cluster_", std::to_string(r), " {\n    graph [style=\"rounded\", color=\"#e2d8c3\"];\n");
     }
     for (const int i : tagok) {
-      d += klaszter ? "    " : "  ";
-      d += "n" + std::to_string(i) + " [label=\"";
+      Fuz(d, klaszter ? "    n" : "  n", std::to_string(i), " [label=\"");
       Cimke(d, i, fa.TagErtek(i));
       d += "\"";
       if (fa.TagSzuloje(i) == 0) d += ", fillcolor=\"#efe3c8\", penwidth=1.4";
@@ -397,7 +403,7 @@ std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
   }
   for (int r = 1; r <= n; ++r) {
     for (const int i : csaladok[static_cast<std::size_t>(r)]) {
-      if (const int p = fa.TagSzuloje(i); p != 0) d += "  n" + std::to_string(p) + " -> n" + std::to_string(i) + ";\n";
+      if (const int p = fa.TagSzuloje(i); p != 0) Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), ";\n");
     }
   }
   d += "}\n";

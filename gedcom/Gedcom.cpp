@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -16,10 +17,15 @@
 #include <vector>
 
 #include "csalfa/CsalFa0_mo.h"
+#include "csalfa/NagyLapFoglalo.h"
 #include "szemely/TSzemely.h"
 
 namespace gedcom {
 namespace {
+
+// The reader's tables grow with the file: large ones are given huge pages.
+template <class T>
+using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
 
 using csalfa::detail::Lathato;
 
@@ -100,9 +106,10 @@ class Forras {
       }
       std::size_t i = 0;
       for (; i + 1 < db; i += 2) {
-        const auto a = static_cast<unsigned char>(nyers_[i]);
-        const auto b = static_cast<unsigned char>(nyers_[i + 1]);
-        const char32_t egyseg = utf16_ == Utf16::kicsiVegu ? (b << 8 | a) : (a << 8 | b);
+        const char32_t a = static_cast<unsigned char>(nyers_[i]);
+        const char32_t b = static_cast<unsigned char>(nyers_[i + 1]);
+        const char32_t egyseg = utf16_ == Utf16::kicsiVegu ? (b << 8U | a) : (a << 8U | b);
+
         char32_t kod = egyseg;
         if (magas_ != 0) {
           if (egyseg < 0xDC00 || egyseg > 0xDFFF) return Hibas(n);
@@ -312,45 +319,111 @@ class Azonositok {
   static constexpr int kNincs = -1;
 
   int Azonosito(std::string_view azon) {
-    if ((db_ + 1) * 2 > rekeszek_.size()) Novel();
-    const std::size_t h = std::hash<std::string_view>{}(azon);
-    for (std::size_t r = h & (rekeszek_.size() - 1);; r = (r + 1) & (rekeszek_.size() - 1)) {
-      const int id = rekeszek_[r];
+    int id = kNincs;
+    if (Szamozott(azon, id)) return id;
+    return Hasitott(azon);
+  }
+
+  // The cross-reference of `id`, as the file writes it.
+  std::string Nev(int id) const {
+    const std::uint64_t l = leirok_[static_cast<std::size_t>(id)];
+    if ((l & kSzamozott) != 0) {
+      const Elotag& e = elotagok_[(l >> 32) & 0xFF];
+      return "@" + std::string(e.nev.data(), e.hossz) + std::to_string(l & 0xFFFFFFFFU) + "@";
+    }
+    const auto i = static_cast<std::size_t>(l);
+    const std::size_t veg = i + 1 < kezdetek_.size() ? kezdetek_[i + 1] : tar_.size();
+    return tar_.substr(kezdetek_[i], veg - kezdetek_[i]);
+  }
+
+  std::size_t Db() const { return leirok_.size(); }
+
+ private:
+  static constexpr std::uint64_t kSzamozott = std::uint64_t{1} << 63;
+  static constexpr std::size_t kMaxSzam = std::size_t{1} << 23;
+  static constexpr std::size_t kMaxElotag = 8;
+
+  // Cross-references of the usual form, a short prefix and a number ("@I123@"),
+  // are looked up by their number in a table of their prefix: genealogy
+  // programs number their records, so the table stays dense, and a lookup is
+  // one access instead of a hash probe. Which way a cross-reference goes
+  // depends on its text alone, so it always gets the same number.
+  struct Elotag {
+    std::array<char, 4> nev{};
+    std::size_t hossz = 0;
+    Tomb<int> idk;
+  };
+
+  bool Szamozott(std::string_view azon, int& id) {
+    if (azon.size() < 3 || azon.size() > 14) return false;
+    const std::string_view belso = azon.substr(1, azon.size() - 2);
+    std::size_t i = 0;
+    while (i < belso.size() && (belso[i] < '0' || belso[i] > '9')) ++i;
+    const std::string_view elotag = belso.substr(0, i);
+    const std::string_view jegyek = belso.substr(i);
+    if (elotag.size() > 4 || jegyek.empty() || (jegyek[0] == '0' && jegyek.size() > 1)) return false;
+    std::size_t szam = 0;
+    for (const char c : jegyek) {
+      if (c < '0' || c > '9') return false;
+      szam = szam * 10 + static_cast<std::size_t>(c - '0');
+    }
+    if (szam >= kMaxSzam) return false;
+    std::size_t e = 0;
+    while (e < elotagok_.size() && std::string_view(elotagok_[e].nev.data(), elotagok_[e].hossz) != elotag) {
+      ++e;
+    }
+    if (e == elotagok_.size()) {
+      if (e == kMaxElotag) return false;
+      Elotag uj;
+      std::copy(elotag.begin(), elotag.end(), uj.nev.begin());
+      uj.hossz = elotag.size();
+      elotagok_.push_back(std::move(uj));
+    }
+    Tomb<int>& idk = elotagok_[e].idk;
+    if (szam >= idk.size()) idk.resize(std::max(szam + 1, idk.size() * 2), kNincs);
+    if (idk[szam] == kNincs) {
+      idk[szam] = static_cast<int>(leirok_.size());
+      leirok_.push_back(kSzamozott | (std::uint64_t{e} << 32) | szam);
+    }
+    id = idk[szam];
+    return true;
+  }
+
+  int Hasitott(std::string_view azon) {
+    if ((hasitottDb_ + 1) * 2 > rekeszek_.size()) Novel();
+    const std::uint64_t h = std::hash<std::string_view>{}(azon);
+    const std::size_t maszk = rekeszek_.size() - 1;
+    for (std::size_t r = h & maszk;; r = (r + 1) & maszk) {
+      const auto [rh, id] = rekeszek_[r];
       if (id == kNincs) {
-        rekeszek_[r] = static_cast<int>(db_);
-        hasitok_.push_back(h);
+        rekeszek_[r] = {h, static_cast<int>(leirok_.size())};
+        leirok_.push_back(kezdetek_.size());
         kezdetek_.push_back(tar_.size());
         tar_.append(azon);
-        return static_cast<int>(db_++);
+        ++hasitottDb_;
+        return static_cast<int>(leirok_.size() - 1);
       }
-      if (hasitok_[static_cast<std::size_t>(id)] == h && Nev(id) == azon) return id;
+      if (rh == h && Nev(id) == azon) return id;
     }
   }
 
-  std::string_view Nev(int id) const {
-    const auto i = static_cast<std::size_t>(id);
-    const std::size_t veg = i + 1 < kezdetek_.size() ? kezdetek_[i + 1] : tar_.size();
-    return std::string_view(tar_).substr(kezdetek_[i], veg - kezdetek_[i]);
-  }
-
-  std::size_t Db() const { return db_; }
-
- private:
   void Novel() {
-    std::vector<int> uj(std::max<std::size_t>(64, rekeszek_.size() * 2), kNincs);
-    for (std::size_t id = 0; id < db_; ++id) {
-      std::size_t r = hasitok_[id] & (uj.size() - 1);
-      while (uj[r] != kNincs) r = (r + 1) & (uj.size() - 1);
-      uj[r] = static_cast<int>(id);
+    Tomb<std::pair<std::uint64_t, int>> uj(std::max<std::size_t>(64, rekeszek_.size() * 2), {0, kNincs});
+    for (const auto& [h, id] : rekeszek_) {
+      if (id == kNincs) continue;
+      std::size_t r = h & (uj.size() - 1);
+      while (uj[r].second != kNincs) r = (r + 1) & (uj.size() - 1);
+      uj[r] = {h, id};
     }
     rekeszek_.swap(uj);
   }
 
-  std::vector<int> rekeszek_;
-  std::vector<std::size_t> hasitok_;
-  std::vector<std::size_t> kezdetek_;
+  Tomb<std::uint64_t> leirok_;  // by id: a prefix and a number, or a position in kezdetek_
+  std::vector<Elotag> elotagok_;
+  Tomb<std::pair<std::uint64_t, int>> rekeszek_;  // hash and id of the other cross-references
+  Tomb<std::size_t> kezdetek_;
   std::string tar_;
-  std::size_t db_ = 0;
+  std::size_t hasitottDb_ = 0;
 };
 
 // ---------------------------------------------------------------------------
@@ -365,21 +438,26 @@ struct Rekord {
 };
 
 struct Mutato {
-  int id = Azonositok::kNincs;  // kNincs: none, or @VOID@
   std::int64_t sor = 0;
+  int id = Azonositok::kNincs;  // kNincs: none, or @VOID@
 };
 
 struct Szemely {
-  std::string nev;    // the first NAME's value, as written
-  std::string datum;  // the first DATE under the first BIRT
-  std::size_t famcKezdet = 0;
-  std::size_t famcDb = 0;
+  TSzemely ertek;                // birth year and name, set when the record ends
+  std::uint32_t famcKezdet = 0;  // its FAMC pointers: famc_[famcKezdet .. + famcDb)
+  std::uint32_t famcDb = 0;
 };
 
+// A FAMC pointer, its family's PEDI kept in the padding.
 struct Famc {
-  Mutato csalad;
+  std::int64_t sor = 0;
+  int csalad = Azonositok::kNincs;
   bool szuletesi = true;  // PEDI absent or birth
 };
+
+// The most persons a tree can hold, and FAMC pointers the reader can count.
+constexpr std::size_t kMaxSzemely = static_cast<std::size_t>(std::numeric_limits<int>::max()) - 1;
+constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max();
 
 struct Csalad {
   Mutato ferj;
@@ -387,8 +465,9 @@ struct Csalad {
 };
 
 struct Chil {
+  std::int64_t sor = 0;
+  int gyerek = Azonositok::kNincs;
   int csalad = 0;
-  Mutato gyerek;
 };
 
 struct Figyelmeztetes {
@@ -408,7 +487,18 @@ class Olvaso {
  public:
   Olvaso(std::string nev, Vonal vonal) : nev_(std::move(nev)), vonal_(vonal) {}
 
-  Beolvasott Olvas(std::FILE* fajl) {
+  // `meret` is the file's size if known, 0 if not: the tables are reserved for
+  // a file of typical density, so that they seldom grow (growing copies a
+  // table and touches new memory twice its size). Reserved memory that is
+  // never filled costs address space only.
+  Beolvasott Olvas(std::FILE* fajl, std::uintmax_t meret) {
+    if (meret > 0) {
+      const auto becsult = static_cast<std::size_t>(std::min<std::uintmax_t>(meret / 128, kMaxSzemely));
+      szemelyek_.reserve(becsult);
+      famc_.reserve(becsult);
+      chil_.reserve(becsult);
+      rekordok_.reserve(becsult + becsult / 2);
+    }
     Beolvasott eredmeny;
     Forras forras(fajl);
     Sorok sorok(forras);
@@ -474,7 +564,8 @@ class Olvaso {
     for (const char c : s) {
       const auto b = static_cast<unsigned char>(c);
       char32_t kod = b;
-      if (b >= 0x80 && b < 0xA0 && kodolas_ == Kodolas::cp1252) kod = kCp1252[b - 0x80] != 0 ? kCp1252[b - 0x80] : 0xFFFD;
+      if (b >= 0x80 && b < 0xA0 && kodolas_ == Kodolas::cp1252)
+        kod = kCp1252[b - 0x80] != 0 ? kCp1252[b - 0x80] : 0xFFFD;
       if (kod < 0x80) {
         ki += static_cast<char>(kod);
       } else if (kod < 0x800) {
@@ -495,7 +586,7 @@ class Olvaso {
       Figyelmeztet(sorszam, "hibas mutato: '" + Lathato(ertek.substr(0, 32)) + "'");
       return {};
     }
-    return {azonositok_.Azonosito(ertek), sorszam};
+    return {sorszam, azonositok_.Azonosito(ertek)};
   }
 
   // One line of a record, after its structure was checked.
@@ -532,9 +623,12 @@ class Olvaso {
   Elutasitas UjRekord(const Sor& sor, std::int64_t sorszam) {
     fejlecben_ = sor.cimke == "HEAD";
     if (sor.cimke == "INDI") {
+      if (szemelyek_.size() == kMaxSzemely) return {sorszam, "tul sok szemely egy fahoz"};
       rekord_ = Fajta::szemely;
       szemelyek_.emplace_back();
-      szemelyek_.back().famcKezdet = famc_.size();
+      szemelyek_.back().famcKezdet = static_cast<std::uint32_t>(famc_.size());
+      nevNyers_.clear();
+      datumNyers_.clear();
     } else if (sor.cimke == "FAM") {
       rekord_ = Fajta::csalad;
       csaladok_.emplace_back();
@@ -545,20 +639,25 @@ class Olvaso {
     vanNev_ = vanSzuletes_ = vanDatum_ = false;
     if (sor.azon.empty()) return {};
     const auto id = static_cast<std::size_t>(azonositok_.Azonosito(sor.azon));
-    if (id >= rekordok_.size()) rekordok_.resize(std::max(id + 1, rekordok_.size() * 2));
+    if (id >= rekordok_.size()) rekordok_.resize(id + 1);
     Rekord& r = rekordok_[id];
     if (r.fajta != Fajta::nincs) {
       return {sorszam, "a(z) " + Lathato(sor.azon) + " azonosito mar foglalt (" + std::to_string(r.sor) + ". sor)"};
     }
     r.sor = sorszam;
     r.fajta = rekord_;
-    r.index = rekord_ == Fajta::szemely   ? static_cast<int>(szemelyek_.size())
+    r.index = rekord_ == Fajta::szemely  ? static_cast<int>(szemelyek_.size())
               : rekord_ == Fajta::csalad ? static_cast<int>(csaladok_.size() - 1)
                                          : 0;
     return {};
   }
 
-  void RekordVege() { folytatott_ = nullptr; }
+  void RekordVege() {
+    folytatott_ = nullptr;
+    if (rekord_ != Fajta::szemely) return;
+    szemelyek_.back().ertek = TSzemely(SzuletesiEv(datumNyers_), Nev(nevNyers_));
+    rekord_ = Fajta::nincs;
+  }
 
   void Kodolast(std::string_view nev) {
     kodolasNev_ = std::string(nev);
@@ -582,21 +681,22 @@ class Olvaso {
       alRekord_ = AlRekord::egyeb;
       if (sor.cimke == "NAME" && !vanNev_) {
         vanNev_ = true;
-        sz.nev = sor.ertek;
-        Folytat(sz.nev, 1);
+        nevNyers_ = sor.ertek;
+        Folytat(nevNyers_, 1);
       } else if (sor.cimke == "BIRT" && !vanSzuletes_) {
         vanSzuletes_ = true;
         alRekord_ = AlRekord::elsoSzuletes;
-      } else if (sor.cimke == "FAMC") {
-        famc_.push_back({MutatoOf(sor.ertek, sorszam), true});
+      } else if (sor.cimke == "FAMC" && famc_.size() < kMaxFamc) {
+        const Mutato m = MutatoOf(sor.ertek, sorszam);
+        famc_.push_back({m.sor, m.id, true});
         ++sz.famcDb;
         alRekord_ = AlRekord::famc;
       }
     } else if (sor.szint == 2) {
       if (alRekord_ == AlRekord::elsoSzuletes && sor.cimke == "DATE" && !vanDatum_) {
         vanDatum_ = true;
-        sz.datum = sor.ertek;
-        Folytat(sz.datum, 2);
+        datumNyers_ = sor.ertek;
+        Folytat(datumNyers_, 2);
       } else if (alRekord_ == AlRekord::famc && sor.cimke == "PEDI") {
         famc_.back().szuletesi = EgyenloKisNagy(Vagott(sor.ertek), "birth");
       }
@@ -614,7 +714,7 @@ class Olvaso {
       if (cs.feleseg.sor == 0) cs.feleseg = m;
     } else if (sor.cimke == "CHIL") {
       const Mutato m = MutatoOf(sor.ertek, sorszam);
-      if (m.id != Azonositok::kNincs) chil_.push_back({static_cast<int>(csaladok_.size() - 1), m});
+      if (m.id != Azonositok::kNincs) chil_.push_back({m.sor, m.id, static_cast<int>(csaladok_.size() - 1)});
     }
   }
 
@@ -623,9 +723,7 @@ class Olvaso {
     folytatottSzint_ = szint;
   }
 
-  void Figyelmeztet(std::int64_t sor, std::string szoveg) {
-    figyelmeztetesek_.push_back({sor, std::move(szoveg)});
-  }
+  void Figyelmeztet(std::int64_t sor, std::string szoveg) { figyelmeztetesek_.push_back({sor, std::move(szoveg)}); }
 
   // The record a pointer names, if it is of the wanted kind; a warning if not.
   const Rekord* Cel(const Mutato& m, Fajta fajta, const char* mi) {
@@ -650,49 +748,56 @@ class Olvaso {
     const std::size_t n = szemelyek_.size();
     rekordok_.resize(azonositok_.Db());
 
-    // Each pointer resolved once, in file order, so that each dangling one is
-    // named once.
-    std::vector<int> famcCsalad(famc_.size(), -1);
-    for (std::size_t j = 0; j < famc_.size(); ++j) {
-      if (const Rekord* r = Cel(famc_[j].csalad, Fajta::csalad, "csalad")) famcCsalad[j] = r->index;
-    }
-    std::vector<int> ferj(csaladok_.size(), 0);
-    std::vector<std::int64_t> ferjSor(csaladok_.size(), 0);
-    for (std::size_t c = 0; c < csaladok_.size(); ++c) {
-      const Mutato& m = vonal_ == Vonal::apai ? csaladok_[c].ferj : csaladok_[c].feleseg;
-      const Mutato& masik = vonal_ == Vonal::apai ? csaladok_[c].feleseg : csaladok_[c].ferj;
-      if (const Rekord* r = Cel(m, Fajta::szemely, "szemely")) {
-        ferj[c] = r->index;
-        ferjSor[c] = m.sor;
+    Tomb<int> szulo(n + 1, 0);
+    Tomb<std::int64_t> szuloSor(n + 1, 0);
+    {
+      // Each pointer resolved once, in file order, so that each dangling one is
+      // named once.
+      Tomb<int> famcCsalad(famc_.size(), -1);
+      for (std::size_t j = 0; j < famc_.size(); ++j) {
+        if (const Rekord* r = Cel({famc_[j].sor, famc_[j].csalad}, Fajta::csalad, "csalad")) famcCsalad[j] = r->index;
       }
-      Cel(masik, Fajta::szemely, "szemely");
-    }
-    std::vector<int> elsoCsalad(n + 1, -1);
-    for (const Chil& ch : chil_) {
-      if (const Rekord* r = Cel(ch.gyerek, Fajta::szemely, "szemely")) {
-        if (elsoCsalad[static_cast<std::size_t>(r->index)] < 0) elsoCsalad[static_cast<std::size_t>(r->index)] = ch.csalad;
+      Tomb<int> ferj(csaladok_.size(), 0);
+      Tomb<std::int64_t> ferjSor(csaladok_.size(), 0);
+      for (std::size_t c = 0; c < csaladok_.size(); ++c) {
+        const Mutato& m = vonal_ == Vonal::apai ? csaladok_[c].ferj : csaladok_[c].feleseg;
+        const Mutato& masik = vonal_ == Vonal::apai ? csaladok_[c].feleseg : csaladok_[c].ferj;
+        if (const Rekord* r = Cel(m, Fajta::szemely, "szemely")) {
+          ferj[c] = r->index;
+          ferjSor[c] = m.sor;
+        }
+        Cel(masik, Fajta::szemely, "szemely");
       }
-    }
+      Tomb<int> elsoCsalad(n + 1, -1);
+      for (const Chil& ch : chil_) {
+        if (const Rekord* r = Cel({ch.sor, ch.gyerek}, Fajta::szemely, "szemely")) {
+          if (elsoCsalad[static_cast<std::size_t>(r->index)] < 0)
+            elsoCsalad[static_cast<std::size_t>(r->index)] = ch.csalad;
+        }
+      }
 
-    std::vector<int> szulo(n + 1, 0);
-    std::vector<std::int64_t> szuloSor(n + 1, 0);
-    for (std::size_t p = 1; p <= n; ++p) {
-      const Szemely& sz = szemelyek_[p - 1];
-      const auto valaszt = [&](int c) {
-        if (c < 0 || szulo[p] != 0 || ferj[static_cast<std::size_t>(c)] == 0) return;
-        szulo[p] = ferj[static_cast<std::size_t>(c)];
-        szuloSor[p] = ferjSor[static_cast<std::size_t>(c)];
-      };
-      if (sz.famcDb == 0) {
-        valaszt(elsoCsalad[p]);
-        continue;
-      }
-      for (const bool szuletesi : {true, false}) {
-        for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
-          if (famc_[j].szuletesi == szuletesi) valaszt(famcCsalad[j]);
+      for (std::size_t p = 1; p <= n; ++p) {
+        const Szemely& sz = szemelyek_[p - 1];
+        const auto valaszt = [&](int c) {
+          if (c < 0 || szulo[p] != 0 || ferj[static_cast<std::size_t>(c)] == 0) return;
+          szulo[p] = ferj[static_cast<std::size_t>(c)];
+          szuloSor[p] = ferjSor[static_cast<std::size_t>(c)];
+        };
+        if (sz.famcDb == 0) {
+          valaszt(elsoCsalad[p]);
+          continue;
+        }
+        for (const bool szuletesi : {true, false}) {
+          for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
+            if (famc_[j].szuletesi == szuletesi) valaszt(famcCsalad[j]);
+          }
         }
       }
     }
+    // The pointers are resolved: their tables go before the tree is built.
+    famc_ = {};
+    chil_ = {};
+    csaladok_ = {};
     KorokBontasa(szulo, szuloSor);
 
     std::stable_sort(figyelmeztetesek_.begin(), figyelmeztetesek_.end(),
@@ -708,17 +813,21 @@ class Olvaso {
   // comes last in the file: linking the persons in file order, that is the
   // link that would close the cycle. Linear: each person is walked through
   // once.
-  void KorokBontasa(std::vector<int>& szulo, const std::vector<std::int64_t>& szuloSor) {
+  void KorokBontasa(Tomb<int>& szulo, const Tomb<std::int64_t>& szuloSor) {
     const std::size_t n = szulo.size() - 1;
-    std::vector<std::uint8_t> allapot(n + 1, 0);  // 0 unseen, 1 on the walk in progress, 2 done
-    std::vector<std::string_view> azonok(n + 1);
-    for (std::size_t id = 0; id < rekordok_.size(); ++id) {
-      if (rekordok_[id].fajta == Fajta::szemely) {
-        azonok[static_cast<std::size_t>(rekordok_[id].index)] = azonositok_.Nev(static_cast<int>(id));
-      }
-    }
+    Tomb<std::uint8_t> allapot(n + 1, 0);  // 0 unseen, 1 on the walk in progress, 2 done
+    // The cross-reference of each person, for the warnings; found only when
+    // there is a cycle to report.
+    Tomb<int> azonok;
     const auto neve = [&](std::size_t p) {
-      return azonok[p].empty() ? std::to_string(p) + ". szemely" : Lathato(azonok[p]);
+      if (azonok.empty()) {
+        azonok.assign(n + 1, Azonositok::kNincs);
+        for (std::size_t id = 0; id < rekordok_.size(); ++id) {
+          if (rekordok_[id].fajta == Fajta::szemely)
+            azonok[static_cast<std::size_t>(rekordok_[id].index)] = static_cast<int>(id);
+        }
+      }
+      return Lathato(azonositok_.Nev(azonok[p]));
     };
     for (std::size_t i = 1; i <= n; ++i) {
       std::size_t x = i;
@@ -735,8 +844,8 @@ class Olvaso {
           y = static_cast<std::size_t>(szulo[y]);
         } while (y != x);
         const auto ki = static_cast<std::size_t>(szulo[utolso]);
-        Figyelmeztet(szuloSor[utolso], neve(utolso) + " nem lehet " + neve(ki) +
-                                           " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
+        Figyelmeztet(szuloSor[utolso],
+                     neve(utolso) + " nem lehet " + neve(ki) + " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
         szulo[utolso] = 0;
       }
       for (x = i; x != 0 && allapot[x] == 1; x = static_cast<std::size_t>(szulo[x])) allapot[x] = 2;
@@ -746,25 +855,24 @@ class Olvaso {
   // The tree, through the container's own operations: every person placed,
   // then the links from the root ancestors down, so that each child is linked
   // while it has no children of its own and needs no cycle walk.
-  void Epit(CsalFa<TSzemely>& fa, const std::vector<int>& szulo) {
+  void Epit(CsalFa<TSzemely>& fa, const Tomb<int>& szulo) {
     const std::size_t n = szemelyek_.size();
     CsalFa<TSzemely> uj(static_cast<int>(n));
     for (std::size_t p = 1; p <= n; ++p) {
       Szemely& sz = szemelyek_[p - 1];
-      uj.BeillesztTag(static_cast<int>(p), TSzemely(SzuletesiEv(sz.datum), Nev(sz.nev)));
-      sz = Szemely{};
+      uj.BeillesztTag(static_cast<int>(p), std::move(sz.ertek));
     }
-    std::vector<std::size_t> kezdet(n + 2, 0);
+    Tomb<std::size_t> kezdet(n + 2, 0);
     for (std::size_t p = 1; p <= n; ++p) ++kezdet[static_cast<std::size_t>(szulo[p]) + 1];
     for (std::size_t p = 1; p <= n + 1; ++p) kezdet[p] += kezdet[p - 1];
-    std::vector<int> gyerekek(n);
+    Tomb<int> gyerekek(n);
     {
-      std::vector<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
+      Tomb<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
       for (std::size_t p = 1; p <= n; ++p) gyerekek[hely[static_cast<std::size_t>(szulo[p])]++] = static_cast<int>(p);
     }
     // gyerekek[kezdet[x] .. kezdet[x+1]) are the children of x; those of 0 are
     // the roots. Breadth first from the roots, in place.
-    std::vector<int> sor(gyerekek.begin(), gyerekek.begin() + static_cast<std::ptrdiff_t>(kezdet[1]));
+    Tomb<int> sor(gyerekek.begin(), gyerekek.begin() + static_cast<std::ptrdiff_t>(kezdet[1]));
     for (std::size_t i = 0; i < sor.size(); ++i) {
       const auto x = static_cast<std::size_t>(sor[i]);
       for (std::size_t j = kezdet[x]; j < kezdet[x + 1]; ++j) {
@@ -814,11 +922,11 @@ class Olvaso {
   std::string nev_;
   Vonal vonal_;
   Azonositok azonositok_;
-  std::vector<Rekord> rekordok_;  // by cross-reference number
-  std::vector<Szemely> szemelyek_;
-  std::vector<Csalad> csaladok_;
-  std::vector<Famc> famc_;
-  std::vector<Chil> chil_;
+  Tomb<Rekord> rekordok_;  // by cross-reference number
+  Tomb<Szemely> szemelyek_;
+  Tomb<Csalad> csaladok_;
+  Tomb<Famc> famc_;
+  Tomb<Chil> chil_;
   std::vector<Figyelmeztetes> figyelmeztetesek_;
   Kodolas kodolas_ = Kodolas::utf8;
   std::string kodolasNev_;
@@ -828,6 +936,8 @@ class Olvaso {
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
   bool vanDatum_ = false;
+  std::string nevNyers_;    // the person's first NAME, as written
+  std::string datumNyers_;  // the first DATE under the person's first BIRT
   std::string* folytatott_ = nullptr;
   int folytatottSzint_ = 0;
 };
@@ -835,7 +945,7 @@ class Olvaso {
 }  // namespace
 
 Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal) {
-  return Olvaso(nev, vonal).Olvas(fajl);
+  return Olvaso(nev, vonal).Olvas(fajl, 0);
 }
 
 Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
@@ -847,7 +957,9 @@ Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
     return eredmeny;
   }
   std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
-  return GedcomBeolvas(fajl.get(), fajlNev, vonal);
+  const std::uintmax_t meret =
+      std::filesystem::is_regular_file(fajlNev, hibakod) ? std::filesystem::file_size(fajlNev, hibakod) : 0;
+  return Olvaso(fajlNev, vonal).Olvas(fajl.get(), hibakod ? 0 : meret);
 }
 
 }  // namespace gedcom

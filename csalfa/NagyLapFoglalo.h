@@ -1,0 +1,87 @@
+// Allocator for large tables: memory the kernel may back with huge pages, on Linux.
+#ifndef CSALFA_NAGYLAPFOGLALO_H
+#define CSALFA_NAGYLAPFOGLALO_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <new>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
+namespace csalfa::detail {
+
+// A standard allocator that takes blocks of 4 MiB and more straight from the
+// kernel, aligned to 2 MiB and marked MADV_HUGEPAGE before they are first
+// touched, so that a transparent huge page stands where 512 small pages would.
+// Filling a large table is then bound by memory, not by page faults. Where the
+// kernel offers no huge pages the advice is ignored and the block is an
+// ordinary one. Smaller blocks, and all blocks on other systems, come from
+// std::allocator. Which way a block goes depends on its size alone.
+template <class T>
+class NagyLapFoglalo {
+ public:
+  using value_type = T;
+
+  NagyLapFoglalo() noexcept = default;
+  template <class U>
+  NagyLapFoglalo(const NagyLapFoglalo<U>&) noexcept {}  // NOLINT(google-explicit-constructor): as allocators are
+
+  T* allocate(std::size_t n) {
+#if defined(__linux__)
+    if (NagyE(n)) {
+      if (n > (std::size_t(-1) - kLap) / sizeof(T)) throw std::bad_array_new_length();
+      return static_cast<T*>(NagyFoglal(n * sizeof(T)));
+    }
+#endif
+    return std::allocator<T>().allocate(n);
+  }
+
+  void deallocate(T* p, std::size_t n) noexcept {
+#if defined(__linux__)
+    if (NagyE(n)) {
+      munmap(p, Kerekit(n * sizeof(T)));
+      return;
+    }
+#endif
+    std::allocator<T>().deallocate(p, n);
+  }
+
+  template <class U>
+  friend bool operator==(const NagyLapFoglalo&, const NagyLapFoglalo<U>&) noexcept {
+    return true;
+  }
+
+ private:
+  static constexpr std::size_t kNagy = std::size_t{4} << 20;  // the smallest block given huge pages
+  static constexpr std::size_t kLap = std::size_t{2} << 20;   // a huge page
+
+  static constexpr bool NagyE(std::size_t n) { return n >= kNagy / sizeof(T); }
+  static constexpr std::size_t Kerekit(std::size_t bajt) { return (bajt + kLap - 1) & ~(kLap - 1); }
+
+#if defined(__linux__)
+  // A block from mmap, its start aligned to a huge page, its length rounded up
+  // to one.
+  static void* NagyFoglal(std::size_t bajt) {
+    const std::size_t hossz = Kerekit(bajt);
+    void* const nyers = mmap(nullptr, hossz + kLap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (nyers == MAP_FAILED) throw std::bad_alloc();
+    const auto kezdet = reinterpret_cast<std::uintptr_t>(nyers);
+    const std::uintptr_t igazitott = (kezdet + kLap - 1) & ~std::uintptr_t{kLap - 1};
+    // The unaligned head and the tail beyond the block go back at once.
+    if (igazitott > kezdet) munmap(nyers, igazitott - kezdet);
+    if (const std::uintptr_t veg = kezdet + hossz + kLap; veg > igazitott + hossz) {
+      munmap(reinterpret_cast<void*>(igazitott + hossz), veg - (igazitott + hossz));
+    }
+    void* const p = reinterpret_cast<void*>(igazitott);
+    static_cast<void>(madvise(p, hossz, MADV_HUGEPAGE));  // only advice: refused, the block is an ordinary one
+    return p;
+  }
+#endif
+};
+
+}  // namespace csalfa::detail
+
+#endif  // CSALFA_NAGYLAPFOGLALO_H
