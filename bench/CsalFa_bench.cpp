@@ -1,14 +1,17 @@
 // Benchmarks of loading, querying and copying large trees, with a lean baseline loader to compare.
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <map>
 #include <new>
@@ -18,42 +21,21 @@
 
 #include "bench/Generalo.h"
 #include "csalfa/CsalFa0_mo.h"
+#include "csalfa/NagyLapFoglalo.h"
 #include "gedcom/Gedcom.h"
 
-// Heap accounting: every allocation of the process passes here, so that a
-// benchmark can read the peak of a load and what the loaded table keeps.
 namespace {
-std::atomic<std::size_t> foglalt{0};
-std::atomic<std::size_t> csucs{0};
-constexpr std::size_t kFejlec = 16;  // keeps the pointer aligned for any scalar
 
-void* Foglal(std::size_t n) {
-  auto* p = static_cast<char*>(std::malloc(n + kFejlec));
-  if (p == nullptr) throw std::bad_alloc();
-  *reinterpret_cast<std::size_t*>(p) = n;
-  const std::size_t most = foglalt.fetch_add(n) + n;
-  std::size_t eddig = csucs.load();
-  while (most > eddig && !csucs.compare_exchange_weak(eddig, most)) {
+// Memory as the kernel counts it, since the large tables come from mmap, not
+// from the heap: the resident set, and its peak since the last reset.
+std::size_t Rss(const char* mezo) {
+  std::ifstream allapot("/proc/self/status");
+  for (std::string sor; std::getline(allapot, sor);) {
+    if (sor.rfind(mezo, 0) == 0) return std::stoull(sor.substr(std::strlen(mezo))) * 1024;
   }
-  return p + kFejlec;
+  return 0;
 }
-
-void Felszabadit(void* p) noexcept {
-  if (p == nullptr) return;
-  char* blokk = static_cast<char*>(p) - kFejlec;
-  foglalt.fetch_sub(*reinterpret_cast<std::size_t*>(blokk));
-  std::free(blokk);
-}
-}  // namespace
-
-void* operator new(std::size_t n) { return Foglal(n); }
-void* operator new[](std::size_t n) { return Foglal(n); }
-void operator delete(void* p) noexcept { Felszabadit(p); }
-void operator delete[](void* p) noexcept { Felszabadit(p); }
-void operator delete(void* p, std::size_t) noexcept { Felszabadit(p); }
-void operator delete[](void* p, std::size_t) noexcept { Felszabadit(p); }
-
-namespace {
+void CsucsNullaz() { std::ofstream("/proc/self/clear_refs") << "5"; }
 
 constexpr double kMB = 1024.0 * 1024.0;
 
@@ -69,7 +51,9 @@ std::string Bemenet(const std::string& fajta, int n) {
 
 // The lean baseline: the whole file read at once, numbers parsed with
 // std::from_chars, the table reserved once, no checks beyond what parsing needs.
-std::vector<CsalFaElem<std::string>> AlapBetolt(const std::string& fajl) {
+// `Tabla` is the table's type: a plain std::vector, or one on huge pages.
+template <class Tabla = std::vector<CsalFaElem<std::string>>>
+Tabla AlapBetolt(const std::string& fajl) {
   std::string szoveg(std::filesystem::file_size(fajl), '\0');
   std::FILE* f = std::fopen(fajl.c_str(), "rb");
   const std::size_t olvasott = std::fread(szoveg.data(), 1, szoveg.size(), f);
@@ -92,7 +76,7 @@ std::vector<CsalFaElem<std::string>> AlapBetolt(const std::string& fajl) {
   const int n = szam();
   const int k = szam();
   sorVege();
-  std::vector<CsalFaElem<std::string>> tagok;
+  Tabla tagok;
   tagok.reserve(static_cast<std::size_t>(n) + 1);
   tagok.emplace_back();
   for (int i = 0; i < n; ++i) {
@@ -110,18 +94,21 @@ std::vector<CsalFaElem<std::string>> AlapBetolt(const std::string& fajl) {
 }
 
 // Runs `betolt` once outside the timing to read its memory, then times it.
+// Peak is the resident set's high-water mark during the load, table what the
+// loaded tree keeps resident, both above what the process held before.
 template <class Betolto>
 void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto betolt) {
-  const std::size_t elotte = foglalt.load();
-  csucs.store(elotte);
   std::size_t tabla = 0;
+  std::size_t csucsErtek = 0;
   std::size_t tagDb = 0;
   {
+    const std::size_t elotte = Rss("VmRSS:");
+    CsucsNullaz();
     const auto fa = betolt();
-    tabla = foglalt.load() - elotte;
+    tabla = Rss("VmRSS:") - elotte;
+    csucsErtek = Rss("VmHWM:") - elotte;
     tagDb = fa.second;
   }
-  const std::size_t csucsErtek = csucs.load() - elotte;
   for (auto _ : state) {
     auto fa = betolt();
     benchmark::DoNotOptimize(fa);
@@ -134,6 +121,8 @@ void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto bet
   state.counters["csucs/tabla"] = static_cast<double>(csucsErtek) / static_cast<double>(tabla);
 }
 
+using NagyLapTabla = std::vector<CsalFaElem<std::string>, csalfa::detail::NagyLapFoglalo<CsalFaElem<std::string>>>;
+
 void Feltoltes(benchmark::State& state, const std::string& fajl) {
   BetoltesMeres(state, fajl, [&] {
     auto fa = std::make_pair(TNevFa(), std::size_t{0});
@@ -144,6 +133,7 @@ void Feltoltes(benchmark::State& state, const std::string& fajl) {
   });
 }
 
+// The lean baseline, with a plain std::vector as its table.
 void Alapvonal(benchmark::State& state, const std::string& fajl) {
   BetoltesMeres(state, fajl, [&] {
     auto tagok = AlapBetolt(fajl);
@@ -152,37 +142,55 @@ void Alapvonal(benchmark::State& state, const std::string& fajl) {
   });
 }
 
-// The ratio of the two loaders' times, robust against a machine whose speed
-// drifts: each iteration times a block of loads of each, back to back, and the
+// The limit: the lean baseline with its table on huge pages.
+void Hatar(benchmark::State& state, const std::string& fajl) {
+  BetoltesMeres(state, fajl, [&] {
+    auto tagok = AlapBetolt<NagyLapTabla>(fajl);
+    const std::size_t db = tagok.size() - 1;
+    return std::make_pair(std::move(tagok), db);
+  });
+}
+
+// Ratios of times, robust against a machine whose speed drifts: each
+// iteration times a block of runs of each contender, back to back, and the
 // median of the blocks' ratios of best times is reported.
-void Arany(benchmark::State& state, const std::string& fajl) {
-  const auto meret = std::filesystem::file_size(fajl);
-  const int blokk =
-      static_cast<int>(std::clamp<std::uintmax_t>((8U << 20) / std::max<std::uintmax_t>(meret, 1), 1, 50));
-  const auto legjobb = [blokk](auto betolt) {
+template <class... Versenyzok>
+void Aranyok(benchmark::State& state, int blokk, const std::vector<std::string>& nevek, Versenyzok... versenyzok) {
+  const auto legjobb = [blokk](auto futtat) {
     double ido = 1e300;
     for (int i = 0; i < blokk; ++i) {
       const auto kezdet = std::chrono::steady_clock::now();
       {
-        auto eredmeny = betolt();
+        auto eredmeny = futtat();
         benchmark::DoNotOptimize(eredmeny);
         ido = std::min(ido, std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count());
       }
     }
     return ido;
   };
-  std::vector<double> aranyok;
+  std::vector<std::vector<double>> aranyok(nevek.size());
   for (auto _ : state) {
-    const double sajat = legjobb([&] {
-      TNevFa fa;
-      fa.CsalFaFeltolt(fajl);
-      return fa.TagDb();
-    });
-    const double alap = legjobb([&] { return AlapBetolt(fajl).size(); });
-    aranyok.push_back(sajat / alap);
+    const double idok[] = {legjobb(versenyzok)...};
+    for (std::size_t i = 0; i < nevek.size(); ++i) aranyok[i].push_back(idok[0] / idok[i + 1]);
   }
-  std::sort(aranyok.begin(), aranyok.end());
-  state.counters["feltoltes/alapvonal"] = aranyok[aranyok.size() / 2];
+  for (std::size_t i = 0; i < nevek.size(); ++i) {
+    std::sort(aranyok[i].begin(), aranyok[i].end());
+    state.counters[nevek[i]] = aranyok[i][aranyok[i].size() / 2];
+  }
+}
+
+void Arany(benchmark::State& state, const std::string& fajl) {
+  const auto meret = std::filesystem::file_size(fajl);
+  const int blokk =
+      static_cast<int>(std::clamp<std::uintmax_t>((8U << 20) / std::max<std::uintmax_t>(meret, 1), 1, 50));
+  Aranyok(
+      state, blokk, {"feltoltes/alapvonal", "feltoltes/hatar"},
+      [&] {
+        TNevFa fa;
+        fa.CsalFaFeltolt(fajl);
+        return fa.TagDb();
+      },
+      [&] { return AlapBetolt(fajl).size(); }, [&] { return AlapBetolt<NagyLapTabla>(fajl).size(); });
 }
 
 const TNevFa& Betoltve(const std::string& fajl) {
@@ -217,6 +225,26 @@ void CsaladokSzama(benchmark::State& state) {
   const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
   for (auto _ : state) benchmark::DoNotOptimize(fa.CsaladokSzama());
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
+}
+
+// Copying a tree against copying a plain std::vector of the same records.
+void MasolasArany(benchmark::State& state) {
+  const TNevFa& fa = Betoltve(Bemenet("erdo", kKozepes));
+  std::vector<CsalFaElem<std::string>> sima;
+  sima.reserve(static_cast<std::size_t>(fa.TagDb()) + 1);
+  sima.emplace_back();
+  for (int i = 1; i <= fa.TagDb(); ++i) sima.push_back({true, fa.TagErtek(i), fa.TagSzuloje(i)});
+  Aranyok(
+      state, 5, {"masolas/vector"}, [&] { return TNevFa(fa); },
+      [&] { return std::vector<CsalFaElem<std::string>>(sima); });
+}
+
+// CsalFa(n) against a plain std::vector of n + 1 records.
+void EpitesArany(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  Aranyok(
+      state, 3, {"epites/vector"}, [&] { return TNevFa(n); },
+      [&] { return std::vector<CsalFaElem<std::string>>(static_cast<std::size_t>(n) + 1); });
 }
 
 void Masolas(benchmark::State& state) {
@@ -254,6 +282,9 @@ void Mentes(benchmark::State& state) {
 
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
+  // A fixed threshold: glibc's moving one would keep freed blocks in the heap,
+  // where the resident set cannot show what a load holds.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (const char* mappa = std::getenv("CSALFA_BENCH_ADAT")) adatMappa = mappa;
   // The loader's notices are not part of the measurement.
   struct NaploNelkul {
@@ -272,6 +303,7 @@ int main(int argc, char** argv) try {
     const std::string nev = std::string(fajta) + "/" + std::to_string(n);
     benchmark::RegisterBenchmark(("Feltoltes/" + nev).c_str(), Feltoltes, fajl)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Alapvonal/" + nev).c_str(), Alapvonal, fajl)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("Hatar/" + nev).c_str(), Hatar, fajl)->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("Arany/" + nev).c_str(), Arany, fajl)
         ->Iterations(n >= 10'000'000 ? 3 : 15)
         ->Unit(benchmark::kMillisecond);
@@ -281,6 +313,14 @@ int main(int argc, char** argv) try {
   benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("MasolasArany/erdo/1000000", MasolasArany)->Iterations(15)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("EpitesArany", EpitesArany)
+      ->Arg(10'000)
+      ->Arg(100'000)
+      ->Arg(1'000'000)
+      ->Arg(10'000'000)
+      ->Iterations(9)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Mentes/erdo/1000000", Mentes)->Unit(benchmark::kMillisecond);
   const std::pair<const char*, int> gedcomok[] = {{"gedcom", 10'000},
                                                   {"gedcom", 100'000},

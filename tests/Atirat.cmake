@@ -4,7 +4,10 @@
 #   FAJLOK    tree files to copy there (a list; empty for none)
 #   VART      expected transcripts without extension: VART.out and VART.err
 #   BEMENET   standard input, read from this file
-# Standard output and standard error must equal the expected files byte for byte.
+#   EMULATOR  what runs the program in a cross build (wine), or empty
+#   CRLF      ON where the program's text output ends lines with CR LF (Windows)
+# Standard output and standard error must equal the expected files byte for
+# byte, but for the line ends where CRLF is ON.
 file(REMOVE_RECURSE "${MUNKA}")
 file(MAKE_DIRECTORY "${MUNKA}")
 foreach(fajl IN LISTS FAJLOK)
@@ -12,7 +15,7 @@ foreach(fajl IN LISTS FAJLOK)
 endforeach()
 
 execute_process(
-  COMMAND "${PROGRAM}" elso "masodik argumentum"
+  COMMAND ${EMULATOR} "${PROGRAM}" elso "masodik argumentum"
   WORKING_DIRECTORY "${MUNKA}"
   INPUT_FILE "${BEMENET}"
   OUTPUT_FILE "${MUNKA}/kimenet.out"
@@ -22,8 +25,12 @@ if(NOT kilepes EQUAL 0)
   message(FATAL_ERROR "the demonstration exited with ${kilepes}")
 endif()
 
+set(sorvegek "")
+if(CRLF)
+  set(sorvegek --ignore-eol)
+endif()
 foreach(ag out err)
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${VART}.${ag}" "${MUNKA}/kimenet.${ag}"
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files ${sorvegek} "${VART}.${ag}" "${MUNKA}/kimenet.${ag}"
                   RESULT_VARIABLE elter)
   if(elter)
     find_program(DIFF diff)

@@ -405,7 +405,9 @@ TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
   }
 }
 
-// A file name holding a line feed keeps the diagnostic on one line.
+// A file name holding a line feed keeps the diagnostic on one line. Windows
+// allows no control characters in file names.
+#if !defined(_WIN32)
 TEST(Feltoltes, VezerlokarakterAFajlnevben) {
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Fajl("ket\nsor.csfa", "x");
@@ -415,6 +417,7 @@ TEST(Feltoltes, VezerlokarakterAFajlnevben) {
   const std::string lathato = mappa.Ut("ket\\x0asor.csfa");
   EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + lathato + ":1: nem egesz szam: 'x' (tagok szama)\n" + kSikertelen);
 }
+#endif
 
 #if defined(__linux__)
 // A file whose reads fail on demand: read number `hibas` (from 1) fails with

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 #include <string>
 
@@ -88,9 +89,14 @@ class ElofeltetelSertes : public testing::TestWithParam<Sertes> {};
 TEST_P(ElofeltetelSertes, MegalliEsIdeziAFeltetelt) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const Sertes& s = GetParam();
-  EXPECT_DEATH(s.hivas(),
-               testing::AllOf(testing::HasSubstr("Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line "),
-                              testing::ContainsRegex("line [0-9]+")));
+  // The report ends in the line's number. Checked without a regular
+  // expression: GoogleTest's own on Windows has no bracket expressions.
+  const std::string eleje = "Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line ";
+  EXPECT_DEATH(s.hivas(), testing::Truly([&](const std::string& uzenet) {
+                 const std::size_t p = uzenet.find(eleje);
+                 return p != std::string::npos && p + eleje.size() < uzenet.size() &&
+                        std::isdigit(static_cast<unsigned char>(uzenet[p + eleje.size()])) != 0;
+               }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Mind, ElofeltetelSertes, testing::ValuesIn(sertesek),

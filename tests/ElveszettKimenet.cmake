@@ -1,8 +1,9 @@
 # A program with its standard output on /dev/full, run as `cmake -P` with
-# PROGRAM, ARGS (a list), BEMENET and UZENET: the output is lost, so the run
+# PROGRAM, ARGS (a list), BEMENET, UZENET and EMULATOR (empty, or what runs
+# the program): the output is lost, so the run
 # must fail, with the message UZENET on standard error.
 execute_process(
-  COMMAND "${PROGRAM}" ${ARGS}
+  COMMAND ${EMULATOR} "${PROGRAM}" ${ARGS}
   INPUT_FILE "${BEMENET}"
   OUTPUT_FILE /dev/full
   ERROR_VARIABLE hibak

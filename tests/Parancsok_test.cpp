@@ -227,9 +227,21 @@ TEST(Kep, DotEsSvg) {
   EXPECT_EQ(Szamol(Tartalom(csalad)).elek, 1);
 
   if (!VanDot()) {
-    if (std::getenv("CI") != nullptr) FAIL() << "CI has no Graphviz";
+    // Without Graphviz the tool names the package, and writes nothing.
+    const Futas nincs = Futtat({"kep", fa, mappa.Ut("nincs.svg")});
+    EXPECT_EQ(nincs.kilepes, 1);
+    EXPECT_NE(nincs.hiba.find("graphviz"), std::string::npos) << nincs.hiba;
+    EXPECT_FALSE(std::filesystem::exists(mappa.Ut("nincs.svg")));
+  }
+#if defined(_WIN32)
+  // Under wine there is no Windows Graphviz; a native Windows one may serve.
+  if (!VanDot()) GTEST_SKIP() << "no Graphviz for Windows programs here";
+#else
+  if (!VanDot()) {
+    if (std::getenv("CI") != nullptr) FAIL() << "CI installs Graphviz, but dot is missing";
     GTEST_SKIP() << "Graphviz's dot is not installed";
   }
+#endif
   const std::string svg = mappa.Ut("fa.svg");
   const Futas f = Futtat({"kep", fa, svg});
   ASSERT_EQ(f.kilepes, 0) << f.hiba;

@@ -25,6 +25,10 @@ class IdeiglenesMappa {
     for (char& c : nev) {
       if (c == '/') c = '_';
     }
+    // A name of its own for every folder: on Windows a removed folder may
+    // linger a moment, so a name is never used twice.
+    static int sorszam = 0;
+    nev += "-" + std::to_string(++sorszam);
     utvonal_ = std::filesystem::temp_directory_path() / ("csalfa-teszt-" + nev);
     std::filesystem::remove_all(utvonal_);
     std::filesystem::create_directories(utvonal_);
