@@ -1,7 +1,8 @@
 // Benchmarks of loading, querying and copying large trees, with a lean baseline loader to compare.
 #include <benchmark/benchmark.h>
 
-#include <malloc.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <charconv>
@@ -93,24 +94,38 @@ Tabla AlapBetolt(const std::string& fajl) {
   return tagok;
 }
 
-// Runs `betolt` once outside the timing to read its memory, then times it.
-// Peak is the resident set's high-water mark during the load, table what the
-// loaded tree keeps resident, both above what the process held before.
+// What one load holds resident at its peak and keeps when it is done, above
+// what the process held before, in bytes. Measured in a child process, so that
+// memory freed by earlier loads and kept by the heap cannot hide any.
 template <class Betolto>
-void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto betolt) {
-  std::size_t tabla = 0;
-  std::size_t csucsErtek = 0;
-  std::size_t tagDb = 0;
-  {
+std::pair<std::size_t, std::size_t> Memoria(Betolto betolt) {
+  int cso[2];
+  if (pipe(cso) != 0) std::abort();
+  const pid_t gyerek = fork();
+  if (gyerek == 0) {
     const std::size_t elotte = Rss("VmRSS:");
     CsucsNullaz();
     const auto fa = betolt();
-    tabla = Rss("VmRSS:") - elotte;
-    csucsErtek = Rss("VmHWM:") - elotte;
-    tagDb = fa.second;
+    const std::size_t eredmeny[2] = {Rss("VmHWM:") - elotte, Rss("VmRSS:") - elotte};
+    if (write(cso[1], eredmeny, sizeof eredmeny) != static_cast<ssize_t>(sizeof eredmeny)) _exit(1);
+    _exit(0);
   }
+  std::size_t eredmeny[2] = {0, 1};
+  if (read(cso[0], eredmeny, sizeof eredmeny) != static_cast<ssize_t>(sizeof eredmeny)) std::abort();
+  close(cso[0]);
+  close(cso[1]);
+  waitpid(gyerek, nullptr, 0);
+  return {eredmeny[0], eredmeny[1]};
+}
+
+// Reads the memory of a load, then times it.
+template <class Betolto>
+void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto betolt) {
+  const auto [csucsErtek, tabla] = Memoria(betolt);
+  std::size_t tagDb = 0;
   for (auto _ : state) {
     auto fa = betolt();
+    tagDb = fa.second;
     benchmark::DoNotOptimize(fa);
   }
   const auto meret = std::filesystem::file_size(fajl);
@@ -282,9 +297,6 @@ void Mentes(benchmark::State& state) {
 
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
-  // A fixed threshold: glibc's moving one would keep freed blocks in the heap,
-  // where the resident set cannot show what a load holds.
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   if (const char* mappa = std::getenv("CSALFA_BENCH_ADAT")) adatMappa = mappa;
   // The loader's notices are not part of the measurement.
   struct NaploNelkul {
@@ -313,7 +325,9 @@ int main(int argc, char** argv) try {
   benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("MasolasArany/erdo/1000000", MasolasArany)->Iterations(15)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("MasolasArany/erdo/1000000", MasolasArany)
+      ->Iterations(15)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("EpitesArany", EpitesArany)
       ->Arg(10'000)
       ->Arg(100'000)

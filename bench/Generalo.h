@@ -145,7 +145,8 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
   }
   std::vector<std::vector<int>> gyerekek(szulo.size());
   for (int x = 1; x <= n; ++x) {
-    if (szulo[static_cast<std::size_t>(x)] != 0) gyerekek[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])].push_back(x);
+    if (szulo[static_cast<std::size_t>(x)] != 0)
+      gyerekek[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])].push_back(x);
   }
   for (int x = 1; x <= n; ++x) {
     if (gyerekek[static_cast<std::size_t>(x)].empty()) continue;

@@ -65,9 +65,11 @@ class CsalFa {
   CsalFa& operator=(const CsalFa&) = default;
 
   // A moved-from tree is left empty. It keeps a slot 0, as every tree does, so
-  // a move may allocate and is not noexcept.
-  CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }  // NOLINT(performance-noexcept-move-constructor)
-  CsalFa& operator=(CsalFa&& masik) {                 // NOLINT(performance-noexcept-move-constructor)
+  // a move may allocate, and may throw std::bad_alloc: it is not noexcept.
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor,bugprone-exception-escape)
+  CsalFa(CsalFa&& masik) : CsalFa() { swap(masik); }
+  // NOLINTNEXTLINE(performance-noexcept-move-constructor,bugprone-exception-escape)
+  CsalFa& operator=(CsalFa&& masik) {
     CsalFa ures;
     ures.swap(masik);
     swap(ures);
@@ -275,8 +277,8 @@ class CsalFa {
   }
 
   csalfa::detail::Tagtabla<CsalFaElem<T>> tagok;  // slot i holds member i; slot 0 never a member
-  int tagDb = 0;                     // member count; tagok.size() - 1
-  int kapcsolatDb = 0;               // link count
+  int tagDb = 0;                                  // member count; tagok.size() - 1
+  int kapcsolatDb = 0;                            // link count
 };
 
 #if defined(__GNUC__)

@@ -512,7 +512,7 @@ bool FaFajlMent(const std::string& fajlNev, const Tagtabla<Elem>& tagok) {
   };
   char szam[24];
   const auto szamot = [&](std::size_t x) {
-    const auto vege = std::to_chars(szam, szam + sizeof szam, x).ptr;
+    auto* const vege = std::to_chars(szam, szam + sizeof szam, x).ptr;
     szoveg.append(szam, vege);
   };
   szamot(n);

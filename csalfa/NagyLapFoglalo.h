@@ -68,14 +68,13 @@ class NagyLapFoglalo {
     const std::size_t hossz = Kerekit(bajt);
     void* const nyers = mmap(nullptr, hossz + kLap, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (nyers == MAP_FAILED) throw std::bad_alloc();
-    const auto kezdet = reinterpret_cast<std::uintptr_t>(nyers);
-    const std::uintptr_t igazitott = (kezdet + kLap - 1) & ~std::uintptr_t{kLap - 1};
+    char* const kezdet = static_cast<char*>(nyers);
+    const auto cim = reinterpret_cast<std::uintptr_t>(kezdet);
+    const auto elore = static_cast<std::size_t>(((cim + kLap - 1) & ~std::uintptr_t{kLap - 1}) - cim);
+    char* const p = kezdet + elore;
     // The unaligned head and the tail beyond the block go back at once.
-    if (igazitott > kezdet) munmap(nyers, igazitott - kezdet);
-    if (const std::uintptr_t veg = kezdet + hossz + kLap; veg > igazitott + hossz) {
-      munmap(reinterpret_cast<void*>(igazitott + hossz), veg - (igazitott + hossz));
-    }
-    void* const p = reinterpret_cast<void*>(igazitott);
+    if (elore > 0) munmap(kezdet, elore);
+    if (kLap > elore) munmap(p + hossz, kLap - elore);
     static_cast<void>(madvise(p, hossz, MADV_HUGEPAGE));  // only advice: refused, the block is an ordinary one
     return p;
   }

@@ -1,5 +1,6 @@
 // The demonstration: one fixed script of seven console pages over name trees and person trees.
 #include <cstddef>
+#include <exception>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -36,7 +37,7 @@ void OsokKiir(const std::vector<T>& osok) {
 
 }  // namespace
 
-int main() {
+int main() try {
   UjLap(cim1, cim2, 0);
 
   UjLap("Nev-Fa felepitese", "(fajlbol)", 1);
@@ -119,4 +120,8 @@ int main() {
   Kiir("Szemely-Fa beolvasa utan", szFa2);
   KimenetEllenoriz();
   return 0;
+} catch (const std::exception& hiba) {
+  // Only memory can run out here: the script keeps every precondition.
+  std::cerr << "csalfaproba: " << hiba.what() << std::endl;
+  return 1;
 }

@@ -25,7 +25,7 @@
 #else
 #include <spawn.h>
 #include <sys/wait.h>
-extern char** environ;
+#include <unistd.h>
 #endif
 
 namespace eszkoz {
@@ -107,8 +107,7 @@ struct Argumentumok {
   bool Van(std::string_view k) const { return std::find(kapcsolok.begin(), kapcsolok.end(), k) != kapcsolok.end(); }
 };
 
-Argumentumok Bont(const std::vector<std::string>& a, std::initializer_list<std::string_view> engedett,
-                  bool csaladdal) {
+Argumentumok Bont(const std::vector<std::string>& a, std::initializer_list<std::string_view> engedett, bool csaladdal) {
   Argumentumok ki;
   bool csakSzo = false;
   for (std::size_t i = 1; i < a.size(); ++i) {
@@ -238,7 +237,8 @@ int Adatok(const std::string& fajl, std::ostream& ki) {
   for (int i = 1; i <= n; ++i) {
     if (fa.TagSzuloje(i) != 0) ++kapcsolatok;
     generaciok = std::max(generaciok, melyseg[static_cast<std::size_t>(i)]);
-    if (fa.DefinialtTagE(os[static_cast<std::size_t>(i)])) ++csaladMeret[static_cast<std::size_t>(os[static_cast<std::size_t>(i)])];
+    if (fa.DefinialtTagE(os[static_cast<std::size_t>(i)]))
+      ++csaladMeret[static_cast<std::size_t>(os[static_cast<std::size_t>(i)])];
   }
   int legnagyobb = 0;
   for (int i = 1; i <= n; ++i) {
@@ -378,6 +378,8 @@ std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
        "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fbf6ec\", color=\"#8c7a5b\", "
        "fontname=\"Helvetica\", fontsize=10, margin=\"0.08,0.04\"];\n"
        "  edge [color=\"#8c7a5b\", arrowsize=0.6];\n";
+  // A whole forest: its families packed into rows rather than one long line.
+  if (csak == 0) d += "  graph [pack=8, packmode=\"array_u\"];\n";
   // Members grouped by family, families in the order of their roots.
   std::vector<std::vector<int>> csaladok(static_cast<std::size_t>(n) + 1);
   for (int i = 1; i <= n; ++i) {
@@ -421,6 +423,7 @@ std::string DotFuttat(const std::string& formatum, const std::string& be, const 
 #else
   std::vector<std::string> argumentumok = {"dot", tipus, "-o", ki, be};
   std::vector<char*> argv;
+  argv.reserve(argumentumok.size() + 1);
   for (auto& a : argumentumok) argv.push_back(a.data());
   argv.push_back(nullptr);
   pid_t pid = 0;
@@ -437,7 +440,8 @@ std::string DotFuttat(const std::string& formatum, const std::string& be, const 
 }
 
 template <class T>
-int Kep(const std::string& fajl, const std::optional<std::string>& csalad, const std::string& cel, std::ostream& hibaKi) {
+int Kep(const std::string& fajl, const std::optional<std::string>& csalad, const std::string& cel,
+        std::ostream& hibaKi) {
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
   if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png") {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg vagy .png legyen: " + csalfa::detail::Lathato(cel)};
@@ -482,8 +486,8 @@ int Gedcom(const Argumentumok& a, std::ostream& ki, std::ostream& hibaKi) {
   const gedcom::Beolvasott be = gedcom::GedcomBeolvas(a.szavak[0], vonal);
   for (const std::string& f : be.figyelmeztetesek) hibaKi << f << '\n';
   if (!be.SikeresE()) {
-    hibaKi << be.hiba << '\n' << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::detail::Lathato(a.szavak[1])
-           << " valtozatlan\n";
+    hibaKi << be.hiba << '\n'
+           << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::detail::Lathato(a.szavak[1]) << " valtozatlan\n";
     return kHibasFajl;
   }
   if (a.Van("--szigoru") && !be.figyelmeztetesek.empty()) {

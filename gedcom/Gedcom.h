@@ -17,7 +17,7 @@ enum class Vonal { apai, anyai };
 
 // What reading a GEDCOM file gives: the tree and its warnings, or why the file
 // was refused.
-struct Beolvasott {
+struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree allocates, as a tree's move does
   // Members 1..N are the file's level-0 INDI records in file order, all
   // defined: szam the birth year (0 when unknown), nev one blank and the name.
   CsalFa<TSzemely> fa;

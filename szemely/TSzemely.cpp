@@ -37,7 +37,7 @@ const char* FajlbaIr(std::string& ki, const TSzemely& sz) {
   // The integer would take the digit for its own.
   if (!sz.nev.empty() && sz.nev.front() >= '0' && sz.nev.front() <= '9') return "a nev szamjeggyel kezdodik";
   char szam[16];
-  const auto vege = std::to_chars(szam, szam + sizeof szam, sz.szam).ptr;
+  auto* const vege = std::to_chars(szam, szam + sizeof szam, sz.szam).ptr;
   ki.append(szam, vege);
   ki += sz.nev;
   ki += '\n';

@@ -6,8 +6,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <memory>
 #include <fstream>
+#include <memory>
 #include <new>
 #include <string>
 #include <utility>
@@ -167,11 +167,13 @@ const HibasFajl hibasFajlok[] = {
     {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
     // Control characters reach the log as escapes, never raw.
     {"NulBajtok", std::string(40, '\0'), 1,
-     "nem egesz szam: '" + [] {
-       std::string e;
-       for (int i = 0; i < 32; ++i) e += "\\x00";
-       return e;
-     }() + "' (tagok szama)"},
+     "nem egesz szam: '" +
+         [] {
+           std::string e;
+           for (int i = 0; i < 32; ++i) e += "\\x00";
+           return e;
+         }() +
+         "' (tagok szama)"},
     {"EscapeSzekvencia", "2 1\na b\n1 \x1b[2J\x7f\n", 3, "nem egesz szam: '\\x1b[2J\\x7f' (1. kapcsolat, szulo)"},
     // An overlong number is cut as text that is no number is.
     {"HosszuSzam", "1" + std::string(100, '7') + " 0\n", 1,
@@ -381,14 +383,14 @@ TEST(FeltoltesMely, TizmillioTaguLanc) {
 // and memory stay small however long the digits run.
 TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
   const IdeiglenesMappa mappa;
-  const std::string jegyek(20'000'000, '7');
+  const std::string jegyek(20'000'000, '7');  // NOLINT(bugprone-string-constructor): meant to be large
   const struct {
     const char* nev;
     std::string tartalom;
     std::string vart;
   } esetek[] = {
-      {"fejlec", "1" + jegyek + "\nx\n", ":1: a szam kivul esik a 32 bites tartomanyon: 1" + jegyek.substr(0, 31) +
-                                               "... (tagok szama)\n"},
+      {"fejlec", "1" + jegyek + "\nx\n",
+       ":1: a szam kivul esik a 32 bites tartomanyon: 1" + jegyek.substr(0, 31) + "... (tagok szama)\n"},
       {"kapcsolat", "2 1\na b\n1 " + jegyek + "\n",
        ":3: a szam kivul esik a 32 bites tartomanyon: " + jegyek.substr(0, 32) + "... (1. kapcsolat, szulo)\n"},
   };
@@ -400,6 +402,7 @@ TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
     const auto kezdet = std::chrono::steady_clock::now();
     fa.CsalFaFeltolt(fajl);
     const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + eset.vart + kSikertelen);
     EXPECT_LT(ido.count(), 0.5);  // the whole file would take seconds
   }
@@ -438,7 +441,7 @@ std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvasas& all
       return -1;
     }
     const std::size_t db = std::min(meret, a.tartalom.size() - a.poz);
-    std::memcpy(puffer, a.tartalom.data() + a.poz, db);
+    std::memcpy(puffer, a.tartalom.data() + a.poz, db);  // NOLINT(bugprone-not-null-terminated-result): bytes, not text
     a.poz += db;
     return static_cast<ssize_t>(db);
   };

@@ -5,8 +5,8 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -18,7 +18,6 @@
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
-#include <signal.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -88,8 +87,8 @@ TEST(CsalFaMent, NevFaOdaVissza) {
 
 TEST(CsalFaMent, SzemelyFaOdaVissza) {
   const std::vector<TSzemely> szemelyek = {
-      {61, " Kis Anna"}, {35, "Bela"}, {0, ""}, {-7, " "}, {2147483647, "a\rb"}, {-2147483647 - 1, "  ketto elol"},
-      {1, "-5"},        {2, "\t tab"},
+      {61, " Kis Anna"}, {35, "Bela"},  {0, ""}, {-7, " "}, {2147483647, "a\rb"}, {-2147483647 - 1, "  ketto elol"},
+      {1, "-5"},         {2, "\t tab"},
   };
   CsalFa<TSzemely> fa(static_cast<int>(szemelyek.size()));
   for (std::size_t i = 0; i < szemelyek.size(); ++i) fa.BeillesztTag(static_cast<int>(i) + 1, szemelyek[i]);
@@ -139,6 +138,7 @@ TEST(CsalFaMent, ElutasitottErtekek) {
     const std::string fajl = mappa.Fajl("regi.csfa", "regi tartalom\n");
     KonzolCsere konzol;
     EXPECT_FALSE(eset.ment(fajl));
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     EXPECT_EQ(konzol.Naplo(), Mentes(fajl) + fajl + ": " + eset.ok + "\n" + kSikertelen);
     EXPECT_EQ(Tartalom(fajl), "regi tartalom\n");
     EXPECT_EQ(Fajlok(mappa.Ut("")), std::vector<std::string>{"regi.csfa"});

@@ -255,9 +255,8 @@ TEST_P(CsalFaTulajdonsag, AQueryk) {
       EXPECT_EQ(fa.ValodiOseE(x, y), fa.OseE(x, y) && x != y) << x << ' ' << y;
       // The nearest common ancestor: the first member of x's chain on y's.
       const std::vector<int> masik = Lanc(fa, y);
-      const auto kozos = std::find_if(lanc.begin(), lanc.end(), [&](int z) {
-        return std::find(masik.begin(), masik.end(), z) != masik.end();
-      });
+      const auto kozos = std::find_if(lanc.begin(), lanc.end(),
+                                      [&](int z) { return std::find(masik.begin(), masik.end(), z) != masik.end(); });
       EXPECT_EQ(fa.KozosOs(x, y), kozos == lanc.end() ? 0 : *kozos) << x << ' ' << y;
       if (x != y) {
         EXPECT_FALSE(fa.OseE(x, y) && fa.OseE(y, x)) << x << ' ' << y;

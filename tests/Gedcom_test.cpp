@@ -54,9 +54,9 @@ const std::string kCsalad =
     "0 TRLR\n";
 
 const std::vector<Vart> kApai = {{1901, " Anna Kis", 0},  {1899, " Bela Nagy", 0}, {0, " Cili Nagy", 2},
-                                 {1925, " Dani Nagy", 2}, {0, " Emma", 0},        {0, " Feri Nagy", 4}};
+                                 {1925, " Dani Nagy", 2}, {0, " Emma", 0},         {0, " Feri Nagy", 4}};
 const std::vector<Vart> kAnyai = {{1901, " Anna Kis", 0},  {1899, " Bela Nagy", 0}, {0, " Cili Nagy", 1},
-                                  {1925, " Dani Nagy", 1}, {0, " Emma", 0},        {0, " Feri Nagy", 5}};
+                                  {1925, " Dani Nagy", 1}, {0, " Emma", 0},         {0, " Feri Nagy", 5}};
 
 TEST(Gedcom, ApaiEsAnyaiVonal) {
   const auto apai = Olvas(kCsalad);
@@ -166,6 +166,7 @@ TEST(Gedcom, MelyikCsaladbol) {
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     const auto be = Olvas(Fej(szulok + "0 @G@ INDI\n" + eset.gyerek + csaladok));
     ASSERT_TRUE(be.SikeresE()) << be.hiba;
     EXPECT_EQ(be.fa.TagSzuloje(4), eset.szulo);
@@ -177,10 +178,10 @@ TEST(Gedcom, MelyikCsaladbol) {
 TEST(Gedcom, Figyelmeztetesek) {
   const IdeiglenesMappa mappa;
   // Lines 1 and 2 are the header's.
-  const std::string fajl = mappa.Fajl("f.ged", Fej("0 @I1@ INDI\n1 FAMC @F9@\n"   // 3, 4
-                                                   "0 @I2@ INDI\n1 FAMC @F1@\n"   // 5, 6
-                                                   "0 @F1@ FAM\n1 HUSB @I7@\n"    // 7, 8
-                                                   "1 WIFE @F1@\n1 CHIL @I1@\n"   // 9, 10
+  const std::string fajl = mappa.Fajl("f.ged", Fej("0 @I1@ INDI\n1 FAMC @F9@\n"     // 3, 4
+                                                   "0 @I2@ INDI\n1 FAMC @F1@\n"     // 5, 6
+                                                   "0 @F1@ FAM\n1 HUSB @I7@\n"      // 7, 8
+                                                   "1 WIFE @F1@\n1 CHIL @I1@\n"     // 9, 10
                                                    "1 CHIL I2\n1 HUSB @VOID@\n"));  // 11, 12
   const auto be = GedcomBeolvas(fajl);
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
@@ -232,7 +233,8 @@ TEST(Gedcom, SzerkezetiHibak) {
       {"szint betuvel", "0 HEAD\n1a NAME A\n", 2, "a szint nem szam: '1a'"},
       {"nincs cimke", "0 HEAD\n1\n", 2, "hianyzik a cimke"},
       {"csak azonosito", "0 HEAD\n0 @I1@\n", 2, "hianyzik a cimke"},
-      {"szintugras", "0 HEAD\n1 GEDC\n3 VERS 5.5\n", 3, "a szint tobb mint eggyel melyebb az elozo sorenal: 3 a(z) 1 utan"},
+      {"szintugras", "0 HEAD\n1 GEDC\n3 VERS 5.5\n", 3,
+       "a szint tobb mint eggyel melyebb az elozo sorenal: 3 a(z) 1 utan"},
       {"foglalt azonosito", "0 HEAD\n0 @I1@ INDI\n0 @S1@ SOUR\n0 @I1@ FAM\n", 4,
        "a(z) @I1@ azonosito mar foglalt (2. sor)"},
       {"ANSEL nem ASCII bajttal", "0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME \xE2\x65rd\n", 4,

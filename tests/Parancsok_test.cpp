@@ -59,13 +59,22 @@ TEST(Adatok, OtSor) {
     std::string tartalom;
     std::string vart;
   } esetek[] = {
-      {"szemelyfa", {}, kSzemelyFa,
+      {"szemelyfa",
+       {},
+       kSzemelyFa,
        "tagok: 7\nkapcsolatok: 4\ncsaladok: 3\ngeneraciok: 3\nlegnagyobb csalad: 4 tag, os: 1\n"},
-      {"nevfa", {"--nevfa"}, kNevFa,
+      {"nevfa",
+       {"--nevfa"},
+       kNevFa,
        "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 3 tag, os: 2\n"},
-      {"holtverseny", {"--nevfa"}, "4 2\na b c d\n1 2\n3 4\n",
+      {"holtverseny",
+       {"--nevfa"},
+       "4 2\na b c d\n1 2\n3 4\n",
        "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 2 tag, os: 2\n"},
-      {"ures fa", {}, "0 0\n", "tagok: 0\nkapcsolatok: 0\ncsaladok: 0\ngeneraciok: 0\nlegnagyobb csalad: 0 tag, os: 0\n"},
+      {"ures fa",
+       {},
+       "0 0\n",
+       "tagok: 0\nkapcsolatok: 0\ncsaladok: 0\ngeneraciok: 0\nlegnagyobb csalad: 0 tag, os: 0\n"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -170,8 +179,9 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       EXPECT_NE(f.naplo.find("!!! A feltoltes sikertelen."), std::string::npos) << f.naplo;
     }
   }
-  EXPECT_NE(Futtat({"lista", "--nevfa", hibas}).naplo.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
-            std::string::npos);
+  EXPECT_NE(
+      Futtat({"lista", "--nevfa", hibas}).naplo.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
+      std::string::npos);
 }
 
 TEST(Parancssor, Sugo) {
@@ -212,8 +222,7 @@ bool VanDot() {
 
 TEST(Kep, DotEsSvg) {
   const IdeiglenesMappa mappa;
-  const std::string fa = mappa.Fajl("fa.csfa",
-                                    "3 2\n1900 Adam \"a\" \\ {x}\n1920 Kis <b>\n0 Nev\tTabbal\n2 1\n3 1\n");
+  const std::string fa = mappa.Fajl("fa.csfa", "3 2\n1900 Adam \"a\" \\ {x}\n1920 Kis <b>\n0 Nev\tTabbal\n2 1\n3 1\n");
   const std::string dot = mappa.Ut("fa.dot");
   ASSERT_EQ(Futtat({"kep", fa, dot}).kilepes, 0);
   const std::string szoveg = Tartalom(dot);
@@ -304,8 +313,7 @@ TEST(Parancsok, MillioNemzedek) {
             "legnagyobb csalad: 1000000 tag, os: 1\n");
   const Futas lista = idoben({"lista", "--nevfa", fajl});
   EXPECT_NE(lista.ki.find("\n1000000 't'->999999\tos-szuloje:1\n"), std::string::npos);
-  EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki,
-            "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
+  EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki, "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
 }
 
 }  // namespace
