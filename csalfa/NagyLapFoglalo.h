@@ -13,7 +13,7 @@
 
 namespace csalfa::detail {
 
-// A standard allocator that takes blocks of 4 MiB and more straight from the
+// A standard allocator that takes blocks of 16 MiB and more straight from the
 // kernel, aligned to 2 MiB and marked MADV_HUGEPAGE before they are first
 // touched, so that a transparent huge page stands where 512 small pages would.
 // Filling a large table is then bound by memory, not by page faults. Where the
@@ -55,7 +55,11 @@ class NagyLapFoglalo {
   }
 
  private:
-  static constexpr std::size_t kNagy = std::size_t{4} << 20;  // the smallest block given huge pages
+  // The smallest block given huge pages. Measured: a table of 5 MB loads no
+  // faster on them, and a program that makes and drops such tables in a loop
+  // keeps them faulted in from the heap, but not from mmap; from some tens of
+  // megabytes on, huge pages make loading and copying several times faster.
+  static constexpr std::size_t kNagy = std::size_t{16} << 20;
   static constexpr std::size_t kLap = std::size_t{2} << 20;   // a huge page
 
   static constexpr bool NagyE(std::size_t n) { return n >= kNagy / sizeof(T); }

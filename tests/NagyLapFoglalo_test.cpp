@@ -17,7 +17,7 @@ using csalfa::detail::NagyLapFoglalo;
 // written to its last byte and given back.
 TEST(NagyLapFoglalo, BlokkokAKuszobKorul) {
   NagyLapFoglalo<std::uint64_t> foglalo;
-  constexpr std::size_t kuszob = (std::size_t{4} << 20) / sizeof(std::uint64_t);
+  constexpr std::size_t kuszob = (std::size_t{16} << 20) / sizeof(std::uint64_t);
   for (const std::size_t n : {std::size_t{1}, kuszob - 1, kuszob, kuszob + 1, 3 * kuszob + 7}) {
     std::uint64_t* p = foglalo.allocate(n);
     ASSERT_NE(p, nullptr);
@@ -33,7 +33,7 @@ TEST(NagyLapFoglalo, BlokkokAKuszobKorul) {
 // A table large enough for the kernel's blocks: constructing, copying,
 // moving, growing and loading give exactly what small tables give.
 TEST(NagyLapFoglalo, NagyFaMintAKicsi) {
-  constexpr int n = 200'000;  // about 10 MB of slots
+  constexpr int n = 400'000;  // about 19 MB of slots
   TNevFa fa(n);
   for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, "t" + std::to_string(i));
   for (int i = 2; i <= n; ++i) fa.BeillesztKapcs(i, i / 2);
