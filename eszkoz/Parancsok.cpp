@@ -367,18 +367,20 @@ void Fuz(std::string& ki, const Reszek&... reszek) {
   (ki.append(reszek), ...);
 }
 
-// The DOT text of the members whose root is `csak` (all members for 0): each
-// family a cluster of its own, ranked from its root ancestor down.
+// The DOT text of the members whose root is `csak` (all members for 0), ranked
+// from the root ancestors down, family after family.
 template <class T>
 std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
   const int n = fa.TagDb();
   std::string d;
   d += "digraph csalfa {\n"
-       "  graph [rankdir=TB, nodesep=0.25, ranksep=0.45, newrank=true, fontname=\"Helvetica\", fontsize=11];\n"
+       "  graph [rankdir=TB, nodesep=0.25, ranksep=0.45, fontname=\"Helvetica\", fontsize=11];\n"
        "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fbf6ec\", color=\"#8c7a5b\", "
        "fontname=\"Helvetica\", fontsize=10, margin=\"0.08,0.04\"];\n"
        "  edge [color=\"#8c7a5b\", arrowsize=0.6];\n";
-  // A whole forest: its families packed into rows rather than one long line.
+  // Each family is a connected part of the graph, laid out on its own and
+  // packed with the others into rows rather than one long line. (Clusters
+  // would add nothing to that, and Graphviz 2.43 crashes on clusters, or newrank, packed.)
   if (csak == 0) d += "  graph [pack=8, packmode=\"array_u\"];\n";
   // Members grouped by family, families in the order of their roots.
   std::vector<std::vector<int>> csaladok(static_cast<std::size_t>(n) + 1);
@@ -388,20 +390,13 @@ std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
     csaladok[static_cast<std::size_t>(r)].push_back(i);
   }
   for (int r = 1; r <= n; ++r) {
-    const auto& tagok = csaladok[static_cast<std::size_t>(r)];
-    if (tagok.empty()) continue;
-    const bool klaszter = tagok.size() > 1;
-    if (klaszter) {
-      Fuz(d, "  subgraph cluster_", std::to_string(r), " {\n    graph [style=\"rounded\", color=\"#e2d8c3\"];\n");
-    }
-    for (const int i : tagok) {
-      Fuz(d, klaszter ? "    n" : "  n", std::to_string(i), " [label=\"");
+    for (const int i : csaladok[static_cast<std::size_t>(r)]) {
+      Fuz(d, "  n", std::to_string(i), " [label=\"");
       Cimke(d, i, fa.TagErtek(i));
       d += "\"";
       if (fa.TagSzuloje(i) == 0) d += ", fillcolor=\"#efe3c8\", penwidth=1.4";
       d += "];\n";
     }
-    if (klaszter) d += "  }\n";
   }
   for (int r = 1; r <= n; ++r) {
     for (const int i : csaladok[static_cast<std::size_t>(r)]) {

@@ -260,6 +260,15 @@ TEST(Kep, DotEsSvg) {
   std::size_t csomopontok = 0;
   for (std::size_t p = 0; (p = kep.find("class=\"node\"", p)) != std::string::npos; ++p) ++csomopontok;
   EXPECT_EQ(csomopontok, 3U);
+
+  // A forest: its families packed side by side, each node drawn once.
+  const std::string erdo = mappa.Ut("erdo.svg");
+  const Futas e = Futtat({"kep", mappa.Fajl("e.csfa", kSzemelyFa), erdo});
+  ASSERT_EQ(e.kilepes, 0) << e.hiba;
+  const std::string erdoKep = Tartalom(erdo);
+  csomopontok = 0;
+  for (std::size_t p = 0; (p = erdoKep.find("class=\"node\"", p)) != std::string::npos; ++p) ++csomopontok;
+  EXPECT_EQ(csomopontok, 7U);
   EXPECT_EQ(std::filesystem::directory_iterator(mappa.Ut("")) != std::filesystem::directory_iterator(), true);
   for (const auto& e : std::filesystem::directory_iterator(mappa.Ut(""))) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
