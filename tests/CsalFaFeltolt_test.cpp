@@ -455,8 +455,9 @@ std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvasas& all
 // last line without its end, the read that would find the end of the file.
 TEST(FeltoltesOlvasasiHiba, MindenOlvasasnal) {
   std::string tartalom = "300 299 fejlec\n";
-  for (int i = 1; i <= 300; ++i) tartalom += "t" + std::to_string(i) + (i % 5 == 0 ? "\n" : " ");
-  for (int i = 1; i < 300; ++i) tartalom += std::to_string(i) + " " + std::to_string(i + 1) + "\n";
+  for (int i = 1; i <= 300; ++i) tartalom.append(1, 't').append(std::to_string(i)).append(i % 5 == 0 ? "\n" : " ");
+  for (int i = 1; i < 300; ++i)
+    tartalom.append(std::to_string(i)).append(" ").append(std::to_string(i + 1)).append("\n");
   for (const std::size_t puffer : {7U, 64U, 4096U}) {
     SCOPED_TRACE(testing::Message() << "puffer " << puffer);
     const auto tolt = [&](int hibas) {
