@@ -1,14 +1,16 @@
 // Tests of the csalfa tool's commands: their output, their exit statuses, their refusals.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "demo/Konzol.h"
@@ -200,14 +202,27 @@ struct DotSzamlalo {
   int csucsok = 0;
   int elek = 0;
 };
+// Reads "n<index>" at the start of `s`; the rest after it, or nullopt.
+std::optional<std::string_view> Csucs(std::string_view s) {
+  if (s.size() < 2 || s[0] != 'n' || std::isdigit(static_cast<unsigned char>(s[1])) == 0) return std::nullopt;
+  std::size_t i = 1;
+  while (i < s.size() && std::isdigit(static_cast<unsigned char>(s[i])) != 0) ++i;
+  return s.substr(i);
+}
+
 DotSzamlalo Szamol(const std::string& dot) {
   DotSzamlalo sz;
-  const std::regex csucs(R"(^\s*n\d+ \[label=)");
-  const std::regex el(R"(^\s*n\d+ -> n\d+;$)");
   std::istringstream be(dot);
   for (std::string sor; std::getline(be, sor);) {
-    sz.csucsok += std::regex_search(sor, csucs) ? 1 : 0;
-    sz.elek += std::regex_search(sor, el) ? 1 : 0;
+    std::string_view s = sor;
+    while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+    const auto maradek = Csucs(s);
+    if (!maradek) continue;
+    if (maradek->rfind(" [label=", 0) == 0) ++sz.csucsok;
+    if (maradek->rfind(" -> ", 0) == 0) {
+      const auto cel = Csucs(maradek->substr(4));
+      if (cel && *cel == ";") ++sz.elek;
+    }
   }
   return sz;
 }
