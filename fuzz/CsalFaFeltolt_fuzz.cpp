@@ -11,17 +11,10 @@
 #include <string>
 
 #include "csalfa/CsalFa0_mo.h"
+#include "fuzz/Ellenoriz.h"
 #include "szemely/TSzemely.h"
 
 namespace {
-
-#define ELLENORIZ(feltetel)                                                          \
-  do {                                                                               \
-    if (!(feltetel)) {                                                               \
-      std::fprintf(stderr, "ellenorzes sikertelen: %s (%d)\n", #feltetel, __LINE__); \
-      std::abort();                                                                  \
-    }                                                                                \
-  } while (false)
 
 bool Egyenlo(const std::string& a, const std::string& b) { return a == b; }
 bool Egyenlo(const TSzemely& a, const TSzemely& b) { return a.szam == b.szam && a.nev == b.nev; }

@@ -12,17 +12,10 @@
 #include <string>
 
 #include "eszkoz/Parancsok.h"
+#include "fuzz/Ellenoriz.h"
 #include "gedcom/Gedcom.h"
 
 namespace {
-
-#define ELLENORIZ(feltetel)                                                          \
-  do {                                                                               \
-    if (!(feltetel)) {                                                               \
-      std::fprintf(stderr, "ellenorzes sikertelen: %s (%d)\n", #feltetel, __LINE__); \
-      std::abort();                                                                  \
-    }                                                                                \
-  } while (false)
 
 std::string Ut(const char* nev) {
   return (std::filesystem::temp_directory_path() / ("csalfa-gedcom-fuzz-" + std::to_string(getpid()) + nev)).string();

@@ -28,17 +28,11 @@ namespace {
 using teszt::AllapotOf;
 using teszt::IdeiglenesMappa;
 using teszt::KonzolCsere;
+using teszt::Tartalom;
 
 const std::string kSikertelen = "!!! A mentes sikertelen. A fajl valtozatlan. !!!\n";
 
 std::string Mentes(const std::string& fajl) { return "CsalFa(" + fajl + ") mentes.\n"; }
-
-std::string Tartalom(const std::string& fajl) {
-  std::ifstream be(fajl, std::ios::binary);
-  std::ostringstream s;
-  s << be.rdbuf();
-  return s.str();
-}
 
 // The files of a folder, to see that no temporary file stays behind.
 std::vector<std::string> Fajlok(const std::string& mappa) {

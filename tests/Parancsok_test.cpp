@@ -21,6 +21,7 @@
 namespace {
 
 using teszt::IdeiglenesMappa;
+using teszt::Tartalom;
 
 struct Futas {
   int kilepes;
@@ -36,13 +37,6 @@ Futas Futtat(const std::vector<std::string>& argumentumok) {
   const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba);
   EXPECT_EQ(std::cin.rdbuf()->in_avail(), 10) << "the tool read standard input";
   return {kilepes, ki.str(), hiba.str(), konzol.Naplo()};
-}
-
-std::string Tartalom(const std::string& fajl) {
-  std::ifstream be(fajl, std::ios::binary);
-  std::ostringstream s;
-  s << be.rdbuf();
-  return s.str();
 }
 
 // A person tree: 1 and 2 are the founders of two families; 3 and 4 are 1's

@@ -52,6 +52,14 @@ class IdeiglenesMappa {
   std::filesystem::path utvonal_;
 };
 
+// The whole content of a file, byte for byte; empty if it cannot be read.
+inline std::string Tartalom(const std::string& fajl) {
+  std::ifstream be(fajl, std::ios::binary);
+  std::ostringstream s;
+  s << be.rdbuf();
+  return s.str();
+}
+
 // Captures std::clog and serves std::cin from a fixed text while it lives.
 class KonzolCsere {
  public:
