@@ -60,7 +60,7 @@ class NagyLapFoglalo {
   // keeps them faulted in from the heap, but not from mmap; from some tens of
   // megabytes on, huge pages make loading and copying several times faster.
   static constexpr std::size_t kNagy = std::size_t{16} << 20;
-  static constexpr std::size_t kLap = std::size_t{2} << 20;   // a huge page
+  static constexpr std::size_t kLap = std::size_t{2} << 20;  // a huge page
 
   static constexpr bool NagyE(std::size_t n) { return n >= kNagy / sizeof(T); }
   static constexpr std::size_t Kerekit(std::size_t bajt) { return (bajt + kLap - 1) & ~(kLap - 1); }
