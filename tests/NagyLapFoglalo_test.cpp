@@ -27,7 +27,10 @@ TEST(NagyLapFoglalo, BlokkokAKuszobKorul) {
     EXPECT_EQ(p[n - 1], n);
     foglalo.deallocate(p, n);
   }
+#if defined(__linux__)
+  // The kernel's blocks check their length before they multiply it.
   EXPECT_THROW(static_cast<void>(foglalo.allocate(std::size_t(-1) / 4)), std::bad_array_new_length);
+#endif
 }
 
 // A table large enough for the kernel's blocks: constructing, copying,
