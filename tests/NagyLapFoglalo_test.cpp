@@ -38,7 +38,7 @@ TEST(NagyLapFoglalo, BlokkokAKuszobKorul) {
 TEST(NagyLapFoglalo, NagyFaMintAKicsi) {
   constexpr int n = 400'000;  // about 19 MB of slots
   TNevFa fa(n);
-  for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, "t" + std::to_string(i));
+  for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, std::string(1, 't').append(std::to_string(i)));
   for (int i = 2; i <= n; ++i) fa.BeillesztKapcs(i, i / 2);
   EXPECT_EQ(fa.OsSzulo(n), 1);
   EXPECT_EQ(fa.KozosOs(4, 5), 2);
