@@ -38,6 +38,31 @@ struct Elutasitas {
 // ---------------------------------------------------------------------------
 // Bytes: the file as UTF-8, whatever its byte order mark says.
 
+// Writes code point `kod` as UTF-8 at `ki`, which has room for four bytes;
+// returns how many it wrote.
+std::size_t Utf8(char32_t kod, char* ki) {
+  if (kod < 0x80) {
+    ki[0] = static_cast<char>(kod);
+    return 1;
+  }
+  if (kod < 0x800) {
+    ki[0] = static_cast<char>(0xC0 | (kod >> 6));
+    ki[1] = static_cast<char>(0x80 | (kod & 0x3F));
+    return 2;
+  }
+  if (kod < 0x10000) {
+    ki[0] = static_cast<char>(0xE0 | (kod >> 12));
+    ki[1] = static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+    ki[2] = static_cast<char>(0x80 | (kod & 0x3F));
+    return 3;
+  }
+  ki[0] = static_cast<char>(0xF0 | (kod >> 18));
+  ki[1] = static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
+  ki[2] = static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+  ki[3] = static_cast<char>(0x80 | (kod & 0x3F));
+  return 4;
+}
+
 // Reads the file in large chunks. A UTF-8 byte order mark is dropped; a UTF-16
 // one (either byte order) makes the rest be decoded to UTF-8 as it is read.
 class Forras {
@@ -60,7 +85,6 @@ class Forras {
     if (std::ferror(fajl_) != 0) olvasasiHiba_ = true;
   }
 
-  bool Utf16E() const { return utf16_ != Utf16::nem; }
   bool OlvasasiHibaE() const { return olvasasiHiba_; }
   bool KodolasiHibaE() const { return kodolasiHiba_; }
 
@@ -134,29 +158,6 @@ class Forras {
   std::size_t Hibas(std::size_t n) {
     kodolasiHiba_ = true;
     return n;
-  }
-
-  static std::size_t Utf8(char32_t kod, char* ki) {
-    if (kod < 0x80) {
-      ki[0] = static_cast<char>(kod);
-      return 1;
-    }
-    if (kod < 0x800) {
-      ki[0] = static_cast<char>(0xC0 | (kod >> 6));
-      ki[1] = static_cast<char>(0x80 | (kod & 0x3F));
-      return 2;
-    }
-    if (kod < 0x10000) {
-      ki[0] = static_cast<char>(0xE0 | (kod >> 12));
-      ki[1] = static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
-      ki[2] = static_cast<char>(0x80 | (kod & 0x3F));
-      return 3;
-    }
-    ki[0] = static_cast<char>(0xF0 | (kod >> 18));
-    ki[1] = static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
-    ki[2] = static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
-    ki[3] = static_cast<char>(0x80 | (kod & 0x3F));
-    return 4;
   }
 
   std::FILE* fajl_;
@@ -566,16 +567,8 @@ class Olvaso {
       char32_t kod = b;
       if (b >= 0x80 && b < 0xA0 && kodolas_ == Kodolas::cp1252)
         kod = kCp1252[b - 0x80] != 0 ? kCp1252[b - 0x80] : 0xFFFD;
-      if (kod < 0x80) {
-        ki += static_cast<char>(kod);
-      } else if (kod < 0x800) {
-        ki += static_cast<char>(0xC0 | (kod >> 6));
-        ki += static_cast<char>(0x80 | (kod & 0x3F));
-      } else {
-        ki += static_cast<char>(0xE0 | (kod >> 12));
-        ki += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
-        ki += static_cast<char>(0x80 | (kod & 0x3F));
-      }
+      char bajtok[4];
+      ki.append(bajtok, Utf8(kod, bajtok));
     }
   }
 
@@ -673,7 +666,7 @@ class Olvaso {
     }
   }
 
-  enum class AlRekord { egyeb, elsoNev, elsoSzuletes, famc };
+  enum class AlRekord { egyeb, elsoSzuletes, famc };
 
   void SzemelySor(const Sor& sor, std::int64_t sorszam) {
     Szemely& sz = szemelyek_.back();
