@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/detail/NagyLapFoglalo.h>
+#include <gedcom/Gedcom.h>
 #include "bench/Generalo.h"
-#include "csalfa/CsalFa0_mo.h"
-#include "csalfa/NagyLapFoglalo.h"
-#include "gedcom/Gedcom.h"
 
 namespace {
 

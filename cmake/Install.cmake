@@ -2,7 +2,7 @@
 include(CMakePackageConfigHelpers)
 
 install(TARGETS csalfa EXPORT CsalFaTargets)
-install(DIRECTORY csalfa/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/csalfa FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY include/csalfa/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/csalfa FILES_MATCHING PATTERN "*.h")
 
 set(CSALFA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/CsalFa)
 install(EXPORT CsalFaTargets NAMESPACE CsalFa:: DESTINATION ${CSALFA_CMAKE_DIR})

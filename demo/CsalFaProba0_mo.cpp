@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <szemely/TSzemely.h>
 #include "demo/Konzol.h"
-#include "szemely/TSzemely.h"
 
 const std::string cim1 = "CsalFa";
 const std::string cim2 = "------";

@@ -2,9 +2,12 @@
 #ifndef DEMO_KONZOL_H
 #define DEMO_KONZOL_H
 
+#include <csalfa/Lista.h>
+
 #include <iomanip>
 #include <iostream>
 #include <string>
+#include <string_view>
 
 // Ends the program with a message on standard error and exit status 1 if
 // standard output has failed (a full disk, a closed output): lost pages are a
@@ -20,27 +23,17 @@ void BillreVar();
 void UjLap(std::string sor1, std::string sor2, int szunet);
 
 // Lists every member of a tree under a dashed heading line: index, value,
-// parent, and the root ancestor of a defined member. Works on its own copy of
-// the tree and reads it only through its public queries. Leaves '-' as the
-// fill character of standard output.
+// parent, and the root ancestor of a defined member (the form of
+// csalfa::ListaIr). Works on its own copy of the tree and reads it only through
+// its public queries. Every line ends with a flush; leaves '-' as the fill
+// character of standard output.
 template <class Fa>
 void Kiir(std::string cim, Fa fa) {  // NOLINT(performance-unnecessary-value-param): listings get a copy
-  const int h = static_cast<int>(cim.size() / 2);
-  std::cout << std::setfill('-') << std::setw(39 - h) << ' ' << cim << ' ' << std::setw(38 - h) << ' ' << std::endl;
-  std::cout << "tagDb:" << fa.TagDb() << std::endl;
-  for (int i = 1; i <= fa.TagDb(); ++i) {
-    const int szulo = fa.TagSzuloje(i);
-    const auto ertek = fa.TagErtek(i);
-    std::cout << i << " '" << ertek << "'->" << szulo;
-    if (fa.DefinialtTagE(i)) {
-      std::cout << "\tos-szuloje:" << fa.OsSzulo(i);
-    } else {
-      std::cout << "\tnem definialt elem";
-    }
+  csalfa::ListaIr(cim, fa, [](std::string_view sor) {
+    std::cout.write(sor.data(), static_cast<std::streamsize>(sor.size()));
     std::cout << std::endl;
-  }
-  std::cout << "Kapcsolatok szama:" << fa.KapcsolatDb() << std::endl;
-  std::cout << std::setw(78) << "" << std::endl;
+  });
+  std::cout << std::setfill('-');
 }
 
 #endif  // DEMO_KONZOL_H

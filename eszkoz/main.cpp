@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "eszkoz/Jelzesek.h"
 #include "eszkoz/Parancsok.h"
 
 int main(int argc, char** argv) {
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
   // reports and cleans up after, instead of the process being killed.
   std::signal(SIGXFSZ, SIG_IGN);
 #endif
+  eszkoz::JelzesekKezelese();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> argumentumok(argv + (argc > 0 ? 1 : 0), argv + argc);
   return eszkoz::Futtat(argumentumok, std::cout, std::cerr);

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <string>
 
-#include "csalfa/CsalFa0_mo.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <szemely/TSzemely.h>
 #include "fuzz/Ellenoriz.h"
-#include "szemely/TSzemely.h"
 
 namespace {
 

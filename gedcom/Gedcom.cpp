@@ -1,5 +1,5 @@
 // GEDCOM reader: lines, records and pointers of a GEDCOM file, resolved into a person tree.
-#include "gedcom/Gedcom.h"
+#include <gedcom/Gedcom.h>
 
 #include <algorithm>
 #include <array>
@@ -16,9 +16,9 @@
 #include <utility>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
-#include "csalfa/NagyLapFoglalo.h"
-#include "szemely/TSzemely.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/detail/NagyLapFoglalo.h>
+#include <szemely/TSzemely.h>
 
 namespace gedcom {
 namespace {
@@ -27,7 +27,7 @@ namespace {
 template <class T>
 using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
 
-using csalfa::detail::Lathato;
+using csalfa::Lathato;
 
 // A refusal of the file: its line and reason.
 struct Elutasitas {

@@ -1,22 +1,28 @@
 // Stream forms of the person record.
-#include "szemely/TSzemely.h"
+#include <szemely/TSzemely.h>
 
 #include <charconv>
 #include <istream>
 #include <ostream>
 #include <string>
 
-// The value is taken by copy, as callers of the record expect of a plain value.
-std::ostream& operator<<(std::ostream& os, TSzemely sz) {  // NOLINT(performance-unnecessary-value-param)
+void Megjelenit(std::string& ki, const TSzemely& sz) {
   char szam[16];
   const auto [veg, hiba] = std::to_chars(szam, szam + sizeof szam, sz.szam);
   static_cast<void>(hiba);  // 16 characters hold every int
+  ki += "nev:'";
+  ki += sz.nev;
+  ki += "' (";
+  ki.append(szam, veg);
+  ki += ") ";
+}
+
+// The value is taken by copy, as callers of the record expect of a plain value.
+std::ostream& operator<<(std::ostream& os, TSzemely sz) {  // NOLINT(performance-unnecessary-value-param)
+  std::string forma;
+  Megjelenit(forma, sz);
   os.width(0);
-  os.write("nev:'", 5);
-  os.write(sz.nev.data(), static_cast<std::streamsize>(sz.nev.size()));
-  os.write("' (", 3);
-  os.write(szam, veg - szam);
-  os.write(") ", 2);
+  os.write(forma.data(), static_cast<std::streamsize>(forma.size()));
   return os;
 }
 

@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
-#include "szemely/TSzemely.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <szemely/TSzemely.h>
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
@@ -417,8 +417,9 @@ TEST(Feltoltes, VezerlokarakterAFajlnevben) {
   TNevFa fa;
   KonzolCsere konzol;
   fa.CsalFaFeltolt(fajl);
+  // Both the notice and the diagnostic stay one visible line each.
   const std::string lathato = mappa.Ut("ket\\x0asor.csfa");
-  EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + lathato + ":1: nem egesz szam: 'x' (tagok szama)\n" + kSikertelen);
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(lathato) + lathato + ":1: nem egesz szam: 'x' (tagok szama)\n" + kSikertelen);
 }
 #endif
 

@@ -13,12 +13,18 @@
 #include <thread>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
-#include "szemely/TSzemely.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/FaFajl.h>
+#include <szemely/TSzemely.h>
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #endif
@@ -192,6 +198,146 @@ TEST(CsalFaMent, VeletlenFak) {
     EXPECT_EQ(Fajlok(mappa.Ut("")), std::vector<std::string>{"fa.csfa"});
   }
 }
+
+// A small tree, and its file text.
+TNevFa KisFa() {
+  TNevFa fa(2);
+  fa.BeillesztTag(1, "Anna");
+  fa.BeillesztTag(2, "Bela");
+  fa.BeillesztKapcs(1, 2);
+  return fa;
+}
+const std::string kKisFa = "2 1\nAnna\nBela\n1 2\n";
+
+TEST(CsalFaMentCel, UresNevElutasitva) {
+  const auto hiba = csalfa::FaMent("", KisFa());
+  ASSERT_TRUE(hiba.has_value());
+  EXPECT_EQ(hiba->ok, "ures fajlnev");
+}
+
+TEST(CsalFaMentCel, HosszuNevHelyetHagyAzIdeiglenesnek) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Ut(std::string(250, 'n'));
+  EXPECT_FALSE(csalfa::FaMent(fajl, KisFa()).has_value());
+  EXPECT_EQ(Tartalom(fajl), kKisFa);
+}
+
+#if defined(__unix__)
+// What a path names, before and after: the kind of file and its content.
+std::string Fajta(const std::string& ut) {
+  struct stat st {};
+  if (lstat(ut.c_str(), &st) != 0) return "nincs";
+  if (S_ISLNK(st.st_mode)) return "link";
+  if (S_ISREG(st.st_mode)) return "fajl";
+  if (S_ISDIR(st.st_mode)) return "konyvtar";
+  if (S_ISSOCK(st.st_mode)) return "socket";
+  if (S_ISFIFO(st.st_mode)) return "fifo";
+  if (S_ISCHR(st.st_mode)) return "karakteres";
+  return "mas";
+}
+
+// Targets that are refused: the reason named, the target untouched, no
+// temporary file left.
+TEST(CsalFaMentCel, ElutasitottCelok) {
+  const struct {
+    const char* nev;
+    std::function<void(const std::string&)> keszit;
+    std::string vartFajta;
+    std::string ok;
+  } esetek[] = {
+      {"konyvtar", [](const std::string& ut) { std::filesystem::create_directory(ut); }, "konyvtar",
+       "a cel konyvtar, nem fajl"},
+      {"socket",
+       [](const std::string& ut) {
+         const int s = socket(AF_UNIX, SOCK_STREAM, 0);
+         sockaddr_un cim{};
+         cim.sun_family = AF_UNIX;
+         ut.copy(cim.sun_path, sizeof cim.sun_path - 1);
+         ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&cim), sizeof cim), 0) << ut;
+         close(s);
+       },
+       "socket", "a cel socket, nem fajl"},
+      {"fuggo link", [](const std::string& ut) { std::filesystem::create_symlink("nincs-ilyen", ut); }, "link",
+       "a szimbolikus link nem letezo fajlra mutat"},
+      {"link kor",
+       [](const std::string& ut) {
+         std::filesystem::create_symlink(ut + "b", ut);
+         std::filesystem::create_symlink(ut, ut + "b");
+       },
+       "link", "a szimbolikus linkek kort alkotnak"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const IdeiglenesMappa mappa;
+    // A short folder: a socket's path has little room.
+    const std::string ut = mappa.Ut("c");
+    eset.keszit(ut);
+    const auto elotte = Fajlok(mappa.Ut(""));
+    const auto hiba = csalfa::FaMent(ut, KisFa());
+    ASSERT_TRUE(hiba.has_value());
+    EXPECT_EQ(hiba->ok, eset.ok);
+    EXPECT_EQ(Fajta(ut), eset.vartFajta);
+    EXPECT_EQ(Fajlok(mappa.Ut("")), elotte);
+  }
+}
+
+// A FIFO is written through, for the one who reads it, and stays a FIFO.
+TEST(CsalFaMentCel, FifoAtirva) {
+  const IdeiglenesMappa mappa;
+  const std::string ut = mappa.Ut("cso");
+  ASSERT_EQ(mkfifo(ut.c_str(), 0600), 0);
+  std::string olvasott;
+  std::thread olvaso([&] { olvasott = Tartalom(ut); });
+  EXPECT_FALSE(csalfa::FaMent(ut, KisFa()).has_value());
+  olvaso.join();
+  EXPECT_EQ(olvasott, kKisFa);
+  EXPECT_EQ(Fajta(ut), "fifo");
+  EXPECT_EQ(Fajlok(mappa.Ut("")), std::vector<std::string>{"cso"});
+}
+
+// A character device (one made here, the same as /dev/null) is written
+// through and stays a device. Making one needs root, as CI runs.
+TEST(CsalFaMentCel, KarakteresEszkozAtirva) {
+  const IdeiglenesMappa mappa;
+  const std::string ut = mappa.Ut("null");
+  if (mknod(ut.c_str(), S_IFCHR | 0666, makedev(1, 3)) != 0) GTEST_SKIP() << "mknod needs root here";
+  EXPECT_FALSE(csalfa::FaMent(ut, KisFa()).has_value());
+  EXPECT_EQ(Fajta(ut), "karakteres");
+  EXPECT_EQ(Fajlok(mappa.Ut("")), std::vector<std::string>{"null"});
+}
+
+// A symbolic link, even two in a row, is followed: the file it finally names
+// is replaced beside itself, and the links stay links.
+TEST(CsalFaMentCel, LinkKovetve) {
+  const IdeiglenesMappa mappa;
+  std::filesystem::create_directory(mappa.Ut("valodi"));
+  const std::string fajl = mappa.Fajl("valodi/fa.csfa", "regi\n");
+  std::filesystem::create_symlink("valodi/fa.csfa", mappa.Ut("link1"));
+  std::filesystem::create_symlink(mappa.Ut("link1"), mappa.Ut("link2"));
+  EXPECT_FALSE(csalfa::FaMent(mappa.Ut("link2"), KisFa()).has_value());
+  EXPECT_EQ(Fajta(mappa.Ut("link1")), "link");
+  EXPECT_EQ(Fajta(mappa.Ut("link2")), "link");
+  EXPECT_EQ(Tartalom(fajl), kKisFa);
+  EXPECT_EQ(Fajlok(mappa.Ut("valodi")), std::vector<std::string>{"fa.csfa"});
+  EXPECT_EQ(Fajlok(mappa.Ut("")), (std::vector<std::string>{"link1", "link2", "valodi"}));
+}
+
+// The new file has the old one's permissions, a private one never readable
+// by others, a read-only one still read-only.
+TEST(CsalFaMentCel, JogokMegmaradnak) {
+  for (const mode_t mod : {mode_t{0600}, mode_t{0444}, mode_t{0640}}) {
+    SCOPED_TRACE(mod);
+    const IdeiglenesMappa mappa;
+    const std::string fajl = mappa.Fajl("fa.csfa", "regi\n");
+    ASSERT_EQ(chmod(fajl.c_str(), mod), 0);
+    EXPECT_FALSE(csalfa::FaMent(fajl, KisFa()).has_value());
+    struct stat st {};
+    ASSERT_EQ(stat(fajl.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, mod);
+    EXPECT_EQ(Tartalom(fajl), kKisFa);
+  }
+}
+#endif
 
 #if defined(__unix__) && !defined(__SANITIZE_ADDRESS__) && !defined(CSALFA_SANITIZED)
 // Past a file size limit: the write fails, the target keeps its old content

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
-#include "szemely/TSzemely.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <szemely/TSzemely.h>
 #include "tests/TesztSeged.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include <functional>
 #include <string>
 
-#include "csalfa/CsalFa0_mo.h"
+#include <csalfa/CsalFa0_mo.h>
 #include "tests/TesztSeged.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "gedcom/Gedcom.h"
+#include <gedcom/Gedcom.h>
 #include "tests/TesztSeged.h"
 
 namespace {

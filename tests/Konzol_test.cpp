@@ -5,9 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "csalfa/CsalFa0_mo.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <szemely/TSzemely.h>
 #include "demo/Konzol.h"
-#include "szemely/TSzemely.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
-#include "csalfa/NagyLapFoglalo.h"
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/detail/NagyLapFoglalo.h>
 #include "tests/TesztSeged.h"
 
 namespace {

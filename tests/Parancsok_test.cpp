@@ -1,6 +1,7 @@
 // Tests of the csalfa tool's commands: their output, their exit statuses, their refusals.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
@@ -13,9 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "demo/Konzol.h"
+#include <szemely/TSzemely.h>
 #include "eszkoz/Parancsok.h"
-#include "szemely/TSzemely.h"
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -27,7 +27,6 @@ struct Futas {
   int kilepes;
   std::string ki;
   std::string hiba;
-  std::string naplo;  // the container's notices
 };
 
 Futas Futtat(const std::vector<std::string>& argumentumok) {
@@ -36,7 +35,8 @@ Futas Futtat(const std::vector<std::string>& argumentumok) {
   const teszt::KonzolCsere konzol("billentyuk");
   const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba);
   EXPECT_EQ(std::cin.rdbuf()->in_avail(), 10) << "the tool read standard input";
-  return {kilepes, ki.str(), hiba.str(), konzol.Naplo()};
+  EXPECT_EQ(konzol.Naplo(), "") << "the tool wrote on std::clog";
+  return {kilepes, ki.str(), hiba.str()};
 }
 
 // A person tree: 1 and 2 are the founders of two families; 3 and 4 are 1's
@@ -83,35 +83,23 @@ TEST(Adatok, OtSor) {
   }
 }
 
-// The listing is the demonstration's, line for line.
-TEST(Lista, MintABemutatoListaja) {
+TEST(Lista, ABemutatoAlakjaban) {
   const IdeiglenesMappa mappa;
-  const auto kiir = [](const std::string& cim, const auto& fa) {
-    std::ostringstream ki;
-    std::streambuf* const regi = std::cout.rdbuf(ki.rdbuf());
-    Kiir(cim, fa);
-    std::cout.rdbuf(regi);
-    std::cout << std::setfill(' ');
-    return ki.str();
-  };
-  {
-    const std::string fajl = mappa.Fajl("szemely.csfa", kSzemelyFa);
-    CsalFa<TSzemely> fa;
-    const teszt::KonzolCsere konzol;
-    fa.CsalFaFeltolt(fajl);
-    const Futas f = Futtat({"lista", fajl});
-    EXPECT_EQ(f.kilepes, 0);
-    EXPECT_EQ(f.ki, kiir(fajl, fa));
-  }
-  {
-    const std::string fajl = mappa.Fajl("n.csfa", kNevFa);
-    TNevFa fa;
-    const teszt::KonzolCsere konzol;
-    fa.CsalFaFeltolt(fajl);
-    const Futas f = Futtat({"lista", "--nevfa", fajl});
-    EXPECT_EQ(f.kilepes, 0);
-    EXPECT_EQ(f.ki, kiir(fajl, fa));
-  }
+  const std::string fajl = mappa.Fajl("n.csfa", kNevFa);
+  const Futas f = Futtat({"lista", "--nevfa", fajl});
+  EXPECT_EQ(f.kilepes, 0);
+  const auto h = static_cast<std::ptrdiff_t>(fajl.size() / 2);
+  const std::string vonalak = std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(38 - h, 0)), '-');
+  const std::string vonalak2 = std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(37 - h, 0)), '-');
+  EXPECT_EQ(f.ki, vonalak + " " + fajl + " " + vonalak2 +
+                      " \ntagDb:4\n1 'Anna'->2\tos-szuloje:2\n2 'Bela'->0\tos-szuloje:2\n3 'Emma'->2\tos-szuloje:2\n"
+                      "4 'Feri'->0\tos-szuloje:4\nKapcsolatok szama:2\n" +
+                      std::string(78, '-') + "\n");
+  const Futas sz = Futtat({"lista", mappa.Fajl("sz.csfa", "1 0\n61 Kis Anna\n")});
+  EXPECT_NE(sz.ki.find("\n1 'nev:' Kis Anna' (61) '->0\tos-szuloje:1\n"), std::string::npos) << sz.ki;
+  // A control byte of the name stays a visible escape in the heading.
+  const Futas v = Futtat({"lista", "--nevfa", mappa.Fajl("a\tb.csfa", kNevFa)});
+  EXPECT_NE(v.ki.find("a\\x09b.csfa"), std::string::npos) << v.ki;
 }
 
 TEST(Kozos, KozosOsEsTavolsag) {
@@ -154,7 +142,13 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag indexe nem egesz szam: 'x2'"},
       {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag indexe nem egesz szam: '2 '"},
       {{"kozos", fa, "0", "1"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 0"},
-      {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag indexe nem egesz szam: '99999999999'"},
+      {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 99999999999"},
+      {{"kozos", fa, "1", ""}, 2, "csalfa: a tag indexe nem egesz szam: ''"},
+      {{"lista", "--", "--nevfa"}, 1, ""},
+      {{"gedcom", fa, ""}, 2, "csalfa: ures a kimeneti fajl neve"},
+      {{"gedcom", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+      {{"gedcom", fa, mappa.Ut(".") + "/fa.csfa"}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+      {{"kep", fa, mappa.Ut("fa.csfa.dot")}, 0, ""},
       {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
       {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg vagy .png legyen"},
       {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad utan hianyzik a tag indexe"},
@@ -169,15 +163,20 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
     EXPECT_EQ(f.kilepes, eset.kilepes);
     EXPECT_EQ(f.ki, "");
     if (eset.kilepes == 2) {
-      EXPECT_EQ(f.hiba.rfind(eset.uzenet, 0), 0U) << f.hiba;
+      EXPECT_NE(f.hiba.find(eset.uzenet), std::string::npos) << f.hiba;
       EXPECT_NE(f.hiba.find("csalfa --help"), std::string::npos);
-    } else {
-      EXPECT_NE(f.naplo.find("!!! A feltoltes sikertelen."), std::string::npos) << f.naplo;
+    } else if (eset.kilepes == 1) {
+      EXPECT_NE(f.hiba.find("!!! A feltoltes sikertelen."), std::string::npos) << f.hiba;
     }
   }
   EXPECT_NE(
-      Futtat({"lista", "--nevfa", hibas}).naplo.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
+      Futtat({"lista", "--nevfa", hibas}).hiba.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
       std::string::npos);
+  // A file that cannot be opened is named with the system's reason.
+  const std::string nincs = mappa.Ut("nincs.csfa");
+  EXPECT_EQ(Futtat({"adatok", nincs}).hiba, "CsalFa(" + nincs + ") feltoltes.\n" + nincs +
+                                                ": No such file or directory\n"
+                                                "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n");
 }
 
 TEST(Parancssor, Sugo) {
@@ -293,7 +292,7 @@ TEST(GedcomParancs, OsszegzesEsElutasitas) {
   const Futas f = Futtat({"gedcom", ged, ki});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
   EXPECT_EQ(f.ki, "szemelyek: 2\nkapcsolatok: 1\ncsaladok: 1\nfigyelmeztetesek: 1\n");
-  EXPECT_EQ(f.hiba, ged + ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\n");
+  EXPECT_EQ(f.hiba, ged + ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\nCsalFa(" + ki + ") mentes.\n");
   EXPECT_EQ(Tartalom(ki), "2 1\n0 Apa\n0 Fiu\n2 1\n");
 
   const std::string regi = mappa.Fajl("regi.csfa", "regi\n");

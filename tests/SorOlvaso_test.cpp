@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "csalfa/SorOlvaso.h"
+#include <csalfa/detail/SorOlvaso.h>
 
 namespace {
 

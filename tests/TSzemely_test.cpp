@@ -5,7 +5,7 @@
 #include <sstream>
 #include <string>
 
-#include "szemely/TSzemely.h"
+#include <szemely/TSzemely.h>
 
 namespace {
 

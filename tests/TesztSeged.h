@@ -12,7 +12,7 @@
 #include <tuple>
 #include <vector>
 
-#include "csalfa/CsalFa0_mo.h"
+#include <csalfa/CsalFa0_mo.h>
 
 namespace teszt {
 

@@ -17,8 +17,12 @@ struct TSzemely {
   friend bool operator==(const TSzemely&, const TSzemely&) = default;
 };
 
-// Writes the display form nev:'<nev>' (<szam>) with a closing blank and no line
-// end, whatever the stream's width, fill and number base.
+// Appends the display form nev:'<nev>' (<szam>) with a closing blank and no
+// line end, as listings show a person.
+void Megjelenit(std::string& ki, const TSzemely& sz);
+
+// Writes the display form (Megjelenit), whatever the stream's width, fill and
+// number base.
 std::ostream& operator<<(std::ostream& os, TSzemely sz);
 
 // Reads the file form: the integer by formatted extraction, then the rest of

@@ -3,12 +3,15 @@
 #define CSALFA_CSALFA0_MO_H
 
 #include <cstddef>
+#include <iostream>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "Elofeltetel.h"
 #include "FaFajl.h"
+#include "Lathato.h"
+#include "detail/Elofeltetel.h"
 
 // One slot of the member table.
 template <class T>
@@ -98,36 +101,28 @@ class CsalFa {
   // there keeps its parent and gets the new value.
   // REQUIRES: 1 <= gyerek <= TagDb().
   void BeillesztTag(int gyerek, T ertek) {
-    // clang-format off
     CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1);
-    // clang-format on
     tagok[gyerek].def = true;
     tagok[gyerek].ertek = std::move(ertek);
   }
 
   // REQUIRES: 1 <= dik <= TagDb().
   bool DefinialtTagE(int dik) const {
-    // clang-format off
     CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
-    // clang-format on
     return tagok[dik].def;
   }
 
   // A copy of the value on slot `dik`; the default value if it is undefined.
   // REQUIRES: 1 <= dik <= TagDb().
   T TagErtek(int dik) const {
-    // clang-format off
     CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
-    // clang-format on
     return tagok[dik].ertek;
   }
 
   // The parent of slot `dik`; 0 for a root ancestor and for an undefined slot.
   // REQUIRES: 1 <= dik <= TagDb().
   int TagSzuloje(int dik) const {
-    // clang-format off
     CSALFA_EXPECTS(1<=dik && dik<=tagok.size()-1);
-    // clang-format on
     return tagok[dik].szulo;
   }
 
@@ -141,12 +136,10 @@ class CsalFa {
   // REQUIRES: both are defined members, distinct, and `gyerek` is no ancestor
   // of `szulo` (the links stay a forest).
   void BeillesztKapcs(int gyerek, int szulo) {
-    // clang-format off
     CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1 && tagok[gyerek].def);
     CSALFA_EXPECTS(1<=szulo && szulo<=tagok.size()-1 && tagok[szulo].def);
     CSALFA_EXPECTS(gyerek!=szulo);
     if (tagok[gyerek].vanGyereke) CSALFA_EXPECTS(!OseE(szulo,gyerek));
-    // clang-format on
     if (tagok[gyerek].szulo == 0) ++kapcsolatDb;
     tagok[gyerek].szulo = szulo;
     tagok[szulo].vanGyereke = true;
@@ -157,9 +150,7 @@ class CsalFa {
   // REQUIRES: 1 <= e <= TagDb(), and so for every ancestor reached.
   int OsSzulo(int e) const {
     for (;;) {
-      // clang-format off
       CSALFA_EXPECTS(1<=e && e<=tagok.size()-1);
-      // clang-format on
       const int szulo = tagok[e].szulo;
       if (szulo == 0) return e;
       e = szulo;
@@ -171,10 +162,8 @@ class CsalFa {
   // ancestor reached.
   bool OseE(int utod, int os) const {
     for (;;) {
-      // clang-format off
       CSALFA_EXPECTS(1<=utod && utod<=tagok.size()-1);
       CSALFA_EXPECTS(1<=os && os<=tagok.size()-1);
-      // clang-format on
       if (utod == os) return true;
       utod = tagok[utod].szulo;
       if (utod == 0) return false;
@@ -188,10 +177,8 @@ class CsalFa {
   // generations from the two up to their roots, in constant space.
   // REQUIRES: 1 <= egyik <= TagDb() and 1 <= masik <= TagDb().
   int KozosOs(int egyik, int masik) const {
-    // clang-format off
     CSALFA_EXPECTS(1<=egyik && egyik<=tagok.size()-1);
     CSALFA_EXPECTS(1<=masik && masik<=tagok.size()-1);
-    // clang-format on
     const auto melyseg = [this](int e) {
       int db = 0;
       for (; e != 0; e = tagok[e].szulo) ++db;
@@ -213,10 +200,8 @@ class CsalFa {
   // Whether `os` is an ancestor of `utod` other than `utod` itself.
   // REQUIRES: 1 <= utod <= TagDb() and 1 <= os <= TagDb().
   bool ValodiOseE(int utod, int os) const {
-    // clang-format off
     CSALFA_EXPECTS(1<=utod && utod<=tagok.size()-1);
     CSALFA_EXPECTS(1<=os && os<=tagok.size()-1);
-    // clang-format on
     if (utod == os) return false;
     return OseE(utod, os);
   }
@@ -241,38 +226,53 @@ class CsalFa {
   }
 
   // Replaces the whole tree with the one stored in the tree file `fajlNev`
-  // (the format is described in FaFajl.h).
-  //
-  // Writes the loading notice on std::clog. A file that cannot be opened or is
-  // no file to read, or whose content is faulty (ends early, a number that is
-  // no 32-bit integer, a negative count, an index out of range, a self-link, a
-  // cycle, a read error, a table too large to allocate), leaves the tree
-  // exactly as it was: for faulty content one line "file:line: reason" follows
-  // the notice, then the failure message, and one character of std::cin is
-  // consumed as a pause.
+  // (the format is described in FaFajl.h), as FaBetolt does, but speaking on
+  // the console: writes the loading notice on std::clog; on failure, for a
+  // file that opened, one line "file:line: reason", then the failure message,
+  // and consumes one character of std::cin as a pause. A program of its own
+  // that wants the reason as a value calls csalfa::FaBetolt.
   void CsalFaFeltolt(std::string fajlNev) {  // NOLINT(performance-unnecessary-value-param): taken as a copy
+    std::clog << "CsalFa(" << csalfa::Lathato(fajlNev) << ") feltoltes." << std::endl;
     csalfa::detail::FaOlvaso<CsalFaElem<T>> olvaso;
-    if (!csalfa::detail::FaFajlBetolt(fajlNev, olvaso)) return;
+    const auto betoltes = csalfa::detail::TablaBetolt(fajlNev, olvaso);
+    if (!betoltes.hiba) {
+      Atvesz(olvaso);
+      return;
+    }
+    if (betoltes.megnyitva) {
+      std::clog << csalfa::Lathato(fajlNev) << ':' << betoltes.hiba->sor << ": " << betoltes.hiba->ok << std::endl;
+    }
+    std::clog << "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!" << std::endl;
+    std::cin.get();
+  }
+
+  // Writes the tree as a tree file, as FaMent does, but speaking on the
+  // console: the notice "CsalFa(file) mentes." on std::clog, and on failure one
+  // line "file: reason" and the failure message. Returns whether it saved.
+  bool CsalFaMent(const std::string& fajlNev) const {
+    std::clog << "CsalFa(" << csalfa::Lathato(fajlNev) << ") mentes." << std::endl;
+    const auto hiba = csalfa::FaMent(fajlNev, *this);
+    if (!hiba) return true;
+    std::clog << csalfa::Lathato(fajlNev) << ": " << hiba->ok << std::endl;
+    std::clog << "!!! A mentes sikertelen. A fajl valtozatlan. !!!" << std::endl;
+    return false;
+  }
+
+ private:
+  template <class U>
+  friend std::optional<csalfa::FajlHiba> csalfa::FaBetolt(const std::string&, CsalFa<U>&);
+  template <class U>
+  friend std::optional<csalfa::FajlHiba> csalfa::FaMent(const std::string&, const CsalFa<U>&);
+
+  // Adopts the table of a load that succeeded.
+  void Atvesz(csalfa::detail::FaOlvaso<CsalFaElem<T>>& olvaso) {
     tagok.swap(olvaso.tagok);
     tagDb = static_cast<int>(tagok.size() - 1);
     kapcsolatDb = olvaso.kapcsolatDb;
   }
 
-  // Writes the tree as a tree file that CsalFaFeltolt loads back to an equal
-  // tree, with one link line for each member that has a parent, in member
-  // order. The target is replaced as a whole or not at all: it never holds a
-  // part of the new tree. Writes the notice "CsalFa(file) mentes." on
-  // std::clog; on failure one line "file: reason" and the failure message, and
-  // returns false. Refused before anything is written: an undefined member,
-  // and a value whose file form (FajlbaIr, found by argument-dependent lookup)
-  // cannot hold it.
-  bool CsalFaMent(const std::string& fajlNev) const { return csalfa::detail::FaFajlMent(fajlNev, tagok); }
-
- private:
   static std::size_t SlotDb(int db) {
-    // clang-format off
     CSALFA_EXPECTS(0<=db);
-    // clang-format on
     return static_cast<std::size_t>(db) + 1;
   }
 

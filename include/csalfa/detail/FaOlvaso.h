@@ -1,83 +1,28 @@
-// The tree file format: reading a tree file into a member table with diagnostics, and writing one.
-#ifndef CSALFA_FAFAJL_H
-#define CSALFA_FAFAJL_H
+// Reading the content of a tree file into a member table, with the line and reason of any fault.
+#ifndef CSALFA_DETAIL_FAOLVASO_H
+#define CSALFA_DETAIL_FAOLVASO_H
 
 #include <algorithm>
-#include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
-#include <iostream>
+#include <istream>
 #include <limits>
-#include <memory>
 #include <new>
 #include <stdexcept>
 #include <string>
-#include <string_view>
-#include <system_error>
 #include <type_traits>
 #include <vector>
 
-#include "BiztosIras.h"
+#include "../FajlHiba.h"
+#include "../Lathato.h"
 #include "NagyLapFoglalo.h"
 #include "SorOlvaso.h"
 
-// The tree file format:
-//
-//   N K  rest of the line skipped
-//   N values in the value type's file form (one word each for std::string)
-//   K lines "child parent", rest of each line skipped; the last line naming a
-//   child decides its parent, and parent 0 leaves it a root
-//
-// K counts link lines, not members with a parent: a file may name a child
-// twice, or give it parent 0.
-
-namespace csalfa {
-
-// The file form of a name-tree value: the word itself. Returns why the value
-// cannot be written so that it reads back as itself, or nullptr.
-//
-// Writing a tree looks the value's form up as `FajlbaIr(ki, ertek)`, by
-// argument-dependent lookup beside this one: a value type of another namespace
-// provides its own overload there.
-inline const char* FajlbaIr(std::string& ki, const std::string& ertek) {
-  if (ertek.empty()) return "ures szo";
-  for (const char c : ertek) {
-    if (c == ' ' || (c >= '\t' && c <= '\r')) return "a szoban feher karakter van";
-  }
-  ki += ertek;
-  ki += '\n';
-  return nullptr;
-}
-
-}  // namespace csalfa
-
 namespace csalfa::detail {
 
-// A fault of a tree file: its line and a short reason; no reason, no fault.
-struct FajlHiba {
-  std::int64_t sor = 0;
-  std::string ok;
+struct FajlZaro {
+  void operator()(std::FILE* f) const { std::fclose(f); }
 };
-
-// `szoveg` with its control characters written as \xNN, so that a diagnostic
-// stays one visible line whatever a file or its name holds.
-inline std::string Lathato(std::string_view szoveg) {
-  std::string ki;
-  ki.reserve(szoveg.size());
-  for (const char c : szoveg) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b < 0x20 || b == 0x7f) {
-      constexpr char jegyek[] = "0123456789abcdef";
-      ki += "\\x";
-      ki += jegyek[b >> 4];
-      ki += jegyek[b & 15];
-    } else {
-      ki += c;
-    }
-  }
-  return ki;
-}
 
 // The link lines of a tree file in file order: the child and the line of
 // each, in five bytes a line, so that a cycle can be traced to the line that
@@ -419,124 +364,6 @@ class FaOlvaso {
   bool korSorNelkul_ = false;
 };
 
-struct FajlZaro {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-inline void BetoltesSikertelen() {
-  std::clog << "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!" << std::endl;
-  std::cin.get();
-}
-
-// Loads the tree file `fajlNev` into `olvaso`, with the notice, and on failure
-// the diagnostic, the failure message and the pause; true on success.
-template <class Elem>
-bool FaFajlBetolt(const std::string& fajlNev, FaOlvaso<Elem>& olvaso) {
-  std::clog << "CsalFa(" << fajlNev << ") feltoltes." << std::endl;
-  const auto nyit = [&] { return std::unique_ptr<std::FILE, FajlZaro>(std::fopen(fajlNev.c_str(), "rb")); };
-  auto fajl = nyit();
-  std::error_code hibakod;
-  // A directory opens on some systems but is no file to read.
-  if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
-    BetoltesSikertelen();
-    return false;
-  }
-  // Only a regular file can be read again, to trace a cycle to its line; any
-  // other (a pipe, say) keeps a log of its link lines as it goes.
-  const bool ujraOlvashato = std::filesystem::is_regular_file(fajlNev, hibakod);
-  std::uintmax_t meret = ujraOlvashato ? std::filesystem::file_size(fajlNev, hibakod) : 0;
-  if (!ujraOlvashato || hibakod) meret = FaOlvaso<Elem>::kIsmeretlenMeret;
-
-  Kapcsolatnaplo naplo;
-  const auto olvas = [&](std::FILE* f, FaOlvaso<Elem>& cel, Kapcsolatnaplo* n) {
-    std::setvbuf(f, nullptr, _IONBF, 0);  // the reader has a buffer of its own
-    SorOlvaso be(f, SorOlvaso::PufferMeret(meret));
-    return cel.Beolvas(be, meret, n);
-  };
-  FajlHiba hiba = olvas(fajl.get(), olvaso, ujraOlvashato ? nullptr : &naplo);
-  if (olvaso.KorSorNelkul()) {
-    // The rare path: the file again, this time with the link log.
-    olvaso.tagok = {};
-    fajl = nyit();
-    FaOlvaso<Elem> masodik;
-    if (fajl != nullptr) hiba = olvas(fajl.get(), masodik, &naplo);
-    if (hiba.ok.empty()) hiba = {0, "a fajl olvasas kozben megvaltozott"};
-  }
-  if (!hiba.ok.empty()) {
-    std::clog << Lathato(fajlNev) << ':' << hiba.sor << ": " << hiba.ok << std::endl;
-    BetoltesSikertelen();
-    return false;
-  }
-  return true;
-}
-
-// Writes members 1..tagok.size()-1 of `tagok` as the tree file `fajlNev`,
-// replacing it as a whole or not at all; true on success. Writes the notice,
-// and on failure one line "file: reason" and the failure message.
-template <class Elem>
-bool FaFajlMent(const std::string& fajlNev, const Tagtabla<Elem>& tagok) {
-  std::clog << "CsalFa(" << fajlNev << ") mentes." << std::endl;
-  const auto sikertelen = [&](const std::string& ok) {
-    std::clog << Lathato(fajlNev) << ": " << ok << std::endl;
-    std::clog << "!!! A mentes sikertelen. A fajl valtozatlan. !!!" << std::endl;
-    return false;
-  };
-  const std::size_t n = tagok.size() - 1;
-  std::size_t k = 0;
-  for (std::size_t i = 1; i <= n; ++i) k += tagok[i].szulo != 0 ? 1 : 0;
-
-  using csalfa::FajlbaIr;
-  // Every value is tried first, so that one the format cannot hold is refused
-  // before anything is written.
-  std::string szoveg;
-  for (std::size_t i = 1; i <= n; ++i) {
-    if (!tagok[i].def) return sikertelen("a(z) " + std::to_string(i) + ". tag nem definialt");
-    szoveg.clear();
-    if (const char* ok = FajlbaIr(szoveg, tagok[i].ertek); ok != nullptr) {
-      return sikertelen("a(z) " + std::to_string(i) + ". tag erteke nem irhato le: " + ok);
-    }
-  }
-
-  // Then the text goes out in blocks of a fixed size, never held whole.
-  BiztosIras iras;
-  if (!iras.Nyit(fajlNev)) return sikertelen("az ideiglenes fajl nem hozhato letre: " + iras.Hiba());
-  constexpr std::size_t kBlokk = std::size_t{1} << 20;
-  szoveg.clear();
-  szoveg.reserve(kBlokk + 256);
-  bool jo = true;
-  const auto urit = [&](bool mindenkepp) {
-    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
-      jo = iras.Ir(szoveg);
-      szoveg.clear();
-    }
-  };
-  char szam[24];
-  const auto szamot = [&](std::size_t x) {
-    auto* const vege = std::to_chars(szam, szam + sizeof szam, x).ptr;
-    szoveg.append(szam, vege);
-  };
-  szamot(n);
-  szoveg += ' ';
-  szamot(k);
-  szoveg += '\n';
-  for (std::size_t i = 1; i <= n && jo; ++i) {
-    FajlbaIr(szoveg, tagok[i].ertek);
-    urit(false);
-  }
-  for (std::size_t i = 1; i <= n && jo; ++i) {
-    if (tagok[i].szulo == 0) continue;
-    szamot(i);
-    szoveg += ' ';
-    szamot(static_cast<std::size_t>(tagok[i].szulo));
-    szoveg += '\n';
-    urit(false);
-  }
-  urit(true);
-  if (!jo) return sikertelen("irasi hiba: " + iras.Hiba());
-  if (!iras.Lezar()) return sikertelen("a fajl nem zarhato le: " + iras.Hiba());
-  return true;
-}
-
 }  // namespace csalfa::detail
 
-#endif  // CSALFA_FAFAJL_H
+#endif  // CSALFA_DETAIL_FAOLVASO_H

@@ -1,0 +1,65 @@
+// Graphviz DOT text: labels and the graph's look.
+#include "eszkoz/Dot.h"
+
+#include <string>
+#include <string_view>
+
+namespace eszkoz {
+
+void DotSzoveg(std::string& ki, std::string_view s) {
+  if (s.size() > kCimkeHossz) {
+    std::size_t vag = kCimkeHossz - 3;
+    // Not inside a UTF-8 sequence: continuation bytes are 10xxxxxx.
+    while (vag > 0 && (static_cast<unsigned char>(s[vag]) & 0xC0) == 0x80) --vag;
+    DotSzoveg(ki, s.substr(0, vag));
+    ki += "...";
+    return;
+  }
+  for (const char c : s) {
+    if (c == '"' || c == '\\') {
+      ki += '\\';
+      ki += c;
+    } else if (c == '\n') {
+      ki += "\\n";
+    } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+      ki += ' ';
+    } else {
+      ki += c;
+    }
+  }
+}
+
+void Cimke(std::string& ki, int i, const std::string& ertek) {
+  ki += std::to_string(i);
+  ki += "\\n";
+  DotSzoveg(ki, ertek);
+}
+
+void Cimke(std::string& ki, int i, const TSzemely& sz) {
+  ki += std::to_string(i);
+  std::string_view nev = sz.nev;
+  while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
+  if (!nev.empty()) {
+    ki += "\\n";
+    DotSzoveg(ki, nev);
+  }
+  if (sz.szam != 0) {
+    ki += "\\n";
+    ki += std::to_string(sz.szam);
+  }
+}
+
+void DotEleje(std::string& d, bool csomagolt) {
+  d += "digraph csalfa {\n"
+       "  graph [rankdir=TB, nodesep=0.25, ranksep=0.45, fontname=\"Helvetica\", fontsize=11];\n"
+       "  node [shape=box, style=\"rounded,filled\", fillcolor=\"#fbf6ec\", color=\"#8c7a5b\", "
+       "fontname=\"Helvetica\", fontsize=10, margin=\"0.08,0.04\"];\n"
+       "  edge [color=\"#8c7a5b\", arrowsize=0.6];\n";
+  // Each family is a connected part of the graph, laid out on its own and
+  // packed with the others into rows rather than one long line. (Clusters
+  // would add nothing to that, and Graphviz 2.43 crashes on clusters, or
+  // newrank, packed.)
+  if (csomagolt) d += "  graph [pack=8, packmode=\"array_u\"];\n";
+}
+
+}  // namespace eszkoz

@@ -1,0 +1,18 @@
+// The csalfa tool's tree files.
+#include "eszkoz/FaFajlok.h"
+
+#include <filesystem>
+#include <system_error>
+
+#include "eszkoz/Argumentumok.h"
+
+namespace eszkoz {
+
+void NemAzonos(const std::string& be, const std::string& ki) {
+  std::error_code hibakod;
+  if (std::filesystem::equivalent(be, ki, hibakod)) {
+    throw ParancsHiba{"a kimenet ugyanaz a fajl, mint a bemenet: " + csalfa::Lathato(ki)};
+  }
+}
+
+}  // namespace eszkoz

@@ -1,0 +1,49 @@
+// The gedcom command: a GEDCOM file saved as a person tree file.
+#include <gedcom/Gedcom.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <csalfa/Lathato.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/FaFajlok.h"
+#include "eszkoz/Kimenet.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+
+int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
+  const Argumentumok a = Bont(szavak, {{"--anyai"}, {"--szigoru"}});
+  SzoDb(a, 2, "egy GEDCOM fajlt es egy kimeneti fafajlt");
+  const std::string& be = a.szavak[0];
+  const std::string& ki = a.szavak[1];
+  if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+  NemAzonos(be, ki);
+  const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
+  const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
+  for (const std::string& f : olvasott.figyelmeztetesek) k.hibaKi << f << '\n';
+  if (!olvasott.SikeresE()) {
+    k.hibaKi << olvasott.hiba << '\n'
+             << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";
+    return kHibasFajl;
+  }
+  if (a.Van("--szigoru") && !olvasott.figyelmeztetesek.empty()) {
+    k.hibaKi << "csalfa: " << olvasott.figyelmeztetesek.size() << " figyelmeztetes miatt (--szigoru) elutasitva, "
+             << csalfa::Lathato(ki) << " valtozatlan\n";
+    return kHibasFajl;
+  }
+  if (!FaMentes(ki, olvasott.fa, k.hibaKi)) return kHibasFajl;
+  int kapcsolatok = 0;
+  for (int i = 1; i <= olvasott.fa.TagDb(); ++i) kapcsolatok += olvasott.fa.TagSzuloje(i) != 0 ? 1 : 0;
+  Kimenet kimenet(k.ki);
+  kimenet << "szemelyek: ";
+  kimenet.Szam(olvasott.fa.TagDb()) << "\nkapcsolatok: ";
+  kimenet.Szam(kapcsolatok) << "\ncsaladok: ";
+  kimenet.Szam(olvasott.fa.CsaladokSzama()) << "\nfigyelmeztetesek: ";
+  kimenet.Szam(olvasott.figyelmeztetesek.size()) << '\n';
+  return kRendben;
+}
+
+}  // namespace eszkoz

@@ -1,0 +1,40 @@
+// What every command of the csalfa tool is given, and the commands themselves.
+#ifndef ESZKOZ_PARANCS_H
+#define ESZKOZ_PARANCS_H
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "eszkoz/Argumentumok.h"
+
+namespace eszkoz {
+
+// Exit statuses of the tool.
+enum Kilepes : int {
+  kRendben = 0,       // done
+  kHibasFajl = 1,     // a file is faulty, refused or cannot be written
+  kHibasParancs = 2,  // a wrong command line
+};
+
+// The streams of one run: results on `ki`, messages on `hibaKi`.
+struct Kornyezet {
+  std::ostream& ki;
+  std::ostream& hibaKi;
+};
+
+// A command: given the words after its name, returns the exit status; throws
+// ParancsHiba for a wrong command line.
+using Kezelo = int (*)(const std::vector<std::string>& szavak, Kornyezet& k);
+
+// One file per command or group of commands; the table of Parancsok.cpp
+// names them with their help.
+int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+
+}  // namespace eszkoz
+
+#endif  // ESZKOZ_PARANCS_H
