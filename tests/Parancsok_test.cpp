@@ -18,6 +18,12 @@
 #include "eszkoz/Parancsok.h"
 #include "tests/TesztSeged.h"
 
+#if defined(__unix__)
+#include <sys/resource.h>
+
+#include <csignal>
+#endif
+
 namespace {
 
 using teszt::IdeiglenesMappa;
@@ -259,8 +265,11 @@ TEST(Kep, DotEsSvg) {
     GTEST_SKIP() << "Graphviz's dot is not installed";
   }
 #endif
-  const std::string svg = mappa.Ut("fa.svg");
+  // A read-only old picture is replaced all the same, and stays read-only.
+  const std::string svg = mappa.Fajl("fa.svg", "regi");
+  std::filesystem::permissions(svg, std::filesystem::perms::owner_read);
   const Futas f = Futtat({"kep", fa, svg});
+  EXPECT_EQ(std::filesystem::status(svg).permissions(), std::filesystem::perms::owner_read);
   ASSERT_EQ(f.kilepes, 0) << f.hiba;
   const std::string kep = Tartalom(svg);
   EXPECT_NE(kep.find("<svg"), std::string::npos);
@@ -282,6 +291,55 @@ TEST(Kep, DotEsSvg) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
   }
 }
+
+// A name of thousands of characters is cut to a readable label, at a
+// character's boundary.
+TEST(Kep, HosszuNevRovidCimke) {
+  const IdeiglenesMappa mappa;
+  std::string nev;
+  for (int i = 0; i < 6000; ++i) nev += "\xc3\xa1";  // á, two bytes each
+  const std::string fa = mappa.Fajl("fa.csfa", "1 0\n1900 " + nev + "\n");
+  const std::string dot = mappa.Ut("fa.dot");
+  ASSERT_EQ(Futtat({"kep", fa, dot}).kilepes, 0);
+  const std::string szoveg = Tartalom(dot);
+  const auto eleje = szoveg.find("label=\"1\\n");
+  ASSERT_NE(eleje, std::string::npos);
+  const auto vege = szoveg.find("...\\n1900\"", eleje);
+  ASSERT_NE(vege, std::string::npos) << szoveg.substr(eleje, 200);
+  EXPECT_LE(vege - eleje, 100U);
+  EXPECT_EQ((vege - eleje - std::string("label=\"1\\n").size()) % 2, 0U) << "cut inside a character";
+}
+
+#if defined(__unix__) && !defined(__SANITIZE_ADDRESS__) && !defined(CSALFA_SANITIZED)
+// A picture that cannot be written whole (here a file size limit, as a full
+// disk would) fails with status 1 and leaves the old picture. Runs in a
+// child, whose limit dies with it; exits 0 when all holds.
+[[noreturn]] void KorlatosKep(const std::string& fa, const std::string& kep, const std::string& mappa) {
+  std::signal(SIGXFSZ, SIG_IGN);
+  const rlimit hatar{4096, 4096};
+  setrlimit(RLIMIT_FSIZE, &hatar);
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  const int kilepes = eszkoz::Futtat({"kep", "--nevfa", fa, kep}, ki, hiba);
+  std::size_t fajlok = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(mappa)) ++fajlok;
+  const bool jo = kilepes == 1 && Tartalom(kep) == "regi kep\n" && fajlok == 2 &&
+                  hiba.str().find("File too large") != std::string::npos;
+  if (!jo) std::fprintf(stderr, "%d %zu %s\n", kilepes, fajlok, hiba.str().c_str());
+  std::exit(jo ? 0 : 1);
+}
+
+TEST(KepHalal, CsonkaKepNemCserel) {
+  if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
+  const IdeiglenesMappa mappa;
+  std::string szoveg = "300 299\n";
+  for (int i = 1; i <= 300; ++i) szoveg += "tag" + std::to_string(i) + "\n";
+  for (int i = 2; i <= 300; ++i) szoveg += std::to_string(i) + " " + std::to_string(i / 2) + "\n";
+  const std::string fa = mappa.Fajl("fa.csfa", szoveg);
+  const std::string kep = mappa.Fajl("kep.svg", "regi kep\n");
+  EXPECT_EXIT(KorlatosKep(fa, kep, mappa.Ut("")), testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST(GedcomParancs, OsszegzesEsElutasitas) {
   const IdeiglenesMappa mappa;
