@@ -24,13 +24,14 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
   const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
   for (const std::string& f : olvasott.figyelmeztetesek) k.hibaKi << f << '\n';
+  if (!olvasott.tovabbiFigyelmeztetesek.empty()) k.hibaKi << olvasott.tovabbiFigyelmeztetesek << '\n';
   if (!olvasott.SikeresE()) {
     k.hibaKi << olvasott.hiba << '\n'
              << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";
     return kHibasFajl;
   }
-  if (a.Van("--szigoru") && !olvasott.figyelmeztetesek.empty()) {
-    k.hibaKi << "csalfa: " << olvasott.figyelmeztetesek.size() << " figyelmeztetes miatt (--szigoru) elutasitva, "
+  if (a.Van("--szigoru") && olvasott.figyelmeztetesDb > 0) {
+    k.hibaKi << "csalfa: " << olvasott.figyelmeztetesDb << " figyelmeztetes miatt (--szigoru) elutasitva, "
              << csalfa::Lathato(ki) << " valtozatlan\n";
     return kHibasFajl;
   }
@@ -42,7 +43,7 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   kimenet.Szam(olvasott.fa.TagDb()) << "\nkapcsolatok: ";
   kimenet.Szam(kapcsolatok) << "\ncsaladok: ";
   kimenet.Szam(olvasott.fa.CsaladokSzama()) << "\nfigyelmeztetesek: ";
-  kimenet.Szam(olvasott.figyelmeztetesek.size()) << '\n';
+  kimenet.Szam(olvasott.figyelmeztetesDb) << '\n';
   return kRendben;
 }
 

@@ -424,33 +424,6 @@ TEST(Feltoltes, VezerlokarakterAFajlnevben) {
 #endif
 
 #if defined(__linux__)
-// A file whose reads fail on demand: read number `hibas` (from 1) fails with
-// EIO, every other brings what the file holds. fopencookie is glibc's.
-struct HibasOlvasas {
-  std::string tartalom;
-  std::size_t poz = 0;
-  int olvasasDb = 0;
-  int hibas = 0;
-};
-
-std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvasas& allapot) {
-  cookie_io_functions_t fuggvenyek{};
-  fuggvenyek.read = [](void* c, char* puffer, std::size_t meret) -> ssize_t {
-    auto& a = *static_cast<HibasOlvasas*>(c);
-    if (++a.olvasasDb == a.hibas) {
-      errno = EIO;
-      return -1;
-    }
-    const std::size_t db = std::min(meret, a.tartalom.size() - a.poz);
-    std::memcpy(puffer, a.tartalom.data() + a.poz, db);  // NOLINT(bugprone-not-null-terminated-result): bytes, not text
-    a.poz += db;
-    return static_cast<ssize_t>(db);
-  };
-  std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(fopencookie(&allapot, "r", fuggvenyek));
-  std::setvbuf(f.get(), nullptr, _IONBF, 0);
-  return f;
-}
-
 // A read error at any read of a load refuses the file, also where what was
 // read before it would make a whole file: a number cut at the buffer's end, the
 // last line without its end, the read that would find the end of the file.
@@ -462,8 +435,8 @@ TEST(FeltoltesOlvasasiHiba, MindenOlvasasnal) {
   for (const std::size_t puffer : {7U, 64U, 4096U}) {
     SCOPED_TRACE(testing::Message() << "puffer " << puffer);
     const auto tolt = [&](int hibas) {
-      HibasOlvasas allapot{tartalom, 0, 0, hibas};
-      const auto f = HibasFajl(allapot);
+      teszt::HibasOlvasas allapot{tartalom, 0, 0, hibas};
+      const auto f = teszt::HibasFajl(allapot);
       csalfa::detail::SorOlvaso be(f.get(), puffer);
       csalfa::detail::FaOlvaso<CsalFaElem<std::string>> olvaso;
       const auto hiba = olvaso.Beolvas(be, tartalom.size(), nullptr);

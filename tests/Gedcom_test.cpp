@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include <gedcom/Gedcom.h>
+
+#include "gedcom/Azonositok.h"
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -332,5 +336,123 @@ TEST(Gedcom, NemOlvashatoFajl) {
   EXPECT_EQ(GedcomBeolvas(fajl).hiba, fajl + ": a fajl nem olvashato");
   EXPECT_EQ(GedcomBeolvas(mappa.Ut("")).hiba, mappa.Ut("") + ": a fajl nem olvashato");
 }
+
+// Beyond the first 100 warnings, one line counts the rest by kind, whatever
+// order they came in; the count stays exact.
+TEST(Gedcom, SokFigyelmeztetesKorlatosan) {
+  std::string szoveg = "0 HEAD\n0 @I1@ INDI\n0 @F1@ FAM\n";
+  for (int i = 0; i < 150; ++i) szoveg += "1 CHIL @X" + std::to_string(i) + "@\n";  // lines 4..153
+  szoveg += "1 CHIL I1\n";  // line 154: a malformed pointer, found while reading, before the others
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("sok.ged", szoveg);
+  const auto be = GedcomBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE());
+  EXPECT_EQ(be.figyelmeztetesDb, 151U);
+  ASSERT_EQ(be.figyelmeztetesek.size(), 100U);
+  EXPECT_EQ(be.figyelmeztetesek.front(), fajl + ":4: figyelmeztetes: nem letezo rekordra mutat: @X0@");
+  EXPECT_EQ(be.figyelmeztetesek.back(), fajl + ":103: figyelmeztetes: nem letezo rekordra mutat: @X99@");
+  EXPECT_EQ(be.tovabbiFigyelmeztetesek,
+            fajl + ": figyelmeztetes: es meg 51 figyelmeztetes (1 hibas mutato, 50 nem letezo rekordra mutat)");
+  const auto kevesebb = Olvas("0 HEAD\n0 @F1@ FAM\n1 CHIL @X@\n");
+  EXPECT_EQ(kevesebb.figyelmeztetesDb, 1U);
+  EXPECT_EQ(kevesebb.tovabbiFigyelmeztetesek, "");
+}
+
+// A byte order mark says what the bytes are: a CHAR line that says otherwise
+// is passed over, with a warning, rather than converting them twice.
+TEST(Gedcom, BajtsorrendJelElsobbseg) {
+  const auto be = Olvas(
+      "\xEF\xBB\xBF"
+      "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME \xC3\x81"
+      "d\xC3\xA1m\n");
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagErtek(1).nev,
+            " \xC3\x81"
+            "d\xC3\xA1m");
+  ASSERT_EQ(be.figyelmeztetesek.size(), 1U);
+  EXPECT_NE(be.figyelmeztetesek[0].find(":2: figyelmeztetes: a fajl bajtsorrend-jellel kezdodik"), std::string::npos);
+  // Without the mark the declaration holds.
+  EXPECT_EQ(Olvas("0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME \xC1"
+                  "d\xE1m\n")
+                .fa.TagErtek(1)
+                .nev,
+            " \xC3\x81"
+            "d\xC3\xA1m");
+}
+
+// Cross-references get one id each, whichever way they are looked up: dense
+// numbers, numbers far apart, other forms, in any order.
+TEST(GedcomAzonositok, EgyAzonEgySzam) {
+  std::mt19937 gen(11);
+  for (int kor = 0; kor < 20; ++kor) {
+    gedcom::Azonositok azonositok;
+    std::map<std::string, int> modell;
+    for (int i = 0; i < 3000; ++i) {
+      std::string azon;
+      switch (gen() % 5) {
+        case 0:
+          azon = "@I" + std::to_string(gen() % 500) + "@";
+          break;
+        case 1:
+          azon = "@F" + std::to_string(gen() % 20000) + "@";
+          break;
+        case 2:
+          azon = "@A" + std::to_string(8388000 + gen() % 1000) + "@";
+          break;
+        case 3:
+          azon = "@I0" + std::to_string(gen() % 50) + "@";
+          break;
+        default:
+          azon = "@X" + std::to_string(gen() % 300) + "Y@";
+          break;
+      }
+      const int id = azonositok.Azonosito(azon);
+      const auto [hol, uj] = modell.emplace(azon, id);
+      EXPECT_EQ(hol->second, id) << azon;
+      if (uj) {
+        EXPECT_EQ(static_cast<std::size_t>(id), modell.size() - 1) << azon;
+      }
+      EXPECT_EQ(azonositok.Nev(id), azon);
+    }
+  }
+}
+
+// Memory in proportion to the file: numbers near 2^23 under eight prefixes,
+// in a file of a few hundred bytes, reserve no tables of their size.
+TEST(GedcomAzonositok, TavoliSzamokKisTablaval) {
+  gedcom::Azonositok azonositok;
+  for (const char* elotag : {"A", "B", "C", "D", "E", "F", "G", "H"}) {
+    for (int szam : {8388606, 8388607}) azonositok.Azonosito("@" + std::string(elotag) + std::to_string(szam) + "@");
+  }
+  EXPECT_EQ(azonositok.Db(), 16U);
+  EXPECT_LE(azonositok.TablaHelyDb(), 8U * 4096U);
+  // A dense file keeps the fast table: a thousand ids, a thousand slots or so.
+  gedcom::Azonositok suru;
+  for (int i = 1; i <= 100000; ++i) suru.Azonosito("@I" + std::to_string(i) + "@");
+  EXPECT_GE(suru.TablaHelyDb(), 100000U);
+  EXPECT_LE(suru.TablaHelyDb(), 4U * 100000U);
+}
+
+#if defined(__linux__)
+// A read error anywhere is reported as one, not as the fault that the cut
+// text would look like.
+TEST(Gedcom, OlvasasiHibaMindenOlvasasnal) {
+  std::string tartalom = "0 HEAD\n";
+  for (int i = 1; i <= 200; ++i) tartalom += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME N" + std::to_string(i) + "\n";
+  const auto olvas = [&](int hibas) {
+    teszt::HibasOlvasas allapot{tartalom, 0, 0, hibas};
+    const auto f = teszt::HibasFajl(allapot);
+    const auto be = GedcomBeolvas(f.get(), "x.ged");
+    return std::pair(be.hiba, allapot.olvasasDb);
+  };
+  const auto [jo, olvasasDb] = olvas(0);
+  ASSERT_EQ(jo, "");
+  ASSERT_GT(olvasasDb, 1);
+  for (int hibas = 1; hibas <= olvasasDb; ++hibas) {
+    const std::string hiba = olvas(hibas).first;
+    EXPECT_NE(hiba.find(": olvasasi hiba"), std::string::npos) << hibas << ": " << hiba;
+  }
+}
+#endif
 
 }  // namespace

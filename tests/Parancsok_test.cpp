@@ -265,6 +265,15 @@ TEST(Kep, DotEsSvg) {
     GTEST_SKIP() << "Graphviz's dot is not installed";
   }
 #endif
+  // A relative target that begins with a hyphen is no option to dot.
+  {
+    const auto regi = std::filesystem::current_path();
+    std::filesystem::current_path(mappa.Ut(""));
+    const Futas kotojel = Futtat({"kep", fa, "-x.svg"});
+    std::filesystem::current_path(regi);
+    EXPECT_EQ(kotojel.kilepes, 0) << kotojel.hiba;
+    EXPECT_NE(Tartalom(mappa.Ut("-x.svg")).find("<svg"), std::string::npos);
+  }
   // A read-only old picture is replaced all the same, and stays read-only.
   const std::string svg = mappa.Fajl("fa.svg", "regi");
   std::filesystem::permissions(svg, std::filesystem::perms::owner_read);

@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -117,6 +122,36 @@ inline TNevFa KezzelEpitettFa() {
   fa.BeillesztKapcs(5, 4);
   return fa;
 }
+
+#if defined(__linux__)
+// A file whose reads fail on demand: read number `hibas` (from 1) fails with
+// EIO, every other brings what the file holds. fopencookie is glibc's.
+struct HibasOlvasas {
+  std::string tartalom;
+  std::size_t poz = 0;
+  int olvasasDb = 0;
+  int hibas = 0;
+};
+
+inline std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvasas& allapot) {
+  cookie_io_functions_t fuggvenyek{};
+  fuggvenyek.read = [](void* c, char* puffer, std::size_t meret) -> ssize_t {
+    auto& a = *static_cast<HibasOlvasas*>(c);
+    if (++a.olvasasDb == a.hibas) {
+      errno = EIO;
+      return -1;
+    }
+    const std::size_t db = std::min(meret, a.tartalom.size() - a.poz);
+    std::memcpy(puffer, a.tartalom.data() + a.poz, db);  // NOLINT(bugprone-not-null-terminated-result): bytes, not text
+    a.poz += db;
+    return static_cast<ssize_t>(db);
+  };
+  std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(fopencookie(&allapot, "r", fuggvenyek));
+  std::setvbuf(f.get(), nullptr, _IONBF, 0);
+  return f;
+}
+
+#endif
 
 }  // namespace teszt
 

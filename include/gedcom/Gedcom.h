@@ -2,6 +2,7 @@
 #ifndef GEDCOM_GEDCOM_H
 #define GEDCOM_GEDCOM_H
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -21,8 +22,14 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // Members 1..N are the file's level-0 INDI records in file order, all
   // defined: szam the birth year (0 when unknown), nev one blank and the name.
   CsalFa<TSzemely> fa;
-  // "<file>:<line>: figyelmeztetes: ...", in the order of their lines.
+  // "<file>:<line>: figyelmeztetes: ...", in the order of their lines: all of
+  // them, or the first 100 of a file that has more.
   std::vector<std::string> figyelmeztetesek;
+  // How many warnings the file gave, all of them.
+  std::size_t figyelmeztetesDb = 0;
+  // Of a file with more than 100 warnings, one line that counts the rest by
+  // kind; empty otherwise.
+  std::string tovabbiFigyelmeztetesek;
   // "<file>:<line>: <reason>" of a structural fault or an encoding that cannot
   // be read; empty when the file was read. A refused file gives an empty tree.
   std::string hiba;

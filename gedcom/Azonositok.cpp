@@ -1,0 +1,110 @@
+// GEDCOM cross-references: numbered ones by their number, the others hashed.
+#include "gedcom/Azonositok.h"
+
+#include <algorithm>
+#include <functional>
+
+namespace gedcom {
+
+int Azonositok::Azonosito(std::string_view azon) {
+  int id = kNincs;
+  if (Szamozott(azon, id)) return id;
+  return Hasitott(azon, true);
+}
+
+std::string Azonositok::Nev(int id) const {
+  const std::uint64_t l = leirok_[static_cast<std::size_t>(id)];
+  if ((l & kSzamozott) != 0) {
+    const Elotag& e = elotagok_[(l >> 32) & 0xFF];
+    // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge
+    // the copies at -O3 (-Wrestrict).
+    std::string nev = "@";
+    nev.append(e.nev.data(), e.hossz);
+    nev += std::to_string(l & 0xFFFFFFFFU);
+    nev += '@';
+    return nev;
+  }
+  const auto i = static_cast<std::size_t>(l);
+  const std::size_t veg = i + 1 < kezdetek_.size() ? kezdetek_[i + 1] : tar_.size();
+  return tar_.substr(kezdetek_[i], veg - kezdetek_[i]);
+}
+
+bool Azonositok::Szamozott(std::string_view azon, int& id) {
+  if (azon.size() < 3 || azon.size() > 16) return false;
+  const std::string_view belso = azon.substr(1, azon.size() - 2);
+  std::size_t i = 0;
+  while (i < belso.size() && (belso[i] < '0' || belso[i] > '9')) ++i;
+  const std::string_view elotag = belso.substr(0, i);
+  const std::string_view jegyek = belso.substr(i);
+  if (elotag.size() > 4 || jegyek.empty() || jegyek.size() > 10 || (jegyek[0] == '0' && jegyek.size() > 1)) {
+    return false;
+  }
+  std::size_t szam = 0;
+  for (const char c : jegyek) {
+    if (c < '0' || c > '9') return false;
+    szam = szam * 10 + static_cast<std::size_t>(c - '0');
+  }
+  if (szam >= kMaxSzam) return false;
+  std::size_t e = 0;
+  while (e < elotagok_.size() && std::string_view(elotagok_[e].nev.data(), elotagok_[e].hossz) != elotag) ++e;
+  if (e == elotagok_.size()) {
+    if (e == kMaxElotag) return false;
+    Elotag uj;
+    std::copy(elotag.begin(), elotag.end(), uj.nev.begin());
+    uj.hossz = elotag.size();
+    elotagok_.push_back(std::move(uj));
+  }
+  Elotag& ez = elotagok_[e];
+  if (szam >= ez.idk.size()) {
+    const std::size_t korlat = kKezdoTabla + 4 * ez.db;
+    if (szam >= korlat) return false;  // too sparse for a table: hashed
+    ez.idk.resize(std::min(std::max(szam + 1, ez.idk.size() * 2), korlat), kNincs);
+  }
+  int& hely = ez.idk[szam];
+  if (hely == kNincs) {
+    // It may have been hashed while its number lay beyond the table.
+    hely = hasitottDb_ > 0 ? Hasitott(azon, false) : kNincs;
+    if (hely == kNincs) {
+      hely = static_cast<int>(leirok_.size());
+      leirok_.push_back(kSzamozott | (std::uint64_t{e} << 32) | szam);
+    }
+    ++ez.db;
+  }
+  id = hely;
+  return true;
+}
+
+// The id of a hashed cross-reference; a new one if `uj`, else kNincs when it
+// is not there.
+int Azonositok::Hasitott(std::string_view azon, bool uj) {
+  if (uj && (hasitottDb_ + 1) * 2 > rekeszek_.size()) Novel();
+  if (rekeszek_.empty()) return kNincs;
+  const std::uint64_t h = std::hash<std::string_view>{}(azon);
+  const std::size_t maszk = rekeszek_.size() - 1;
+  for (std::size_t r = h & maszk;; r = (r + 1) & maszk) {
+    const auto [rh, id] = rekeszek_[r];
+    if (id == kNincs) {
+      if (!uj) return kNincs;
+      rekeszek_[r] = {h, static_cast<int>(leirok_.size())};
+      leirok_.push_back(kezdetek_.size());
+      kezdetek_.push_back(tar_.size());
+      tar_.append(azon);
+      ++hasitottDb_;
+      return static_cast<int>(leirok_.size() - 1);
+    }
+    if (rh == h && Nev(id) == azon) return id;
+  }
+}
+
+void Azonositok::Novel() {
+  Tomb<std::pair<std::uint64_t, int>> uj(std::max<std::size_t>(64, rekeszek_.size() * 2), {0, kNincs});
+  for (const auto& [h, id] : rekeszek_) {
+    if (id == kNincs) continue;
+    std::size_t r = h & (uj.size() - 1);
+    while (uj[r].second != kNincs) r = (r + 1) & (uj.size() - 1);
+    uj[r] = {h, id};
+  }
+  rekeszek_.swap(uj);
+}
+
+}  // namespace gedcom

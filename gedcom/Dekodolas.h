@@ -1,0 +1,69 @@
+// GEDCOM decoding: the file's bytes as UTF-8, whatever its byte order mark or declared code page.
+#ifndef GEDCOM_DEKODOLAS_H
+#define GEDCOM_DEKODOLAS_H
+
+#include <cstddef>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace gedcom {
+
+// Writes code point `kod` as UTF-8 at `ki`, which has room for four bytes;
+// returns how many it wrote.
+std::size_t Utf8(char32_t kod, char* ki);
+
+// What the file's first bytes said.
+enum class Jel { nincs, utf8, utf16 };
+
+// Reads a file in large chunks as UTF-8. A UTF-8 byte order mark is dropped; a
+// UTF-16 one (either byte order) makes the rest be decoded to UTF-8 as it is
+// read. A read error or a UTF-16 fault ends the bytes; the caller asks which.
+class Forras {
+ public:
+  // Reads the file from its current position; it stays owned by the caller.
+  explicit Forras(std::FILE* fajl);
+
+  // Fills `cel` with up to `meret` bytes of UTF-8 (at least 8); 0 at the end
+  // of the file or after an error.
+  std::size_t Olvas(char* cel, std::size_t meret);
+
+  bool OlvasasiHibaE() const { return olvasasiHiba_; }
+  bool KodolasiHibaE() const { return kodolasiHiba_; }
+  // The byte order mark the file began with.
+  Jel BajtsorrendJel() const;
+
+ private:
+  enum class Utf16 { nem, kicsiVegu, nagyVegu };
+
+  std::size_t Utf16Olvas(char* cel, std::size_t meret);
+  std::size_t Hibas(std::size_t n);
+
+  std::FILE* fajl_;
+  Utf16 utf16_ = Utf16::nem;
+  bool utf8Jel_ = false;
+  std::string tartott_;  // bytes read ahead: after the byte order mark, or an odd UTF-16 byte
+  std::vector<char> nyers_;
+  char32_t magas_ = 0;  // a high surrogate waiting for its low half
+  bool olvasasiHiba_ = false;
+  bool kodolasiHiba_ = false;
+};
+
+// The code page a file declares in its header's CHAR line.
+enum class Kodolas { utf8, cp1252, latin1, mas };
+
+// The code page of a CHAR value: UTF-8 (and ASCII, UNICODE, UTF-16, or none),
+// ANSI and its names for Windows-1252, ISO-8859-1; anything else (ANSEL, say)
+// is `mas`, which no byte above 127 can be read in safely.
+Kodolas KodolasOf(std::string_view nev);
+
+// Whether a line holds a byte above 127, which its code page must convert.
+bool VanMagasBajt(std::string_view s);
+
+// Converts a line of a Windows-1252 or ISO-8859-1 file to UTF-8 into `ki`.
+void UtfNyolcra(std::string_view s, Kodolas kodolas, std::string& ki);
+
+}  // namespace gedcom
+
+#endif  // GEDCOM_DEKODOLAS_H

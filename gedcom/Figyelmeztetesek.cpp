@@ -1,0 +1,53 @@
+// The GEDCOM reader's warnings.
+#include "gedcom/Figyelmeztetesek.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace gedcom {
+
+void Figyelmeztetesek::Hozzaad(std::int64_t sor, FigyelmeztetesFajta fajta, std::string szoveg) {
+  Elem uj{sor, db_++, fajta, std::move(szoveg)};
+  if (kupac_.size() < kMegtartott) {
+    kupac_.push_back(std::move(uj));
+    std::push_heap(kupac_.begin(), kupac_.end(), Elobb);
+    return;
+  }
+  if (!Elobb(uj, kupac_.front())) {
+    ++elhagyott_[static_cast<std::size_t>(fajta)];
+    return;
+  }
+  std::pop_heap(kupac_.begin(), kupac_.end(), Elobb);
+  ++elhagyott_[static_cast<std::size_t>(kupac_.back().fajta)];
+  kupac_.back() = std::move(uj);
+  std::push_heap(kupac_.begin(), kupac_.end(), Elobb);
+}
+
+std::vector<std::string> Figyelmeztetesek::Szovegek(const std::string& fajl) const {
+  std::vector<const Elem*> rendezett;
+  rendezett.reserve(kupac_.size());
+  for (const Elem& e : kupac_) rendezett.push_back(&e);
+  std::sort(rendezett.begin(), rendezett.end(), [](const Elem* a, const Elem* b) { return Elobb(*a, *b); });
+  std::vector<std::string> ki;
+  ki.reserve(rendezett.size());
+  for (const Elem* e : rendezett) ki.push_back(fajl + ":" + std::to_string(e->sor) + ": figyelmeztetes: " + e->szoveg);
+  return ki;
+}
+
+std::string Figyelmeztetesek::Maradek(const std::string& fajl) const {
+  if (db_ <= kupac_.size()) return {};
+  static constexpr const char* kNevek[] = {"hibas mutato", "nem letezo rekordra mutat", "mas fajta rekordra mutat",
+                                           "kor miatt kimaradt kapcsolat", "kodolas"};
+  std::string ki = fajl + ": figyelmeztetes: es meg " + std::to_string(db_ - kupac_.size()) + " figyelmeztetes (";
+  bool elso = true;
+  for (std::size_t f = 0; f < elhagyott_.size(); ++f) {
+    if (elhagyott_[f] == 0) continue;
+    if (!elso) ki += ", ";
+    elso = false;
+    ki += std::to_string(elhagyott_[f]) + " " + kNevek[f];
+  }
+  ki += ")";
+  return ki;
+}
+
+}  // namespace gedcom

@@ -1,0 +1,164 @@
+// GEDCOM records: persons, families and the header's encoding, read line by line.
+#include "gedcom/Rekordok.h"
+
+#include <csalfa/Lathato.h>
+#include <algorithm>
+
+#include "gedcom/Ertekek.h"
+#include "gedcom/Szoveg.h"
+
+namespace gedcom {
+
+using csalfa::Lathato;
+
+void RekordOlvaso::Foglal(std::uintmax_t meret) {
+  // Reserved memory that is never filled costs address space only, and a
+  // table that grows copies itself and touches memory twice its size.
+  const auto becsult = static_cast<std::size_t>(std::min<std::uintmax_t>(meret / 128, kMaxSzemely));
+  r_.szemelyek.reserve(becsult);
+  r_.famc.reserve(becsult);
+  r_.chil.reserve(becsult);
+  r_.rekordok.reserve(becsult + becsult / 2);
+}
+
+Elutasitas RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam) {
+  // CONC and CONT extend the value they stand under.
+  if (folytatott_ != nullptr) {
+    if (sor.szint == folytatottSzint_ + 1 && (sor.cimke == "CONC" || sor.cimke == "CONT")) {
+      if (sor.cimke == "CONT") *folytatott_ += '\n';
+      *folytatott_ += sor.ertek;
+      return {};
+    }
+    folytatott_ = nullptr;
+  }
+  if (sor.szint == 0) {
+    RekordVege();
+    return UjRekord(sor, sorszam);
+  }
+  switch (rekord_) {
+    case Fajta::szemely:
+      SzemelySor(sor, sorszam);
+      break;
+    case Fajta::csalad:
+      CsaladSor(sor, sorszam);
+      break;
+    case Fajta::egyeb:
+      if (fejlecben_ && sor.szint == 1 && sor.cimke == "CHAR") Kodolast(Vagott(sor.ertek), sorszam);
+      break;
+    case Fajta::nincs:
+      break;
+  }
+  return {};
+}
+
+Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
+  fejlecben_ = sor.cimke == "HEAD";
+  if (sor.cimke == "INDI") {
+    if (r_.szemelyek.size() == kMaxSzemely) return {sorszam, "tul sok szemely egy fahoz"};
+    rekord_ = Fajta::szemely;
+    r_.szemelyek.emplace_back();
+    r_.szemelyek.back().famcKezdet = static_cast<std::uint32_t>(r_.famc.size());
+    nevNyers_.clear();
+    datumNyers_.clear();
+  } else if (sor.cimke == "FAM") {
+    rekord_ = Fajta::csalad;
+    r_.csaladok.emplace_back();
+  } else {
+    rekord_ = Fajta::egyeb;
+  }
+  alRekord_ = AlRekord::egyeb;
+  vanNev_ = vanSzuletes_ = vanDatum_ = false;
+  if (sor.azon.empty()) return {};
+  const int id = r_.azonositok.Azonosito(sor.azon);
+  const auto i = static_cast<std::size_t>(id);
+  if (i >= r_.rekordok.size()) r_.rekordok.resize(i + 1);
+  Rekord& r = r_.rekordok[i];
+  if (r.fajta != Fajta::nincs) {
+    return {sorszam, "a(z) " + Lathato(sor.azon) + " azonosito mar foglalt (" + std::to_string(r.sor) + ". sor)"};
+  }
+  r.sor = sorszam;
+  r.fajta = rekord_;
+  r.index = rekord_ == Fajta::szemely  ? static_cast<int>(r_.szemelyek.size())
+            : rekord_ == Fajta::csalad ? static_cast<int>(r_.csaladok.size() - 1)
+                                       : 0;
+  if (rekord_ == Fajta::szemely) r_.szemelyek.back().azon = id;
+  return {};
+}
+
+void RekordOlvaso::RekordVege() {
+  folytatott_ = nullptr;
+  if (rekord_ != Fajta::szemely) return;
+  r_.szemelyek.back().ertek = TSzemely(SzuletesiEv(datumNyers_), Nev(nevNyers_));
+  rekord_ = Fajta::nincs;
+}
+
+void RekordOlvaso::Kodolast(std::string_view nev, std::int64_t sorszam) {
+  const Kodolas kodolas = KodolasOf(nev);
+  if (jelzett_) {
+    // The byte order mark says what the bytes are; a CHAR line that says
+    // otherwise would convert them a second time.
+    if (kodolas != Kodolas::utf8) {
+      figy_.Hozzaad(
+          sorszam, FigyelmeztetesFajta::kodolas,
+          "a fajl bajtsorrend-jellel kezdodik, ezert Unicode; a(z) " + Lathato(nev) + " kodolas figyelmen kivul marad");
+    }
+    return;
+  }
+  kodolasNev_ = std::string(nev);
+  kodolas_ = kodolas;
+}
+
+void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
+  Szemely& sz = r_.szemelyek.back();
+  if (sor.szint == 1) {
+    alRekord_ = AlRekord::egyeb;
+    if (sor.cimke == "NAME" && !vanNev_) {
+      vanNev_ = true;
+      nevNyers_ = sor.ertek;
+      Folytat(nevNyers_, 1);
+    } else if (sor.cimke == "BIRT" && !vanSzuletes_) {
+      vanSzuletes_ = true;
+      alRekord_ = AlRekord::elsoSzuletes;
+    } else if (sor.cimke == "FAMC" && r_.famc.size() < kMaxFamc) {
+      const Mutato m = MutatoOf(sor.ertek, sorszam);
+      r_.famc.push_back({m.sor, m.id, true});
+      ++sz.famcDb;
+      alRekord_ = AlRekord::famc;
+    }
+  } else if (sor.szint == 2) {
+    if (alRekord_ == AlRekord::elsoSzuletes && sor.cimke == "DATE" && !vanDatum_) {
+      vanDatum_ = true;
+      datumNyers_ = sor.ertek;
+      Folytat(datumNyers_, 2);
+    } else if (alRekord_ == AlRekord::famc && sor.cimke == "PEDI") {
+      r_.famc.back().szuletesi = EgyenloKisNagy(Vagott(sor.ertek), "birth");
+    }
+  }
+}
+
+void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
+  if (sor.szint != 1) return;
+  Csalad& cs = r_.csaladok.back();
+  if (sor.cimke == "HUSB") {
+    const Mutato m = MutatoOf(sor.ertek, sorszam);
+    if (cs.ferj.sor == 0) cs.ferj = m;
+  } else if (sor.cimke == "WIFE") {
+    const Mutato m = MutatoOf(sor.ertek, sorszam);
+    if (cs.feleseg.sor == 0) cs.feleseg = m;
+  } else if (sor.cimke == "CHIL") {
+    const Mutato m = MutatoOf(sor.ertek, sorszam);
+    if (m.id != Azonositok::kNincs) r_.chil.push_back({m.sor, m.id, static_cast<int>(r_.csaladok.size() - 1)});
+  }
+}
+
+Mutato RekordOlvaso::MutatoOf(std::string_view ertek, std::int64_t sorszam) {
+  ertek = Vagott(ertek);
+  if (ertek == "@VOID@") return {};
+  if (ertek.size() < 3 || ertek.front() != '@' || ertek.back() != '@') {
+    figy_.Hozzaad(sorszam, FigyelmeztetesFajta::hibasMutato, "hibas mutato: '" + Lathato(ertek.substr(0, 32)) + "'");
+    return {};
+  }
+  return {sorszam, r_.azonositok.Azonosito(ertek)};
+}
+
+}  // namespace gedcom

@@ -1,0 +1,138 @@
+// GEDCOM records: what the lines of a file say about its persons and families, gathered as plain tables.
+#ifndef GEDCOM_REKORDOK_H
+#define GEDCOM_REKORDOK_H
+
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include <szemely/TSzemely.h>
+
+#include "gedcom/Azonositok.h"
+#include "gedcom/Dekodolas.h"
+#include "gedcom/Figyelmeztetesek.h"
+#include "gedcom/Sorok.h"
+#include "gedcom/Tomb.h"
+
+namespace gedcom {
+
+enum class Fajta : std::uint8_t { nincs, szemely, csalad, egyeb };
+
+// A level-0 record with a cross-reference.
+struct Rekord {
+  Fajta fajta = Fajta::nincs;
+  int index = 0;  // person 1..N or family 0..
+  std::int64_t sor = 0;
+};
+
+// A pointer of the file: its line and the id it names.
+struct Mutato {
+  std::int64_t sor = 0;
+  int id = Azonositok::kNincs;  // kNincs: none, or @VOID@
+};
+
+struct Szemely {
+  TSzemely ertek;                 // birth year and name, set when the record ends
+  int azon = Azonositok::kNincs;  // its own cross-reference, if it has one
+  std::uint32_t famcKezdet = 0;   // its FAMC pointers: famc[famcKezdet .. + famcDb)
+  std::uint32_t famcDb = 0;
+};
+
+// A FAMC pointer, its family's PEDI kept in the padding.
+struct Famc {
+  std::int64_t sor = 0;
+  int csalad = Azonositok::kNincs;
+  bool szuletesi = true;  // PEDI absent or birth
+};
+
+struct Csalad {
+  Mutato ferj;     // the first HUSB
+  Mutato feleseg;  // the first WIFE
+};
+
+// A CHIL pointer of family `csalad`.
+struct Chil {
+  std::int64_t sor = 0;
+  int gyerek = Azonositok::kNincs;
+  int csalad = 0;
+};
+
+// The most persons a tree can hold, and FAMC pointers the reader can count.
+inline constexpr std::size_t kMaxSzemely = static_cast<std::size_t>(std::numeric_limits<int>::max()) - 1;
+inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max();
+
+// What the records of a file hand on to the resolution of families.
+struct Rekordok {
+  Azonositok azonositok;
+  Tomb<Rekord> rekordok;    // by id; Fajta::nincs for an id only pointed at
+  Tomb<Szemely> szemelyek;  // person p is szemelyek[p - 1]
+  Tomb<Csalad> csaladok;
+  Tomb<Famc> famc;
+  Tomb<Chil> chil;
+};
+
+// A refusal of the file: its line and reason.
+struct Elutasitas {
+  std::int64_t sor = 0;
+  std::string ok;
+};
+
+// Reads the records from their lines, one at a time in file order, after the
+// structure of each line was checked: the persons' names and birth years,
+// their FAMC pointers, the families' HUSB, WIFE and CHIL, the encoding the
+// header declares. CONC and CONT continue the value they stand under.
+class RekordOlvaso {
+ public:
+  // `jelzett`: the file began with a byte order mark, which then decides its
+  // encoding over a CHAR line.
+  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett)
+      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett) {}
+
+  // Reserves room for a file of `meret` bytes of typical density.
+  void Foglal(std::uintmax_t meret);
+
+  // One line; a refusal of the file, or an empty reason.
+  Elutasitas Feldolgoz(const Sor& sor, std::int64_t sorszam);
+
+  // Ends the last record.
+  void Vege() { RekordVege(); }
+
+  // The code page the header declares, for the lines that follow.
+  Kodolas Kodlap() const { return kodolas_; }
+  const std::string& KodolasNev() const { return kodolasNev_; }
+
+ private:
+  enum class AlRekord { egyeb, elsoSzuletes, famc };
+
+  Elutasitas UjRekord(const Sor& sor, std::int64_t sorszam);
+  void RekordVege();
+  void SzemelySor(const Sor& sor, std::int64_t sorszam);
+  void CsaladSor(const Sor& sor, std::int64_t sorszam);
+  void Kodolast(std::string_view nev, std::int64_t sorszam);
+  Mutato MutatoOf(std::string_view ertek, std::int64_t sorszam);
+  void Folytat(std::string& ertek, int szint) {
+    folytatott_ = &ertek;
+    folytatottSzint_ = szint;
+  }
+
+  Rekordok& r_;
+  Figyelmeztetesek& figy_;
+  bool jelzett_;
+  Kodolas kodolas_ = Kodolas::utf8;
+  std::string kodolasNev_;
+  Fajta rekord_ = Fajta::nincs;
+  AlRekord alRekord_ = AlRekord::egyeb;
+  bool fejlecben_ = false;
+  bool vanNev_ = false;
+  bool vanSzuletes_ = false;
+  bool vanDatum_ = false;
+  std::string nevNyers_;    // the person's first NAME, as written
+  std::string datumNyers_;  // the first DATE under the person's first BIRT
+  std::string* folytatott_ = nullptr;
+  int folytatottSzint_ = 0;
+};
+
+}  // namespace gedcom
+
+#endif  // GEDCOM_REKORDOK_H

@@ -1,0 +1,88 @@
+// GEDCOM lines: splitting and parsing.
+#include "gedcom/Sorok.h"
+
+#include <algorithm>
+
+#include "gedcom/Szoveg.h"
+
+namespace gedcom {
+
+Sorok::Sorok(Forras& forras) : forras_(forras), puffer_(new char[kMeret]) {}
+
+bool Sorok::Kovetkezo(std::string_view& sor) {
+  if (toldott_) {
+    toldas_.clear();
+    toldott_ = false;
+  }
+  bool felig = false;  // part of the line is in toldas_
+  for (;;) {
+    if (poz_ == veg_) {
+      veg_ = forras_.Olvas(puffer_.get(), kMeret);
+      poz_ = 0;
+      if (veg_ == 0) {
+        if (!felig) return false;
+        ++sorszam_;
+        sor = toldas_;
+        toldott_ = true;
+        return true;
+      }
+    }
+    const char* const kezdet = puffer_.get() + poz_;
+    const char* const vege = puffer_.get() + veg_;
+    if (crUtan_) {
+      crUtan_ = false;
+      if (*kezdet == '\n') {
+        ++poz_;
+        continue;
+      }
+    }
+    const char* q = kezdet;
+    while (q < vege && *q != '\n' && *q != '\r') ++q;
+    if (q == vege) {
+      toldas_.append(kezdet, q);
+      felig = true;
+      poz_ = veg_;
+      continue;
+    }
+    ++sorszam_;
+    crUtan_ = *q == '\r';
+    poz_ = static_cast<std::size_t>(q + 1 - puffer_.get());
+    if (felig) {
+      toldas_.append(kezdet, q);
+      sor = toldas_;
+      toldott_ = true;
+    } else {
+      sor = std::string_view(kezdet, static_cast<std::size_t>(q - kezdet));
+    }
+    return true;
+  }
+}
+
+const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
+  s = Atlep(s);
+  const std::string_view szint = Szo(s);
+  long long v = 0;
+  for (const char c : szint) {
+    if (c < '0' || c > '9') {
+      hibasResz = szint.substr(0, 32);
+      return "a szint nem szam";
+    }
+    if (v < kTulMely) v = v * 10 + (c - '0');
+  }
+  sor.szint = static_cast<int>(std::min<long long>(v, kTulMely));
+  sor.azon = {};
+  if (s.size() >= 3 && s.front() == '@') {
+    std::string_view maradek = s;
+    const std::string_view szo = Szo(maradek);
+    if (szo.size() >= 3 && szo.back() == '@') {
+      sor.azon = szo;
+      s = maradek;
+    }
+  }
+  sor.cimke = Szo(s);
+  if (sor.cimke.empty()) return "hianyzik a cimke";
+  sor.ertek = s;
+  return nullptr;
+}
+
+}  // namespace gedcom

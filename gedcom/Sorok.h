@@ -1,0 +1,58 @@
+// GEDCOM lines: the decoded bytes split at any line end, each line parsed into level, cross-reference, tag and value.
+#ifndef GEDCOM_SOROK_H
+#define GEDCOM_SOROK_H
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "gedcom/Dekodolas.h"
+
+namespace gedcom {
+
+// Splits the bytes into lines at CR, LF or CR LF. Lines of any length are
+// joined across chunks; the last line may lack its end.
+class Sorok {
+ public:
+  explicit Sorok(Forras& forras);
+
+  // The next line, without its end; false at the end of the file. The view
+  // lasts until the next call.
+  bool Kovetkezo(std::string_view& sor);
+
+  // The number of the line last returned, from 1.
+  std::int64_t Sorszam() const { return sorszam_; }
+
+ private:
+  static constexpr std::size_t kMeret = std::size_t{1} << 20;
+
+  Forras& forras_;
+  std::unique_ptr<char[]> puffer_;
+  std::size_t poz_ = 0;
+  std::size_t veg_ = 0;
+  std::string toldas_;
+  bool toldott_ = false;
+  bool crUtan_ = false;
+  std::int64_t sorszam_ = 0;
+};
+
+// One line: "level [@xref@] tag [value]", parts separated by runs of blanks
+// or tabs. The views point into the line.
+struct Sor {
+  int szint = 0;          // capped at kTulMely
+  std::string_view azon;  // the cross-reference of a record, with its @ signs
+  std::string_view cimke;
+  std::string_view ertek;  // the rest of the line, as written
+};
+
+inline constexpr int kTulMely = 1 << 30;
+
+// Parses a line that is not blank into `sor`; on a structural fault returns
+// its reason, with the offending part (at most 32 bytes) in `hibasResz`.
+const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz);
+
+}  // namespace gedcom
+
+#endif  // GEDCOM_SOROK_H

@@ -1,0 +1,18 @@
+// The GEDCOM reader's tables: vectors whose large ones are given huge pages.
+#ifndef GEDCOM_TOMB_H
+#define GEDCOM_TOMB_H
+
+#include <vector>
+
+#include <csalfa/detail/NagyLapFoglalo.h>
+
+namespace gedcom {
+
+// The container's own allocator for large tables, shared with the reader:
+// tables of millions of records fault in 2 MiB at a time.
+template <class T>
+using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
+
+}  // namespace gedcom
+
+#endif  // GEDCOM_TOMB_H
