@@ -2,23 +2,74 @@
 #include "gedcom/Ertekek.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+
+#include "gedcom/Szoveg.h"
 
 namespace gedcom {
+namespace {
+
+bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
+bool Betu(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Whether `szo` names a month: its first three letters those of a month of the
+// Gregorian calendar in English (JAN to DEC, in any case), or it is one of
+// GEDCOM's month codes of the French republican and the Hebrew calendars.
+bool HonapE(std::string_view szo) {
+  static constexpr std::string_view kHonapok[] = {"jan", "feb", "mar", "apr", "may", "jun",
+                                                  "jul", "aug", "sep", "oct", "nov", "dec"};
+  static constexpr std::string_view kKodok[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR",
+                                                "PRAI", "MESS", "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",
+                                                "TVT",  "SHV",  "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",
+                                                "AAV",  "ELL"};
+  if (szo.size() >= 3) {
+    for (const std::string_view h : kHonapok) {
+      if (EgyenloKisNagy(szo.substr(0, 3), h)) return true;
+    }
+  }
+  for (const std::string_view k : kKodok) {
+    if (EgyenloKisNagy(szo, k)) return true;
+  }
+  return false;
+}
+
+}  // namespace
 
 int SzuletesiEv(std::string_view datum) {
-  for (std::size_t i = 0; i < datum.size();) {
-    if (datum[i] < '0' || datum[i] > '9') {
+  std::size_t i = 0;
+  while (i < datum.size()) {
+    // A calendar escape, such as @#DJULIAN@, says nothing of the year.
+    if (datum.substr(i, 2) == "@#") {
+      const std::size_t veg = datum.find('@', i + 2);
+      i = veg == std::string_view::npos ? datum.size() : veg + 1;
+      continue;
+    }
+    if (!Szamjegy(datum[i])) {
       ++i;
       continue;
     }
-    std::size_t j = i;
-    int ev = 0;
-    while (j < datum.size() && datum[j] >= '0' && datum[j] <= '9') {
-      if (j - i < 4) ev = ev * 10 + (datum[j] - '0');
-      ++j;
+    std::int64_t ev = 0;
+    bool tul = false;
+    for (; i < datum.size() && Szamjegy(datum[i]); ++i) {
+      ev = ev * 10 + (datum[i] - '0');
+      if (ev > std::numeric_limits<std::int32_t>::max()) {
+        tul = true;
+        ev = 0;
+      }
     }
-    if (j - i == 3 || j - i == 4) return ev;
-    i = j;
+    std::size_t j = i;
+    while (j < datum.size() && Ures(datum[j])) ++j;
+    std::size_t k = j;
+    while (k < datum.size() && Betu(datum[k])) ++k;
+    if (HonapE(datum.substr(j, k - j))) continue;  // a day of a month
+    if (tul) return 0;
+    k = j;
+    while (k < datum.size() && !Ures(datum[k])) ++k;
+    const std::string_view utana = datum.substr(j, k - j);
+    const bool krisztusElott =
+        EgyenloKisNagy(utana, "B.C.") || EgyenloKisNagy(utana, "BC") || EgyenloKisNagy(utana, "BCE");
+    return static_cast<int>(krisztusElott ? -ev : ev);
   }
   return 0;
 }
@@ -27,8 +78,8 @@ std::string Nev(std::string_view ertek) {
   std::string nev;
   bool ures = true;  // a blank is due before the next word
   for (const char c : ertek) {
-    if (c == '/') continue;
-    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+    // A slash marks the surname, and parts it from the given names as a blank.
+    if (c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r') {
       ures = true;
       continue;
     }

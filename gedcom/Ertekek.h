@@ -7,12 +7,17 @@
 
 namespace gedcom {
 
-// The birth year of a DATE value: the first run of exactly three or four
-// digits, or 0.
+// The birth year of a DATE value. Calendar escapes (@#DJULIAN@) are skipped;
+// of the runs of digits, left to right, one followed (after blanks) by a month
+// word is a day and is passed over; the first other is the year, whatever
+// its number of digits, negative if the next word is B.C., BC or BCE in any
+// case. 0 when there is none, or it does not fit a 32-bit integer.
+// "12 MAR 1066" 1066, "ABT 85" 85, "44 BC" -44, "1 AUG 10" 10.
 int SzuletesiEv(std::string_view datum);
 
-// A NAME value as the person record holds it: one blank, then its words
-// without the slashes around the surname, runs of blanks made one.
+// A NAME value as the person record holds it: one blank, then its words, a
+// slash parting them as a blank does, runs of blanks made one:
+// "Henry William Frederick/Windsor/" gives " Henry William Frederick Windsor".
 std::string Nev(std::string_view ertek);
 
 }  // namespace gedcom

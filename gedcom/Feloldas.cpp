@@ -156,4 +156,158 @@ CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo) {
   return fa;
 }
 
+namespace {
+
+// The strongly connected parts of the links p -> father, p -> mother: part[p]
+// numbers them, meret[part] counts their members. Tarjan's algorithm, with a
+// stack of its own instead of recursion.
+void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
+  const std::size_t n = sz.apa.szulo.size() - 1;
+  resz.assign(n + 1, -1);
+  meret.clear();
+  Tomb<int> sorszam(n + 1, 0);  // 0: not reached yet
+  Tomb<int> legkisebb(n + 1, 0);
+  Tomb<int> verem;  // members not yet given a part
+  struct Keret {
+    int tag;
+    int el;  // the next of its two links to follow
+  };
+  Tomb<Keret> hivasok;
+  int kovetkezo = 1;
+  const auto szuloje = [&](int tag, int el) {
+    return el == 0 ? sz.apa.szulo[static_cast<std::size_t>(tag)] : sz.anya.szulo[static_cast<std::size_t>(tag)];
+  };
+  for (std::size_t kezdet = 1; kezdet <= n; ++kezdet) {
+    if (sorszam[kezdet] != 0) continue;
+    const auto belep = [&](int tag) {
+      sorszam[static_cast<std::size_t>(tag)] = legkisebb[static_cast<std::size_t>(tag)] = kovetkezo++;
+      verem.push_back(tag);
+      hivasok.push_back({tag, 0});
+    };
+    belep(static_cast<int>(kezdet));
+    while (!hivasok.empty()) {
+      Keret& k = hivasok.back();
+      const auto t = static_cast<std::size_t>(k.tag);
+      if (k.el < 2) {
+        const int w = szuloje(k.tag, k.el++);
+        if (w == 0) continue;
+        const auto wi = static_cast<std::size_t>(w);
+        if (sorszam[wi] == 0) {
+          belep(w);
+        } else if (resz[wi] < 0) {
+          legkisebb[t] = std::min(legkisebb[t], sorszam[wi]);
+        }
+        continue;
+      }
+      if (legkisebb[t] == sorszam[t]) {
+        const int uj = static_cast<int>(meret.size());
+        meret.push_back(0);
+        int w = 0;
+        do {
+          w = verem.back();
+          verem.pop_back();
+          resz[static_cast<std::size_t>(w)] = uj;
+          ++meret.back();
+        } while (w != k.tag);
+      }
+      const int vege = k.tag;
+      hivasok.pop_back();
+      if (!hivasok.empty()) {
+        const auto f = static_cast<std::size_t>(hivasok.back().tag);
+        legkisebb[f] = std::min(legkisebb[f], legkisebb[static_cast<std::size_t>(vege)]);
+      }
+    }
+  }
+}
+
+}  // namespace
+
+csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, Figyelmeztetesek& figy) {
+  const std::size_t n = r.szemelyek.size();
+  Tomb<int> resz;
+  Tomb<int> meret;
+  ErosenOsszefuggok(sz, resz, meret);
+
+  // Which links are kept: bit 1 the father's, bit 2 the mother's.
+  Tomb<std::uint8_t> tartott(n + 1, 0);
+  const Vonalszulok* vonalak[2] = {&sz.apa, &sz.anya};
+  Tomb<int> latott(n + 1, 0);  // the walk that last reached a member
+  int seta = 0;
+  Tomb<int> sor;
+  // Whether `cel` is reached from `kezdet` through the kept links of one part.
+  const auto elerheto = [&](int kezdet, int cel) {
+    ++seta;
+    sor.assign(1, kezdet);
+    latott[static_cast<std::size_t>(kezdet)] = seta;
+    const int ez = resz[static_cast<std::size_t>(kezdet)];
+    for (std::size_t k = 0; k < sor.size(); ++k) {
+      const auto x = static_cast<std::size_t>(sor[k]);
+      if (sor[k] == cel) return true;
+      for (int v = 0; v < 2; ++v) {
+        if ((tartott[x] & (1U << v)) == 0) continue;
+        const int y = vonalak[v]->szulo[x];
+        const auto yi = static_cast<std::size_t>(y);
+        if (resz[yi] != ez || latott[yi] == seta) continue;
+        latott[yi] = seta;
+        sor.push_back(y);
+      }
+    }
+    return false;
+  };
+  const auto neve = [&](std::size_t p) { return Lathato(r.azonositok.Nev(r.szemelyek[p - 1].azon)); };
+  for (std::size_t p = 1; p <= n; ++p) {
+    for (int v = 0; v < 2; ++v) {
+      const int q = vonalak[v]->szulo[p];
+      if (q == 0) continue;
+      const auto qi = static_cast<std::size_t>(q);
+      const bool korban = resz[qi] == resz[p] && (meret[static_cast<std::size_t>(resz[p])] > 1 || qi == p);
+      if (korban && (qi == p || elerheto(q, static_cast<int>(p)))) {
+        figy.Hozzaad(vonalak[v]->sor[p], FigyelmeztetesFajta::kor,
+                     neve(p) + " nem lehet " + neve(qi) + " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
+        continue;
+      }
+      tartott[p] = static_cast<std::uint8_t>(tartott[p] | (1U << v));
+    }
+  }
+
+  // Linked from the founders down: each person after all of its parents, so
+  // that it has no children yet when its own links are made, and they need no
+  // walk.
+  csalfa::CsaladFa<TSzemely> csalad(static_cast<int>(n));
+  for (std::size_t p = 1; p <= n; ++p) csalad.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
+  Tomb<std::size_t> kezdet(n + 2, 0);
+  Tomb<std::uint8_t> varakozik(n + 1, 0);  // parents not yet linked in
+  for (std::size_t p = 1; p <= n; ++p) {
+    for (int v = 0; v < 2; ++v) {
+      if ((tartott[p] & (1U << v)) == 0) continue;
+      ++kezdet[static_cast<std::size_t>(vonalak[v]->szulo[p]) + 1];
+      ++varakozik[p];
+    }
+  }
+  for (std::size_t p = 1; p <= n + 1; ++p) kezdet[p] += kezdet[p - 1];
+  Tomb<int> gyerekek(kezdet[n + 1]);
+  {
+    Tomb<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
+    for (std::size_t p = 1; p <= n; ++p) {
+      for (int v = 0; v < 2; ++v) {
+        if ((tartott[p] & (1U << v)) != 0) gyerekek[hely[static_cast<std::size_t>(vonalak[v]->szulo[p])]++] = static_cast<int>(p);
+      }
+    }
+  }
+  sor.clear();
+  for (std::size_t p = 1; p <= n; ++p) {
+    if (varakozik[p] == 0) sor.push_back(static_cast<int>(p));
+  }
+  for (std::size_t k = 0; k < sor.size(); ++k) {
+    const auto x = static_cast<std::size_t>(sor[k]);
+    if ((tartott[x] & 1U) != 0) csalad.BeillesztApa(sor[k], sz.apa.szulo[x]);
+    if ((tartott[x] & 2U) != 0) csalad.BeillesztAnya(sor[k], sz.anya.szulo[x]);
+    for (std::size_t j = kezdet[x]; j < kezdet[x + 1]; ++j) {
+      const auto c = static_cast<std::size_t>(gyerekek[j]);
+      if (--varakozik[c] == 0) sor.push_back(gyerekek[j]);
+    }
+  }
+  return csalad;
+}
+
 }  // namespace gedcom

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
 #include "gedcom/Figyelmeztetesek.h"
@@ -41,6 +42,14 @@ void KorokBontasa(Vonalszulok& v, const Rekordok& r, Figyelmeztetesek& figyelmez
 // The tree of the persons of `r` (their values moved out) linked by `szulo`,
 // which holds no cycle, through the container's own operations.
 CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo);
+
+// The family of the persons of `r` (their values moved out) with the fathers
+// and mothers of `szulok`. The links are taken in file order, a person's
+// father before its mother; one that would make a person its own ancestor
+// over both lines is left out, with a warning. Only a link between two
+// persons of one strongly connected part of the links (found in one linear
+// pass) can be such, so only those are walked, and only through their part.
+csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& szulok, Figyelmeztetesek& figyelmeztetesek);
 
 }  // namespace gedcom
 

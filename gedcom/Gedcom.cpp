@@ -82,30 +82,83 @@ Elutasitas Sorokat(Forras& forras, RekordOlvaso& olvaso) {
   return {};
 }
 
-// `meret` is the file's size if known, 0 if not.
-Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret) {
-  Beolvasott eredmeny;
-  Rekordok rekordok;
-  Figyelmeztetesek figyelmeztetesek;
+// Reads the records of the file `fajl`, named `nev` in the diagnostics, into
+// `rekordok`; on a refusal, its "<file>:<line>: <reason>". `meret` is the
+// file's size if known, 0 if not.
+std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t meret, Rekordok& rekordok,
+                       Figyelmeztetesek& figyelmeztetesek) {
   Forras forras(fajl);
   RekordOlvaso olvaso(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
   if (meret > 0) olvaso.Foglal(meret);
   if (const Elutasitas hiba = Sorokat(forras, olvaso); !hiba.ok.empty()) {
-    eredmeny.hiba = Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
-    return eredmeny;
+    return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
   }
   rekordok.rekordok.resize(rekordok.azonositok.Db());
+  return {};
+}
+
+// The persons' cross-references, before their values leave the records.
+Hivatkozasok HivatkozasokOf(const Rekordok& r) {
+  Hivatkozasok h;
+  for (const Szemely& sz : r.szemelyek) {
+    h.Hozzaad(sz.azon == Azonositok::kNincs ? std::string() : r.azonositok.Nev(sz.azon));
+  }
+  return h;
+}
+
+template <class Eredmeny>
+void Figyelmeztetesei(Eredmeny& eredmeny, const Figyelmeztetesek& figyelmeztetesek, const std::string& nev) {
+  const std::string fajlNev = Lathato(nev);
+  eredmeny.figyelmeztetesek = figyelmeztetesek.Szovegek(fajlNev);
+  eredmeny.figyelmeztetesDb = figyelmeztetesek.Db();
+  eredmeny.tovabbiFigyelmeztetesek = figyelmeztetesek.Maradek(fajlNev);
+}
+
+Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret) {
+  Beolvasott eredmeny;
+  Rekordok rekordok;
+  Figyelmeztetesek figyelmeztetesek;
+  eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
+  if (!eredmeny.hiba.empty()) return eredmeny;
   Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
   (vonal == Vonal::apai ? szulok.anya : szulok.apa) = {};
   KorokBontasa(v, rekordok, figyelmeztetesek);
   v.sor = {};
+  eredmeny.azonositok = HivatkozasokOf(rekordok);
   eredmeny.fa = FaEpit(rekordok, v.szulo);
-  const std::string fajlNev = Lathato(nev);
-  eredmeny.figyelmeztetesek = figyelmeztetesek.Szovegek(fajlNev);
-  eredmeny.figyelmeztetesDb = figyelmeztetesek.Db();
-  eredmeny.tovabbiFigyelmeztetesek = figyelmeztetesek.Maradek(fajlNev);
+  Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
+}
+
+CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintmax_t meret) {
+  CsaladBeolvasott eredmeny;
+  Rekordok rekordok;
+  Figyelmeztetesek figyelmeztetesek;
+  eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
+  if (!eredmeny.hiba.empty()) return eredmeny;
+  const Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
+  eredmeny.azonositok = HivatkozasokOf(rekordok);
+  eredmeny.csalad = CsaladEpit(rekordok, szulok, figyelmeztetesek);
+  Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
+  return eredmeny;
+}
+
+// Opens `fajlNev` for one of the readers; a file that cannot be read gets its
+// refusal in `hiba`.
+template <class Eredmeny, class Olvaso>
+Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
+  const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
+  std::error_code hibakod;
+  if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
+    Eredmeny eredmeny;
+    eredmeny.hiba = Lathato(fajlNev) + ": a fajl nem olvashato";
+    return eredmeny;
+  }
+  std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
+  const std::uintmax_t meret =
+      std::filesystem::is_regular_file(fajlNev, hibakod) ? std::filesystem::file_size(fajlNev, hibakod) : 0;
+  return olvas(fajl.get(), hibakod ? 0 : meret);
 }
 
 }  // namespace
@@ -113,17 +166,13 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
 Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal) { return Olvas(fajl, nev, vonal, 0); }
 
 Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
-  const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
-  std::error_code hibakod;
-  if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
-    Beolvasott eredmeny;
-    eredmeny.hiba = Lathato(fajlNev) + ": a fajl nem olvashato";
-    return eredmeny;
-  }
-  std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
-  const std::uintmax_t meret =
-      std::filesystem::is_regular_file(fajlNev, hibakod) ? std::filesystem::file_size(fajlNev, hibakod) : 0;
-  return Olvas(fajl.get(), fajlNev, vonal, hibakod ? 0 : meret);
+  return Megnyitva<Beolvasott>(fajlNev,
+                               [&](std::FILE* f, std::uintmax_t meret) { return Olvas(f, fajlNev, vonal, meret); });
+}
+
+CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev) {
+  return Megnyitva<CsaladBeolvasott>(fajlNev,
+                                     [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret); });
 }
 
 }  // namespace gedcom

@@ -8,6 +8,7 @@
 #include <string>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -16,6 +17,7 @@ struct Sertes {
   const char* nev;
   std::function<void()> hivas;
   std::string feltetel;  // the condition text the report must quote
+  std::string fajl = "CsalFa0_mo.h";
 };
 
 void PrintTo(const Sertes& s, std::ostream* os) { *os << s.nev; }
@@ -82,6 +84,31 @@ const Sertes sertesek[] = {
     {"KozosOsMasikNegativ", [] { Fan([](TNevFa& f) { f.KozosOs(1, -1); }); }, "1<=masik && masik<=tagok.size()-1"},
     {"KozosOsMasikTulNagy", [] { Fan([](TNevFa& f) { f.KozosOs(7, 8); }); }, "1<=masik && masik<=tagok.size()-1"},
     {"NegativTagszam", [] { CsalFa<int> fa(-1); }, "0<=db"},
+    // The family with both parents: a cycle through both lines refused.
+    {"CsaladVaakozoKor",
+     [] {
+       csalfa::CsaladFa<int> fa(2);
+       fa.BeillesztTag(1, 1);
+       fa.BeillesztTag(2, 2);
+       fa.BeillesztApa(1, 2);   // 2 is 1's father
+       fa.BeillesztAnya(2, 1);  // 1 would be 2's mother
+     },
+     "!OseE(szulo,gyerek)", "CsaladFa.h"},
+    {"CsaladHaromLepesbenKor",
+     [] {
+       csalfa::CsaladFa<int> fa(3);
+       for (int i = 1; i <= 3; ++i) fa.BeillesztTag(i, i);
+       fa.BeillesztAnya(1, 2);
+       fa.BeillesztApa(2, 3);
+       fa.BeillesztAnya(3, 1);
+     },
+     "!OseE(szulo,gyerek)", "CsaladFa.h"},
+    {"CsaladOnmagaAnyja", [] { csalfa::CsaladFa<int> fa(1); fa.BeillesztTag(1, 1); fa.BeillesztAnya(1, 1); },
+     "gyerek!=szulo", "CsaladFa.h"},
+    {"CsaladDefinialatlanApa", [] { csalfa::CsaladFa<int> fa(2); fa.BeillesztTag(1, 1); fa.BeillesztApa(1, 2); },
+     "1<=szulo && szulo<=TagDb() && DefinialtTagE(szulo)", "CsaladFa.h"},
+    {"CsaladOsokTulNagy", [] { csalfa::CsaladFa<int>(2).Osok(3); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
+    {"CsaladKozosOsokNulla", [] { csalfa::CsaladFa<int>(2).KozosOsok(1, 0); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
 };
 
 class ElofeltetelSertes : public testing::TestWithParam<Sertes> {};
@@ -91,7 +118,7 @@ TEST_P(ElofeltetelSertes, MegalliEsIdeziAFeltetelt) {
   const Sertes& s = GetParam();
   // The report ends in the line's number. Checked without a regular
   // expression: GoogleTest's own on Windows has no bracket expressions.
-  const std::string eleje = "Assertion failed: " + s.feltetel + ", file CsalFa0_mo.h, line ";
+  const std::string eleje = "Assertion failed: " + s.feltetel + ", file " + s.fajl + ", line ";
   EXPECT_DEATH(s.hivas(), testing::Truly([&](const std::string& uzenet) {
                  const std::size_t p = uzenet.find(eleje);
                  return p != std::string::npos && p + eleje.size() < uzenet.size() &&

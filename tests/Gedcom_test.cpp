@@ -11,6 +11,7 @@
 #include <gedcom/Gedcom.h>
 
 #include "gedcom/Azonositok.h"
+#include "gedcom/Ertekek.h"
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -111,6 +112,40 @@ TEST(Gedcom, SorformakMindMintASima) {
 std::string Fej(const std::string& torzs) { return "0 HEAD\n1 CHAR UTF-8\n" + torzs + "0 TRLR\n"; }
 
 // The value of one person: birth year and name from the rules' corner cases.
+// The birth year rule, one DATE value at a time.
+TEST(GedcomErtekek, SzuletesiEv) {
+  const struct {
+    const char* datum;
+    int ev;
+  } esetek[] = {
+      {"12 MAR 1066", 1066},
+      {"ABT 85", 85},
+      {"40", 40},
+      {"44 BC", -44},
+      {"BET 1700 AND 1710", 1700},
+      {"1 AUG 10", 10},
+      {"(unknown)", 0},
+      {"", 0},
+      {"ABT 560 BC", -560},
+      {"10 b.c.", -10},
+      {"7 bce", -7},
+      {"1456-1457", 1456},
+      {"497?", 497},
+      {"1693/94", 1693},
+      {"31 March c. 250", 250},
+      {"@#DJULIAN@ 1 JAN 1000", 1000},
+      {"@#DFRENCH R@ 1 VEND 10", 10},
+      {"@#DHEBREW@ 5 TSH 5770", 5770},
+      {"3 vendredi 1800", 3},  // only the codes themselves are French months
+      {"0044", 44},
+      {"2147483647", 2147483647},
+      {"2147483648", 0},
+      {"99999999999999999999 JAN 1900", 1900},
+      {"12MAR1066", 1066},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(gedcom::SzuletesiEv(e.datum), e.ev) << e.datum;
+}
+
 TEST(Gedcom, SzuletesiEvEsNev) {
   const struct {
     const char* nev;
@@ -122,13 +157,15 @@ TEST(Gedcom, SzuletesiEvEsNev) {
       {"nap honap ev", "1 NAME A\n1 BIRT\n2 DATE 12 MAR 1066\n", 1066, " A"},
       {"tartomany", "1 NAME A\n1 BIRT\n2 DATE BET 1700 AND 1710\n", 1700, " A"},
       {"harom jegy", "1 NAME A\n1 BIRT\n2 DATE 5 JUN 899\n", 899, " A"},
-      {"ot jegy nem ev", "1 NAME A\n1 BIRT\n2 DATE 12345 1700\n", 1700, " A"},
+      {"ot jegy is ev", "1 NAME A\n1 BIRT\n2 DATE 12345 1700\n", 12345, " A"},
       {"nincs datum", "1 NAME A\n1 BIRT\n2 PLAC Pest\n", 0, " A"},
       {"csak az elso BIRT", "1 NAME A\n1 BIRT\n2 PLAC Pest\n1 BIRT\n2 DATE 1800\n", 0, " A"},
       {"csak az elso DATE", "1 NAME A\n1 BIRT\n2 DATE 1801\n2 DATE 1802\n", 1801, " A"},
       {"csak kozvetlenul alatta", "1 NAME A\n1 BIRT\n2 SOUR @S1@\n3 DATE 1700\n", 0, " A"},
       {"mas esemeny datuma nem", "1 NAME A\n1 DEAT\n2 DATE 1750\n", 0, " A"},
       {"perjelek es szokozok", "1 NAME   Victoria  /Hanover/  \n", 0, " Victoria Hanover"},
+      {"perjel mint szokoz", "1 NAME Henry William Frederick/Windsor/\n", 0, " Henry William Frederick Windsor"},
+      {"ures vezeteknev", "1 NAME Bertha/Bertrada of Laon //\n", 0, " Bertha Bertrada of Laon"},
       {"csak az elso NAME", "1 NAME Elso /Nev/\n1 NAME Masodik\n", 0, " Elso Nev"},
       {"nincs NAME", "1 SEX M\n", 0, ""},
       {"ures NAME", "1 NAME\n", 0, ""},
@@ -454,5 +491,70 @@ TEST(Gedcom, OlvasasiHibaMindenOlvasasnal) {
   }
 }
 #endif
+
+// The family with both parents: each person's father and mother, and the
+// cross-references.
+TEST(GedcomCsalad, ApaEsAnya) {
+  const IdeiglenesMappa mappa;
+  const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("fa.ged", kCsalad));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const auto& cs = be.csalad;
+  ASSERT_EQ(cs.TagDb(), 6);
+  const std::vector<std::pair<int, int>> vart = {{0, 0}, {0, 0}, {2, 1}, {2, 1}, {0, 0}, {4, 5}};
+  for (int i = 1; i <= 6; ++i) {
+    EXPECT_EQ(std::pair(cs.Apja(i), cs.Anyja(i)), vart[static_cast<std::size_t>(i - 1)]) << i;
+    EXPECT_EQ(be.azonositok.Nev(i), "@I" + std::to_string(i) + "@");
+  }
+  EXPECT_EQ(cs.TagErtek(4).nev, " Dani Nagy");
+  EXPECT_EQ(be.azonositok.Keres("@I5@"), 5);
+  EXPECT_EQ(be.azonositok.Keres("@I9@"), 0);
+  EXPECT_EQ(cs.KozosOsok(6, 3), (std::vector<csalfa::KozosOs>{{1, 2, 1}, {2, 2, 1}}));
+}
+
+// A cycle that alternates between the lines: the link that closes it, in
+// file order (a person's father before its mother), is left out with a
+// warning; each line alone has no cycle.
+TEST(GedcomCsalad, VaakozoKor) {
+  const std::string ged =
+      "0 HEAD\n"
+      "0 @I1@ INDI\n1 FAMC @F1@\n"  // I1's father is I2
+      "0 @I2@ INDI\n1 FAMC @F2@\n"  // I2's mother is I1
+      "0 @I3@ INDI\n1 FAMC @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I2@\n"  // lines 8 and 9
+      "0 @F2@ FAM\n1 WIFE @I1@\n"  // lines 10 and 11
+      "0 TRLR\n";
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("kor.ged", ged);
+  const auto be = gedcom::GedcomCsaladBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.csalad.Apja(1), 2);
+  EXPECT_EQ(be.csalad.Anyja(2), 0);
+  EXPECT_EQ(be.csalad.Apja(3), 2);
+  EXPECT_EQ(be.figyelmeztetesek, std::vector<std::string>{
+                                     fajl + ":11: figyelmeztetes: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
+                                            "a kapcsolat kimarad"});
+  // Each line alone has no cycle, and no warning.
+  EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::apai).figyelmeztetesek.empty());
+  EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::anyai).figyelmeztetesek.empty());
+}
+
+// Many cycles read in seconds: each link walks only its own cycle.
+TEST(GedcomCsalad, SokKorGyorsan) {
+  constexpr int n = 200'000;
+  std::string ged = "0 HEAD\n";
+  for (int i = 1; i <= n; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\n1 FAMC @F" + std::to_string(i) + "@\n";
+  // Person 2k-1's father is 2k, 2k's mother is 2k-1: n/2 cycles through both lines.
+  for (int i = 1; i <= n; ++i) {
+    ged += "0 @F" + std::to_string(i) + "@ FAM\n1 " + (i % 2 == 1 ? "HUSB @I" + std::to_string(i + 1) : "WIFE @I" + std::to_string(i - 1)) + "@\n";
+  }
+  const IdeiglenesMappa mappa;
+  const auto kezdet = std::chrono::steady_clock::now();
+  const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("korok.ged", ged));
+  const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+  ASSERT_TRUE(be.SikeresE());
+  EXPECT_EQ(be.figyelmeztetesDb, static_cast<std::size_t>(n / 2));
+  EXPECT_EQ(be.csalad.KapcsolatDb(), n / 2);
+  EXPECT_LT(ido.count(), 10.0);
+}
 
 }  // namespace

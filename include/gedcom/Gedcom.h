@@ -3,11 +3,14 @@
 #define GEDCOM_GEDCOM_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
 namespace gedcom {
@@ -15,6 +18,35 @@ namespace gedcom {
 // Which parent a person's link follows: the husband (HUSB) or the wife (WIFE)
 // of its family.
 enum class Vonal { apai, anyai };
+
+// The cross-reference of each person, by member index, as the file writes it
+// ("@I12@"); empty for a person without one.
+class Hivatkozasok {
+ public:
+  std::string_view Nev(int tag) const {
+    const auto i = static_cast<std::size_t>(tag);
+    if (i + 1 >= kezdetek_.size()) return {};
+    return std::string_view(tar_).substr(kezdetek_[i], kezdetek_[i + 1] - kezdetek_[i]);
+  }
+  // The member whose cross-reference is `azon`, or 0. Linear: for the few
+  // that a command line names.
+  int Keres(std::string_view azon) const {
+    for (std::size_t i = 1; i + 1 < kezdetek_.size(); ++i) {
+      if (Nev(static_cast<int>(i)) == azon) return static_cast<int>(i);
+    }
+    return 0;
+  }
+  // Appends the cross-reference of the next member, from 1.
+  void Hozzaad(std::string_view azon) {
+    if (kezdetek_.empty()) kezdetek_ = {0, 0};
+    tar_ += azon;
+    kezdetek_.push_back(tar_.size());
+  }
+
+ private:
+  std::string tar_;
+  std::vector<std::size_t> kezdetek_;  // member i's text is tar_[kezdetek_[i], kezdetek_[i + 1])
+};
 
 // What reading a GEDCOM file gives: the tree and its warnings, or why the file
 // was refused.
@@ -33,6 +65,23 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // "<file>:<line>: <reason>" of a structural fault or an encoding that cannot
   // be read; empty when the file was read. A refused file gives an empty tree.
   std::string hiba;
+  // The persons' cross-references.
+  Hivatkozasok azonositok;
+
+  bool SikeresE() const { return hiba.empty(); }
+};
+
+// A family with both parents read from a GEDCOM file, with its warnings, or
+// why the file was refused.
+struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
+  // Members 1..N as in Beolvasott; each with the father and the mother of the
+  // rules of GedcomBeolvas.
+  csalfa::CsaladFa<TSzemely> csalad;
+  std::vector<std::string> figyelmeztetesek;
+  std::size_t figyelmeztetesDb = 0;
+  std::string tovabbiFigyelmeztetesek;
+  std::string hiba;
+  Hivatkozasok azonositok;
 
   bool SikeresE() const { return hiba.empty(); }
 };
@@ -54,6 +103,13 @@ Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal = Vonal::apai);
 // The same from an open file, read from its current position to its end;
 // `nev` names it in the diagnostics. The file stays owned by the caller.
 Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal = Vonal::apai);
+
+// Reads the file as GedcomBeolvas does, into a family with both parents: each
+// person's father and mother, linked in file order, the father before the
+// mother. A link that would make a person its own ancestor over both lines is
+// left out with a warning. Linear where the file has no cycle; a link inside a
+// cycle costs a walk of the persons on cycles with it.
+CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev);
 
 }  // namespace gedcom
 
