@@ -1,58 +1,84 @@
-// The adatok command: the five facts of a tree file.
+// The adatok command: the five facts of a tree, over both parents.
 #include <algorithm>
 #include <string>
 #include <vector>
 
-#include <csalfa/CsalFa0_mo.h>
-#include <csalfa/Lista.h>
+#include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
-#include "eszkoz/FaFajlok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Csoportok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 
 namespace eszkoz {
 namespace {
 
+// The most members on one line of parents from each member up to one with no
+// parent: 1 + the longer of its father's and its mother's. Every member once,
+// with a stack of its own instead of recursion.
 template <class T>
-int Adatok(const std::string& fajl, Kornyezet& k) {
-  CsalFa<T> fa;
-  if (!FaBetoltes(fajl, fa, k.hibaKi)) return kHibasFajl;
-  std::vector<int> os;
-  std::vector<int> melyseg;
-  csalfa::OsokEsMelysegek(fa, os, melyseg);
-  const int n = fa.TagDb();
-  int kapcsolatok = 0;
-  int generaciok = 0;
-  std::vector<int> csaladMeret(static_cast<std::size_t>(n) + 1, 0);
+int Generaciok(const csalfa::CsaladFa<T>& cs) {
+  const int n = cs.TagDb();
+  std::vector<int> hossz(static_cast<std::size_t>(n) + 1, 0);
+  std::vector<int> verem;
+  int legtobb = 0;
   for (int i = 1; i <= n; ++i) {
-    if (fa.TagSzuloje(i) != 0) ++kapcsolatok;
-    generaciok = std::max(generaciok, melyseg[static_cast<std::size_t>(i)]);
-    if (fa.DefinialtTagE(os[static_cast<std::size_t>(i)]))
-      ++csaladMeret[static_cast<std::size_t>(os[static_cast<std::size_t>(i)])];
+    verem.push_back(i);
+    while (!verem.empty()) {
+      const int x = verem.back();
+      if (hossz[static_cast<std::size_t>(x)] != 0) {
+        verem.pop_back();
+        continue;
+      }
+      const int apa = cs.Apja(x);
+      const int anya = cs.Anyja(x);
+      const bool apaKesz = apa == 0 || hossz[static_cast<std::size_t>(apa)] != 0;
+      const bool anyaKesz = anya == 0 || hossz[static_cast<std::size_t>(anya)] != 0;
+      if (apaKesz && anyaKesz) {
+        hossz[static_cast<std::size_t>(x)] = 1 + std::max(apa == 0 ? 0 : hossz[static_cast<std::size_t>(apa)],
+                                                          anya == 0 ? 0 : hossz[static_cast<std::size_t>(anya)]);
+        verem.pop_back();
+        continue;
+      }
+      if (!apaKesz) verem.push_back(apa);
+      if (!anyaKesz) verem.push_back(anya);
+    }
+    legtobb = std::max(legtobb, hossz[static_cast<std::size_t>(i)]);
   }
-  int legnagyobb = 0;
-  for (int i = 1; i <= n; ++i) {
-    if (csaladMeret[static_cast<std::size_t>(i)] > csaladMeret[static_cast<std::size_t>(legnagyobb)]) legnagyobb = i;
+  return legtobb;
+}
+
+template <class T>
+int Adatok(const Argumentumok& a, Kornyezet& k) {
+  Bemenet<T> be;
+  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  const csalfa::CsaladFa<T>& cs = be.csalad;
+  const Csoportok csoportok = CsoportokOf(cs);
+  std::size_t legnagyobb = 0;  // ties: the group of the smaller founder, numbered first
+  for (std::size_t g = 1; g < csoportok.meret.size(); ++g) {
+    if (csoportok.meret[g] > csoportok.meret[legnagyobb]) legnagyobb = g;
   }
+  const bool van = !csoportok.meret.empty();
   Kimenet ki(k.ki);
   ki << "tagok: ";
-  ki.Szam(n) << "\nkapcsolatok: ";
-  ki.Szam(kapcsolatok) << "\ncsaladok: ";
-  ki.Szam(fa.CsaladokSzama()) << "\ngeneraciok: ";
-  ki.Szam(generaciok) << "\nlegnagyobb csalad: ";
-  ki.Szam(csaladMeret[static_cast<std::size_t>(legnagyobb)]) << " tag, os: ";
-  ki.Szam(legnagyobb) << "\n";
+  ki.Szam(cs.TagDb()) << "\nkapcsolatok: ";
+  ki.Szam(cs.KapcsolatDb()) << "\ncsaladok: ";
+  ki.Szam(csoportok.meret.size()) << "\ngeneraciok: ";
+  ki.Szam(Generaciok(cs)) << "\nlegnagyobb csalad: ";
+  ki.Szam(van ? csoportok.meret[legnagyobb] : 0) << " tag, os: ";
+  ki.Szam(van ? csoportok.alapito[legnagyobb] : 0) << "\n";
   return kRendben;
 }
 
 }  // namespace
 
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {{"--nevfa"}});
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
   SzoDb(a, 1, "egy fafajlt");
-  return a.Van("--nevfa") ? Adatok<std::string>(a.szavak[0], k) : Adatok<TSzemely>(a.szavak[0], k);
+  KapcsolokIllenek(a, a.szavak[0]);
+  return a.Van("--nevfa") ? Adatok<std::string>(a, k) : Adatok<TSzemely>(a, k);
 }
 
 }  // namespace eszkoz

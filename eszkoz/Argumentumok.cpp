@@ -27,7 +27,7 @@ bool SugoKell(const std::vector<std::string>& szavak) {
   return false;
 }
 
-Argumentumok Bont(const std::vector<std::string>& szavak, std::initializer_list<Kapcsolo> engedett) {
+Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett) {
   Argumentumok ki;
   bool csakSzo = false;
   for (std::size_t i = 0; i < szavak.size(); ++i) {

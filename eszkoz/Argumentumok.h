@@ -3,7 +3,6 @@
 #define ESZKOZ_ARGUMENTUMOK_H
 
 #include <cstddef>
-#include <initializer_list>
 #include <map>
 #include <string>
 #include <string_view>
@@ -42,7 +41,7 @@ bool SugoKell(const std::vector<std::string>& szavak);
 // it is a word, even one that starts with "--". A word "-" or one not starting
 // with "--" is a word. Throws ParancsHiba for a switch not in `engedett` or a
 // value that is missing.
-Argumentumok Bont(const std::vector<std::string>& szavak, std::initializer_list<Kapcsolo> engedett);
+Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett);
 
 // Throws ParancsHiba "a parancs <mik> var" unless there are `db` words.
 void SzoDb(const Argumentumok& a, std::size_t db, const char* mik);

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
 namespace eszkoz {
@@ -33,32 +33,28 @@ void Fuz(std::string& ki, const Reszek&... reszek) {
   (ki.append(reszek), ...);
 }
 
-// The DOT text of the members whose root is `csak` (all members for 0), `os`
-// holding every member's root ancestor, family after family.
+// The DOT text of the members `tagok` of `cs`, in that order, and the parent
+// links among them: a father's as a plain edge, a mother's dashed. Members
+// with no parent are the founders, filled darker.
 template <class T>
-std::string Dot(const CsalFa<T>& fa, const std::vector<int>& os, int csak) {
-  const int n = fa.TagDb();
+std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bool csomagolt) {
   std::string d;
-  DotEleje(d, csak == 0);
-  // Members grouped by family, families in the order of their roots.
-  std::vector<std::vector<int>> csaladok(static_cast<std::size_t>(n) + 1);
-  for (int i = 1; i <= n; ++i) {
-    const int r = os[static_cast<std::size_t>(i)];
-    if (csak != 0 && r != csak) continue;
-    csaladok[static_cast<std::size_t>(r)].push_back(i);
+  DotEleje(d, csomagolt);
+  std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
+  for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
+  for (const int i : tagok) {
+    Fuz(d, "  n", std::to_string(i), " [label=\"");
+    Cimke(d, i, cs.TagErtek(i));
+    d += "\"";
+    if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) d += ", fillcolor=\"#efe3c8\", penwidth=1.4";
+    d += "];\n";
   }
-  for (int r = 1; r <= n; ++r) {
-    for (const int i : csaladok[static_cast<std::size_t>(r)]) {
-      Fuz(d, "  n", std::to_string(i), " [label=\"");
-      Cimke(d, i, fa.TagErtek(i));
-      d += "\"";
-      if (fa.TagSzuloje(i) == 0) d += ", fillcolor=\"#efe3c8\", penwidth=1.4";
-      d += "];\n";
+  for (const int i : tagok) {
+    if (const int p = cs.Apja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
+      Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), ";\n");
     }
-  }
-  for (int r = 1; r <= n; ++r) {
-    for (const int i : csaladok[static_cast<std::size_t>(r)]) {
-      if (const int p = fa.TagSzuloje(i); p != 0) Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), ";\n");
+    if (const int p = cs.Anyja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
+      Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), " [style=dashed];\n");
     }
   }
   d += "}\n";

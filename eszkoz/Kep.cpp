@@ -1,17 +1,18 @@
 // The kep command: a tree drawn, as DOT text or through Graphviz as SVG or PNG, written durably.
+#include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include <csalfa/Lathato.h>
-#include <csalfa/Lista.h>
 #include <csalfa/detail/BiztosIras.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Csoportok.h"
 #include "eszkoz/Dot.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Folyamat.h"
@@ -53,23 +54,48 @@ int Rajzol(const std::string& dot, const std::string& cel, std::string_view form
   return kRendben;
 }
 
+// More members than this make a picture no one can read whole.
+constexpr std::size_t kSokTag = 1000;
+
 template <class T>
 int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
-  const std::string& fajl = a.szavak[0];
-  CsalFa<T> fa;
-  if (!FaBetoltes(fajl, fa, k.hibaKi)) return kHibasFajl;
-  std::vector<int> os;
-  std::vector<int> melyseg;
-  csalfa::OsokEsMelysegek(fa, os, melyseg);
-  const std::string* csalad = a.Ertek("--csalad");
-  const int csak = csalad != nullptr ? os[static_cast<std::size_t>(Index(*csalad, fa.TagDb()))] : 0;
-  return Rajzol(Dot(fa, os, csak), a.szavak[1], formatum, k);
+  Bemenet<T> be;
+  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  const csalfa::CsaladFa<T>& cs = be.csalad;
+  std::vector<int> tagok;
+  bool csomagolt = false;
+  if (const std::string* i = a.Ertek("--osok"); i != nullptr) {
+    for (const csalfa::Tavolsag& t : cs.Osok(Tag(*i, be))) tagok.push_back(t.tag);
+    std::sort(tagok.begin(), tagok.end());
+  } else if (const std::string* u = a.Ertek("--utodok"); u != nullptr) {
+    for (const csalfa::Tavolsag& t : cs.Utodok(Tag(*u, be))) tagok.push_back(t.tag);
+    std::sort(tagok.begin(), tagok.end());
+  } else {
+    // Family after family, in the order of their founders.
+    const Csoportok csoportok = CsoportokOf(cs);
+    const std::string* csalad = a.Ertek("--csalad");
+    const int csak = csalad != nullptr ? csoportok.csoport[static_cast<std::size_t>(Tag(*csalad, be))] : -1;
+    std::vector<std::vector<int>> szerint(csoportok.meret.size());
+    for (int i = 1; i <= cs.TagDb(); ++i) {
+      const int g = csoportok.csoport[static_cast<std::size_t>(i)];
+      if (g >= 0 && (csak < 0 || g == csak)) szerint[static_cast<std::size_t>(g)].push_back(i);
+    }
+    for (const auto& csoport : szerint) tagok.insert(tagok.end(), csoport.begin(), csoport.end());
+    csomagolt = csalad == nullptr;
+  }
+  if (formatum != "dot" && tagok.size() > kSokTag) {
+    k.hibaKi << "csalfa: " << tagok.size()
+             << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
+  }
+  return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k);
 }
 
 }  // namespace
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {{"--nevfa"}, {"--csalad", "a tag indexe"}});
+  const Argumentumok a =
+      Bont(szavak,
+           BemenetKapcsolok({{"--csalad", "a tag indexe"}, {"--osok", "a tag indexe"}, {"--utodok", "a tag indexe"}}));
   SzoDb(a, 2, "egy fafajlt es egy kimeneti fajlt");
   const std::string& cel = a.szavak[1];
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
@@ -77,6 +103,10 @@ int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg vagy .png legyen: " + csalfa::Lathato(cel)};
   }
   NemAzonos(a.szavak[0], cel);
+  KapcsolokIllenek(a, a.szavak[0]);
+  if ((a.Ertek("--csalad") != nullptr) + (a.Ertek("--osok") != nullptr) + (a.Ertek("--utodok") != nullptr) > 1) {
+    throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
+  }
   const std::string_view formatum = std::string_view(kiterjesztes).substr(1);
   return a.Van("--nevfa") ? Kep<std::string>(a, formatum, k) : Kep<TSzemely>(a, formatum, k);
 }

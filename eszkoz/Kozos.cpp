@@ -1,13 +1,12 @@
-// The kozos command: the nearest common ancestor of two members.
+// The kozos command: the nearest common ancestors of two members, over both parents.
 #include <string>
 #include <vector>
 
-#include <csalfa/CsalFa0_mo.h>
-#include <csalfa/Lista.h>
+#include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
-#include "eszkoz/FaFajlok.h"
+#include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 
@@ -15,38 +14,31 @@ namespace eszkoz {
 namespace {
 
 template <class T>
-int Kozos(const std::vector<std::string>& s, Kornyezet& k) {
-  CsalFa<T> fa;
-  if (!FaBetoltes(s[0], fa, k.hibaKi)) return kHibasFajl;
-  const int egyik = Index(s[1], fa.TagDb());
-  const int masik = Index(s[2], fa.TagDb());
-  const int os = fa.KozosOs(egyik, masik);
+int Kozos(const Argumentumok& a, Kornyezet& k) {
+  Bemenet<T> be;
+  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  const int egyik = Tag(a.szavak[1], be);
+  const int masik = Tag(a.szavak[2], be);
+  const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
   Kimenet ki(k.ki);
-  if (os == 0) {
-    ki << "nincs kozos os\n";
-    return kRendben;
+  if (osok.empty()) ki << "nincs kozos os\n";
+  for (const csalfa::KozosOs& os : osok) {
+    ki << "kozos os: ";
+    TagIr(ki.Puffer(), os.os, be);
+    ki << "\ntavolsag: ";
+    ki.Szam(os.egyiktol) << " es ";
+    ki.Szam(os.masiktol) << " generacio\n";
   }
-  const auto tav = [&](int x) {
-    int db = 0;
-    for (; x != os; x = fa.TagSzuloje(x)) ++db;
-    return db;
-  };
-  ki << "kozos os: ";
-  ki.Szam(os) << ' ';
-  using csalfa::Megjelenit;
-  Megjelenit(ki.Puffer(), fa.TagErtek(os));
-  ki << "\ntavolsag: ";
-  ki.Szam(tav(egyik)) << " es ";
-  ki.Szam(tav(masik)) << " generacio\n";
   return kRendben;
 }
 
 }  // namespace
 
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {{"--nevfa"}});
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
   SzoDb(a, 3, "egy fafajlt es ket tagindexet");
-  return a.Van("--nevfa") ? Kozos<std::string>(a.szavak, k) : Kozos<TSzemely>(a.szavak, k);
+  KapcsolokIllenek(a, a.szavak[0]);
+  return a.Van("--nevfa") ? Kozos<std::string>(a, k) : Kozos<TSzemely>(a, k);
 }
 
 }  // namespace eszkoz

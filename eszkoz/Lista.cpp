@@ -1,4 +1,4 @@
-// The lista command: every member of a tree file, in the demonstration's listing form.
+// The lista command: every member of a tree, in the demonstration's listing form.
 #include <csalfa/Lista.h>
 
 #include <string>
@@ -7,9 +7,11 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/Lathato.h>
+#include <gedcom/Gedcom.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
@@ -18,20 +20,34 @@ namespace eszkoz {
 namespace {
 
 template <class T>
+void Listaz(const std::string& fajl, const CsalFa<T>& fa, Kornyezet& k) {
+  Kimenet ki(k.ki);
+  csalfa::ListaIr(csalfa::Lathato(fajl), fa, [&ki](std::string_view sor) { ki << sor << '\n'; });
+}
+
+template <class T>
 int Lista(const std::string& fajl, Kornyezet& k) {
   CsalFa<T> fa;
   if (!FaBetoltes(fajl, fa, k.hibaKi)) return kHibasFajl;
-  Kimenet ki(k.ki);
-  csalfa::ListaIr(csalfa::Lathato(fajl), fa, [&ki](std::string_view sor) { ki << sor << '\n'; });
+  Listaz(fajl, fa, k);
   return kRendben;
 }
 
 }  // namespace
 
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {{"--nevfa"}});
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
   SzoDb(a, 1, "egy fafajlt");
-  return a.Van("--nevfa") ? Lista<std::string>(a.szavak[0], k) : Lista<TSzemely>(a.szavak[0], k);
+  const std::string& fajl = a.szavak[0];
+  KapcsolokIllenek(a, fajl);
+  if (GedcomE(fajl)) {
+    // A listing shows one parent a member: the father line, or the mother line.
+    gedcom::Beolvasott be;
+    if (!GedcomVonal(a, fajl, be, k)) return kHibasFajl;
+    Listaz(fajl, be.fa, k);
+    return kRendben;
+  }
+  return a.Van("--nevfa") ? Lista<std::string>(fajl, k) : Lista<TSzemely>(fajl, k);
 }
 
 }  // namespace eszkoz

@@ -33,6 +33,10 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int OsokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int UtodokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 
 }  // namespace eszkoz

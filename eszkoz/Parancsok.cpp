@@ -15,6 +15,16 @@
 namespace eszkoz {
 namespace {
 
+// The help that every command reading a tree shares.
+#define BEMENET_SUGO                                                                  \
+  "\n"                                                                                \
+  "FA egy fafajl (szemelyfa, vagy --nevfa eseten nevfa), vagy egy .ged vegu GEDCOM\n" \
+  "fajl, amelyet mindket szulon at kerdez; a figyelmeztetesek a hibacsatornara\n"     \
+  "mennek.\n"                                                                         \
+  "  --apai, --anyai  GEDCOM fajlbol csak az apai vagy az anyai vonal\n"              \
+  "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"
+#define TAG_SUGO "A tag az indexe, GEDCOM fajlnal az azonositoja is lehet (@I12@).\n"
+
 struct Parancs {
   std::string_view nev;
   std::string_view hasznalat;  // the command's words, for the tool's help
@@ -38,31 +48,69 @@ constexpr Parancs kParancsok[] = {
      "A figyelmeztetesek a hibacsatornara mennek, az osszegzes a kimenetre.\n"
      "Elutasitas eseten KI.csfa valtozatlan marad.\n",
      GedcomParancs},
-    {"adatok", "adatok [--nevfa] FA.csfa", "tagok, kapcsolatok, csaladok, generaciok, legnagyobb csalad",
-     "Hasznalat: csalfa adatok [--nevfa] FA.csfa\n"
+    {"adatok", "adatok [kapcsolok] FA", "tagok, kapcsolatok, csaladok, generaciok, legnagyobb csalad",
+     "Hasznalat: csalfa adatok [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
      "\n"
-     "Kiirja a fa adatait: a tagok, a kapcsolatok (szulovel biro tagok) es a csaladok\n"
-     "szamat, a leghosszabb os-lanc hosszat generacioban, es a legnagyobb csaladot.\n",
+     "Kiirja a fa adatait: a tagok szamat, a szulo-kapcsolatokat (apak es anyak), a\n"
+     "csaladokat (barmely szulo-kapcsolattal osszefuggo tagok), a leghosszabb os-lanc\n"
+     "hosszat generacioban, es a legnagyobb csaladot a legkisebb indexu, szulo\n"
+     "nelkuli tagjaval.\n" BEMENET_SUGO,
      AdatokParancs},
-    {"lista", "lista [--nevfa] FA.csfa", "a fa minden tagja, a bemutato listajanak alakjaban",
-     "Hasznalat: csalfa lista [--nevfa] FA.csfa\n"
+    {"lista", "lista [kapcsolok] FA", "a fa minden tagja, a bemutato listajanak alakjaban",
+     "Hasznalat: csalfa lista [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
      "\n"
-     "Kilistazza a fa minden tagjat: index, ertek, szulo es os-szulo.\n",
+     "Kilistazza a fa minden tagjat: index, ertek, szulo es os-szulo. GEDCOM fajlbol\n"
+     "az apai vonalat, --anyai eseten az anyait.\n" BEMENET_SUGO,
      ListaParancs},
-    {"kozos", "kozos [--nevfa] FA.csfa A B", "A es B legkozelebbi kozos ose",
-     "Hasznalat: csalfa kozos [--nevfa] FA.csfa A B\n"
+    {"kozos", "kozos [kapcsolok] FA A B", "A es B legkozelebbi kozos ose",
+     "Hasznalat: csalfa kozos [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged A B\n"
      "\n"
-     "Az A. es a B. tag legkozelebbi kozos ose, es hany generacio mindkettotol.\n",
+     "Az A. es a B. tag legkozelebbi kozos osei mindket szulon at: azok a kozos osok\n"
+     "(egy tag onmaga ose is), amelyekig a ket tavolsag osszege a legkisebb, es hany\n"
+     "generacio mindkettotol.\n" BEMENET_SUGO TAG_SUGO,
      KozosParancs},
-    {"kep", "kep [--nevfa] [--csalad I] FA.csfa KI.dot|KI.svg|KI.png",
-     "a fa (vagy az I. tag csaladja) kepe, Graphviz-zel",
-     "Hasznalat: csalfa kep [--nevfa] [--csalad I] FA.csfa KI.dot|KI.svg|KI.png\n"
+    {"osok", "osok [kapcsolok] [--nemzedek N] FA I", "az I. tag es osei, nemzedekenkent",
+     "Hasznalat: csalfa osok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] FA I\n"
+     "\n"
+     "Az I. tag es minden ose egyszer, a legrovidebb tavolsag szerint, azon belul\n"
+     "index szerint: soronkent a tavolsag es a tag; az I. tag 0 tavolsagra.\n"
+     "\n"
+     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO TAG_SUGO,
+     OsokParancs},
+    {"utodok", "utodok [kapcsolok] [--nemzedek N] FA I", "az I. tag es utodai, nemzedekenkent",
+     "Hasznalat: csalfa utodok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] FA I\n"
+     "\n"
+     "Az I. tag es minden utoda (barmelyik szulojen at) egyszer, a legrovidebb\n"
+     "tavolsag szerint, azon belul index szerint: soronkent a tavolsag es a tag.\n"
+     "\n"
+     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO TAG_SUGO,
+     UtodokParancs},
+    {"keres", "keres [kapcsolok] FA MINTA", "a tagok, akiknek a neve tartalmazza a mintat",
+     "Hasznalat: csalfa keres [--nevfa] [--apai|--anyai] [--szigoru] FA MINTA\n"
+     "\n"
+     "Minden tag, akinek a neve (nevfaban a szava) tartalmazza a MINTA-t, kis- es\n"
+     "nagybetutol, ekezetektol fuggetlenul ('kovacs' megtalalja a 'Kovacs'-ot\n"
+     "ekezettel is), index szerint, vegul a talalatok szama.\n" BEMENET_SUGO,
+     KeresParancs},
+    {"rokon", "rokon [kapcsolok] FA A B", "A rokonsaga B-vel, szavakban",
+     "Hasznalat: csalfa rokon [--nevfa] [--apai|--anyai] [--szigoru] FA A B\n"
+     "\n"
+     "Megmondja, milyen rokona az A. tag a B. tagnak (szuloje, unokaja, testvere,\n"
+     "unokatestvere, ...), az elso legkozelebbi kozos os tavolsagaibol.\n" BEMENET_SUGO TAG_SUGO,
+     RokonParancs},
+    {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png",
+     "a fa (vagy egy resze) kepe, Graphviz-zel",
+     "Hasznalat: csalfa kep [--nevfa] [--apai|--anyai] [--szigoru] [--csalad I|--osok I|--utodok I]\n"
+     "                 FA KI.dot|KI.svg|KI.png\n"
      "\n"
      "Megrajzolja a fat felulrol lefele, az os-szuloktol kezdve. A .dot kimenet\n"
      "Graphviz DOT szoveg; a .svg es a .png kepet a Graphviz 'dot' programja\n"
-     "kesziti (Debian csomag: graphviz).\n"
+     "kesziti (Debian csomag: graphviz). GEDCOM fajlbol mindket szulot rajzolja, az\n"
+     "anyat szaggatott vonallal.\n"
      "\n"
-     "  --csalad I  csak az I. tag csaladja (a vele kozos os-szulovel biro tagok)\n",
+     "  --csalad I  csak az I. tag csaladja (a vele szulo-kapcsolatokkal osszefuggo tagok)\n"
+     "  --osok I    csak az I. tag es osei\n"
+     "  --utodok I  csak az I. tag es utodai\n" BEMENET_SUGO TAG_SUGO,
      KepParancs},
 };
 
@@ -74,7 +122,9 @@ void Sugo(std::ostream& ki) {
         "Parancsok:\n";
   for (const Parancs& p : kParancsok) ki << "  " << p.hasznalat << "\n                   " << p.leiras << '\n';
   ki << "\n"
-        "A fafajl szemelyfa, hacsak a --nevfa nem mondja, hogy nevfa.\n"
+        "FA egy fafajl (szemelyfa, hacsak a --nevfa nem mondja, hogy nevfa), vagy egy\n"
+        ".ged vegu GEDCOM fajl, amelyet mindket szulon at kerdez (--apai, --anyai: egy\n"
+        "vonal). kapcsolok: [--nevfa] [--apai|--anyai] [--szigoru]\n"
         "Reszletek: csalfa <parancs> --help\n"
         "Kilepesi kod: 0 siker, 1 hibas vagy elutasitott fajl, 2 hibas parancssor.\n";
 }

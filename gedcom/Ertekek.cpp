@@ -19,10 +19,9 @@ bool Betu(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 bool HonapE(std::string_view szo) {
   static constexpr std::string_view kHonapok[] = {"jan", "feb", "mar", "apr", "may", "jun",
                                                   "jul", "aug", "sep", "oct", "nov", "dec"};
-  static constexpr std::string_view kKodok[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR",
-                                                "PRAI", "MESS", "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",
-                                                "TVT",  "SHV",  "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",
-                                                "AAV",  "ELL"};
+  static constexpr std::string_view kKodok[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI",
+                                                "MESS", "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",  "TVT",  "SHV",
+                                                "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",  "AAV",  "ELL"};
   if (szo.size() >= 3) {
     for (const std::string_view h : kHonapok) {
       if (EgyenloKisNagy(szo.substr(0, 3), h)) return true;

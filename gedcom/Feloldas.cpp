@@ -290,7 +290,8 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, Figyelmezte
     Tomb<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
     for (std::size_t p = 1; p <= n; ++p) {
       for (int v = 0; v < 2; ++v) {
-        if ((tartott[p] & (1U << v)) != 0) gyerekek[hely[static_cast<std::size_t>(vonalak[v]->szulo[p])]++] = static_cast<int>(p);
+        if ((tartott[p] & (1U << v)) != 0)
+          gyerekek[hely[static_cast<std::size_t>(vonalak[v]->szulo[p])]++] = static_cast<int>(p);
       }
     }
   }

@@ -171,8 +171,8 @@ Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
 }
 
 CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev) {
-  return Megnyitva<CsaladBeolvasott>(fajlNev,
-                                     [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret); });
+  return Megnyitva<CsaladBeolvasott>(
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret); });
 }
 
 }  // namespace gedcom

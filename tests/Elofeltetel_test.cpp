@@ -103,9 +103,19 @@ const Sertes sertesek[] = {
        fa.BeillesztAnya(3, 1);
      },
      "!OseE(szulo,gyerek)", "CsaladFa.h"},
-    {"CsaladOnmagaAnyja", [] { csalfa::CsaladFa<int> fa(1); fa.BeillesztTag(1, 1); fa.BeillesztAnya(1, 1); },
+    {"CsaladOnmagaAnyja",
+     [] {
+       csalfa::CsaladFa<int> fa(1);
+       fa.BeillesztTag(1, 1);
+       fa.BeillesztAnya(1, 1);
+     },
      "gyerek!=szulo", "CsaladFa.h"},
-    {"CsaladDefinialatlanApa", [] { csalfa::CsaladFa<int> fa(2); fa.BeillesztTag(1, 1); fa.BeillesztApa(1, 2); },
+    {"CsaladDefinialatlanApa",
+     [] {
+       csalfa::CsaladFa<int> fa(2);
+       fa.BeillesztTag(1, 1);
+       fa.BeillesztApa(1, 2);
+     },
      "1<=szulo && szulo<=TagDb() && DefinialtTagE(szulo)", "CsaladFa.h"},
     {"CsaladOsokTulNagy", [] { csalfa::CsaladFa<int>(2).Osok(3); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
     {"CsaladKozosOsokNulla", [] { csalfa::CsaladFa<int>(2).KozosOsok(1, 0); }, "1<=i && i<=TagDb()", "CsaladFa.h"},

@@ -530,8 +530,8 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_EQ(be.csalad.Apja(1), 2);
   EXPECT_EQ(be.csalad.Anyja(2), 0);
   EXPECT_EQ(be.csalad.Apja(3), 2);
-  EXPECT_EQ(be.figyelmeztetesek, std::vector<std::string>{
-                                     fajl + ":11: figyelmeztetes: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
+  EXPECT_EQ(be.figyelmeztetesek,
+            std::vector<std::string>{fajl + ":11: figyelmeztetes: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
                                             "a kapcsolat kimarad"});
   // Each line alone has no cycle, and no warning.
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::apai).figyelmeztetesek.empty());
@@ -545,7 +545,8 @@ TEST(GedcomCsalad, SokKorGyorsan) {
   for (int i = 1; i <= n; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\n1 FAMC @F" + std::to_string(i) + "@\n";
   // Person 2k-1's father is 2k, 2k's mother is 2k-1: n/2 cycles through both lines.
   for (int i = 1; i <= n; ++i) {
-    ged += "0 @F" + std::to_string(i) + "@ FAM\n1 " + (i % 2 == 1 ? "HUSB @I" + std::to_string(i + 1) : "WIFE @I" + std::to_string(i - 1)) + "@\n";
+    ged += "0 @F" + std::to_string(i) + "@ FAM\n1 " +
+           (i % 2 == 1 ? "HUSB @I" + std::to_string(i + 1) : "WIFE @I" + std::to_string(i - 1)) + "@\n";
   }
   const IdeiglenesMappa mappa;
   const auto kezdet = std::chrono::steady_clock::now();

@@ -29,6 +29,15 @@ namespace {
 using teszt::IdeiglenesMappa;
 using teszt::Tartalom;
 
+// The pieces one after another: chains of operator+ on temporaries make
+// g++ 12 misjudge the copies at -O3 (-Wrestrict), mingw's the most.
+template <class... Reszek>
+std::string Fuz(const Reszek&... reszek) {
+  std::string ki;
+  (ki.append(reszek), ...);
+  return ki;
+}
+
 struct Futas {
   int kilepes;
   std::string ki;
@@ -97,10 +106,10 @@ TEST(Lista, ABemutatoAlakjaban) {
   const auto h = static_cast<std::ptrdiff_t>(fajl.size() / 2);
   const std::string vonalak = std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(38 - h, 0)), '-');
   const std::string vonalak2 = std::string(static_cast<std::size_t>(std::max<std::ptrdiff_t>(37 - h, 0)), '-');
-  EXPECT_EQ(f.ki, vonalak + " " + fajl + " " + vonalak2 +
+  EXPECT_EQ(f.ki, Fuz(vonalak, " ", fajl, " ", vonalak2,
                       " \ntagDb:4\n1 'Anna'->2\tos-szuloje:2\n2 'Bela'->0\tos-szuloje:2\n3 'Emma'->2\tos-szuloje:2\n"
-                      "4 'Feri'->0\tos-szuloje:4\nKapcsolatok szama:2\n" +
-                      std::string(78, '-') + "\n");
+                      "4 'Feri'->0\tos-szuloje:4\nKapcsolatok szama:2\n",
+                      std::string(78, '-'), "\n"));
   const Futas sz = Futtat({"lista", mappa.Fajl("sz.csfa", "1 0\n61 Kis Anna\n")});
   EXPECT_NE(sz.ki.find("\n1 'nev:' Kis Anna' (61) '->0\tos-szuloje:1\n"), std::string::npos) << sz.ki;
   // A control byte of the name stays a visible escape in the heading.
@@ -153,7 +162,7 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"lista", "--", "--nevfa"}, 1, ""},
       {{"gedcom", fa, ""}, 2, "csalfa: ures a kimeneti fajl neve"},
       {{"gedcom", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
-      {{"gedcom", fa, mappa.Ut(".") + "/fa.csfa"}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+      {{"gedcom", fa, Fuz(mappa.Ut("."), "/fa.csfa")}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
       {{"kep", fa, mappa.Ut("fa.csfa.dot")}, 0, ""},
       {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
       {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg vagy .png legyen"},
@@ -180,9 +189,9 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       std::string::npos);
   // A file that cannot be opened is named with the system's reason.
   const std::string nincs = mappa.Ut("nincs.csfa");
-  EXPECT_EQ(Futtat({"adatok", nincs}).hiba, "CsalFa(" + nincs + ") feltoltes.\n" + nincs +
-                                                ": No such file or directory\n"
-                                                "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n");
+  EXPECT_EQ(Futtat({"adatok", nincs}).hiba,
+            Fuz("CsalFa(", nincs, ") feltoltes.\n", nincs,
+                ": No such file or directory\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n"));
 }
 
 TEST(Parancssor, Sugo) {
@@ -307,7 +316,7 @@ TEST(Kep, HosszuNevRovidCimke) {
   const IdeiglenesMappa mappa;
   std::string nev;
   for (int i = 0; i < 6000; ++i) nev += "\xc3\xa1";  // á, two bytes each
-  const std::string fa = mappa.Fajl("fa.csfa", "1 0\n1900 " + nev + "\n");
+  const std::string fa = mappa.Fajl("fa.csfa", Fuz("1 0\n1900 ", nev, "\n"));
   const std::string dot = mappa.Ut("fa.dot");
   ASSERT_EQ(Futtat({"kep", fa, dot}).kilepes, 0);
   const std::string szoveg = Tartalom(dot);
@@ -342,8 +351,8 @@ TEST(KepHalal, CsonkaKepNemCserel) {
   if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
   const IdeiglenesMappa mappa;
   std::string szoveg = "300 299\n";
-  for (int i = 1; i <= 300; ++i) szoveg += "tag" + std::to_string(i) + "\n";
-  for (int i = 2; i <= 300; ++i) szoveg += std::to_string(i) + " " + std::to_string(i / 2) + "\n";
+  for (int i = 1; i <= 300; ++i) szoveg += Fuz("tag", std::to_string(i), "\n");
+  for (int i = 2; i <= 300; ++i) szoveg += Fuz(std::to_string(i), " ", std::to_string(i / 2), "\n");
   const std::string fa = mappa.Fajl("fa.csfa", szoveg);
   const std::string kep = mappa.Fajl("kep.svg", "regi kep\n");
   EXPECT_EXIT(KorlatosKep(fa, kep, mappa.Ut("")), testing::ExitedWithCode(0), "");
@@ -359,7 +368,7 @@ TEST(GedcomParancs, OsszegzesEsElutasitas) {
   const Futas f = Futtat({"gedcom", ged, ki});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
   EXPECT_EQ(f.ki, "szemelyek: 2\nkapcsolatok: 1\ncsaladok: 1\nfigyelmeztetesek: 1\n");
-  EXPECT_EQ(f.hiba, ged + ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\nCsalFa(" + ki + ") mentes.\n");
+  EXPECT_EQ(f.hiba, Fuz(ged, ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\nCsalFa(", ki, ") mentes.\n"));
   EXPECT_EQ(Tartalom(ki), "2 1\n0 Apa\n0 Fiu\n2 1\n");
 
   const std::string regi = mappa.Fajl("regi.csfa", "regi\n");

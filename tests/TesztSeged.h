@@ -26,15 +26,21 @@ class IdeiglenesMappa {
  public:
   IdeiglenesMappa() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string nev = std::string(info->test_suite_name()) + "-" + info->name();
+    // Appended piece by piece: chains of operator+ make g++ 12 misjudge the
+    // copies at -O3 (-Wrestrict).
+    std::string nev = "csalfa-teszt-";
+    nev += info->test_suite_name();
+    nev += '-';
+    nev += info->name();
     for (char& c : nev) {
       if (c == '/') c = '_';
     }
     // A name of its own for every folder: on Windows a removed folder may
     // linger a moment, so a name is never used twice.
     static int sorszam = 0;
-    nev += "-" + std::to_string(++sorszam);
-    utvonal_ = std::filesystem::temp_directory_path() / ("csalfa-teszt-" + nev);
+    nev += '-';
+    nev += std::to_string(++sorszam);
+    utvonal_ = std::filesystem::temp_directory_path() / nev;
     std::filesystem::remove_all(utvonal_);
     std::filesystem::create_directories(utvonal_);
   }

@@ -1,4 +1,5 @@
-// A family with both parents: two forests over the same members, the father line and the mother line, kept acyclic together.
+// A family with both parents: two forests over the same members, the father line and the mother line, kept acyclic
+// together.
 #ifndef CSALFA_CSALADFA_H
 #define CSALFA_CSALADFA_H
 
@@ -192,9 +193,7 @@ class CsaladFa {
     int elozo[2] = {0, 0};
   };
 
-  void Ellenoriz(int i) const {
-    CSALFA_EXPECTS(1<=i && i<=TagDb());
-  }
+  void Ellenoriz(int i) const { CSALFA_EXPECTS(1<=i && i<=TagDb()); }
 
   bool VanGyereke(int i) const {
     const Lanc& l = lancok_[static_cast<std::size_t>(i)];
@@ -275,7 +274,7 @@ class CsaladFa {
     return ki;
   }
 
-  CsalFa<T> apai_;     // the values and the fathers
+  CsalFa<T> apai_;      // the values and the fathers
   CsalFa<Ures> anyai_;  // the mothers
   std::vector<Lanc> lancok_;
 };

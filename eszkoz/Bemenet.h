@@ -1,0 +1,113 @@
+// What a command of the csalfa tool reads: a tree file or a GEDCOM file, as a family with both parents.
+#ifndef ESZKOZ_BEMENET_H
+#define ESZKOZ_BEMENET_H
+
+#include <cstddef>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
+#include <csalfa/Lathato.h>
+#include <csalfa/Lista.h>
+#include <gedcom/Gedcom.h>
+#include <szemely/TSzemely.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+
+// Whether `fajl` is read as GEDCOM: its name ends in .ged, in any case.
+bool GedcomE(const std::string& fajl);
+
+// The switches of a command that reads a tree, and `sajat`, its own.
+std::vector<Kapcsolo> BemenetKapcsolok(std::initializer_list<Kapcsolo> sajat = {});
+
+// Throws ParancsHiba for switches that do not fit the input: --apai,
+// --anyai or --szigoru on a tree file, --nevfa on a GEDCOM file, or both
+// lines at once.
+void KapcsolokIllenek(const Argumentumok& a, const std::string& fajl);
+
+// An input, asked over both parents. A tree file gives a family of fathers
+// alone; a GEDCOM file both parents, or with --apai (--anyai) the tree of one
+// line that `csalfa gedcom` would write.
+template <class T>
+struct Bemenet {
+  csalfa::CsaladFa<T> csalad;
+  gedcom::Hivatkozasok azonositok;  // of a GEDCOM input
+  bool gedcom = false;
+  bool ketSzulo = false;  // a GEDCOM input over both parents
+};
+
+// Loads `fajl` as `a`'s switches say. Writes on k.hibaKi what loading says:
+// the loader's notices for a tree file, the reader's warnings for a GEDCOM
+// file, and why a file is refused (--szigoru refuses one on any warning).
+// Returns whether it loaded.
+bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
+bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k);
+
+// Reads the GEDCOM file `fajl` as a tree of one line, writing its warnings
+// as Betolt does; false, with the reason written, if it is refused.
+bool GedcomVonal(const Argumentumok& a, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
+
+// The tree `fa` as a family: its parents are the fathers. Linear.
+template <class T>
+csalfa::CsaladFa<T> CsaladOf(const CsalFa<T>& fa) {
+  const int n = fa.TagDb();
+  csalfa::CsaladFa<T> cs(n);
+  for (int i = 1; i <= n; ++i) {
+    if (fa.DefinialtTagE(i)) cs.BeillesztTag(i, fa.TagErtek(i));
+  }
+  // From the roots down: no link needs a walk.
+  std::vector<std::size_t> kezdet(static_cast<std::size_t>(n) + 2, 0);
+  for (int i = 1; i <= n; ++i) ++kezdet[static_cast<std::size_t>(fa.TagSzuloje(i)) + 1];
+  for (std::size_t i = 1; i < kezdet.size(); ++i) kezdet[i] += kezdet[i - 1];
+  std::vector<int> gyerekek(static_cast<std::size_t>(n));
+  {
+    std::vector<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
+    for (int i = 1; i <= n; ++i) gyerekek[hely[static_cast<std::size_t>(fa.TagSzuloje(i))]++] = i;
+  }
+  std::vector<int> sor(gyerekek.begin(), gyerekek.begin() + static_cast<std::ptrdiff_t>(kezdet[1]));
+  for (std::size_t k = 0; k < sor.size(); ++k) {
+    const auto x = static_cast<std::size_t>(sor[k]);
+    for (std::size_t j = kezdet[x]; j < kezdet[x + 1]; ++j) {
+      cs.BeillesztApa(gyerekek[j], sor[k]);
+      sor.push_back(gyerekek[j]);
+    }
+  }
+  return cs;
+}
+
+// A member named on the command line: its index in 1..N, or for a GEDCOM
+// input also its cross-reference, as the file writes it. Throws ParancsHiba
+// for any other.
+template <class T>
+int Tag(const std::string& s, const Bemenet<T>& be) {
+  if (be.gedcom && !s.empty() && s.front() == '@') {
+    const int i = be.azonositok.Keres(s);
+    if (i == 0) throw ParancsHiba{"nincs ilyen azonositoju szemely: " + csalfa::Lathato(s)};
+    return i;
+  }
+  return Index(s, be.csalad.TagDb());
+}
+
+// Appends member `i` as the commands write it: its index, for a GEDCOM input
+// its cross-reference, then its value's display form:
+// "3 nev:' Istvan Kovacs' (1905) " or "3 @I2@ nev:' Istvan Kovacs' (1905) ".
+template <class T>
+void TagIr(std::string& ki, int i, const Bemenet<T>& be) {
+  ki += std::to_string(i);
+  ki += ' ';
+  if (be.gedcom) {
+    ki += be.azonositok.Nev(i);
+    ki += ' ';
+  }
+  using csalfa::Megjelenit;
+  Megjelenit(ki, be.csalad.TagErtek(i));
+}
+
+}  // namespace eszkoz
+
+#endif  // ESZKOZ_BEMENET_H

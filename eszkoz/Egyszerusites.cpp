@@ -1,0 +1,115 @@
+// Text folded for searching: case and diacritics dropped, Latin letters to their base letters.
+#include "eszkoz/Egyszerusites.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace eszkoz {
+namespace {
+
+// The base letters of the Latin blocks, lower case, by code point: Latin-1
+// Supplement and Latin Extended-A and -B (U+00C0..U+024F), and Latin Extended
+// Additional (U+1E00..U+1EFF); "" for a code point that is no letter of them.
+// Made from Unicode's canonical decompositions, with the letters that have
+// none (ø, ł, đ, æ, ß, ...) given their usual base. No Unicode library serves
+// Linux and the mingw-w64 build alike from Debian's packages, so the table is
+// the project's own.
+constexpr const char* kLatin[] = {
+    "a",  "a",  "a",  "a",  "a",  "a",  "ae", "c",  "e",  "e", "e",  "e",  "i", "i", "i",  "i",  "d", "n", "o",  "o",
+    "o",  "o",  "o",  "",   "o",  "u",  "u",  "u",  "u",  "y", "th", "ss", "a", "a", "a",  "a",  "a", "a", "ae", "c",
+    "e",  "e",  "e",  "e",  "i",  "i",  "i",  "i",  "d",  "n", "o",  "o",  "o", "o", "o",  "",   "o", "u", "u",  "u",
+    "u",  "y",  "th", "y",  "a",  "a",  "a",  "a",  "a",  "a", "c",  "c",  "c", "c", "c",  "c",  "c", "c", "d",  "d",
+    "d",  "d",  "e",  "e",  "e",  "e",  "e",  "e",  "e",  "e", "e",  "e",  "g", "g", "g",  "g",  "g", "g", "g",  "g",
+    "h",  "h",  "h",  "h",  "i",  "i",  "i",  "i",  "i",  "i", "i",  "i",  "i", "i", "ij", "ij", "j", "j", "k",  "k",
+    "k",  "l",  "l",  "l",  "l",  "l",  "l",  "l",  "l",  "l", "l",  "n",  "n", "n", "n",  "n",  "n", "",  "n",  "n",
+    "o",  "o",  "o",  "o",  "o",  "o",  "oe", "oe", "r",  "r", "r",  "r",  "r", "r", "s",  "s",  "s", "s", "s",  "s",
+    "s",  "s",  "t",  "t",  "t",  "t",  "t",  "t",  "u",  "u", "u",  "u",  "u", "u", "u",  "u",  "u", "u", "u",  "u",
+    "w",  "w",  "y",  "y",  "y",  "z",  "z",  "z",  "z",  "z", "z",  "",   "b", "b", "",   "",   "",  "",  "",   "c",
+    "c",  "",   "d",  "",   "",   "",   "",   "",   "",   "f", "f",  "g",  "",  "",  "",   "i",  "k", "k", "l",  "",
+    "",   "n",  "n",  "o",  "o",  "o",  "",   "",   "p",  "p", "",   "",   "",  "",  "",   "t",  "t", "t", "t",  "u",
+    "u",  "",   "v",  "y",  "y",  "z",  "z",  "",   "",   "",  "",   "",   "",  "",  "",   "",   "",  "",  "",   "",
+    "dz", "dz", "dz", "lj", "lj", "lj", "nj", "nj", "nj", "a", "a",  "i",  "i", "o", "o",  "u",  "u", "u", "u",  "u",
+    "u",  "u",  "u",  "u",  "u",  "",   "a",  "a",  "a",  "a", "",   "",   "",  "",  "g",  "g",  "k", "k", "o",  "o",
+    "o",  "o",  "",   "",   "j",  "dz", "dz", "dz", "g",  "g", "",   "",   "n", "n", "a",  "a",  "",  "",  "",   "",
+    "a",  "a",  "a",  "a",  "e",  "e",  "e",  "e",  "i",  "i", "i",  "i",  "o", "o", "o",  "o",  "r", "r", "r",  "r",
+    "u",  "u",  "u",  "u",  "s",  "s",  "t",  "t",  "",   "",  "h",  "h",  "",  "d", "",   "",   "",  "",  "a",  "a",
+    "e",  "e",  "o",  "o",  "o",  "o",  "o",  "o",  "o",  "o", "y",  "y",  "l", "n", "t",  "j",  "",  "",  "a",  "c",
+    "c",  "l",  "t",  "s",  "z",  "",   "",   "b",  "u",  "",  "e",  "e",  "j", "j", "q",  "q",  "r", "r", "y",  "y",
+};
+
+constexpr const char* kLatinTovabbi[] = {
+    "a", "a", "b", "b", "b",  "b", "b", "b", "c", "c", "d", "d", "d", "d", "d", "d", "d", "d", "d", "d", "e", "e",
+    "e", "e", "e", "e", "e",  "e", "e", "e", "f", "f", "g", "g", "h", "h", "h", "h", "h", "h", "h", "h", "h", "h",
+    "i", "i", "i", "i", "k",  "k", "k", "k", "k", "k", "l", "l", "l", "l", "l", "l", "l", "l", "m", "m", "m", "m",
+    "m", "m", "n", "n", "n",  "n", "n", "n", "n", "n", "o", "o", "o", "o", "o", "o", "o", "o", "p", "p", "p", "p",
+    "r", "r", "r", "r", "r",  "r", "r", "r", "s", "s", "s", "s", "s", "s", "s", "s", "s", "s", "t", "t", "t", "t",
+    "t", "t", "t", "t", "u",  "u", "u", "u", "u", "u", "u", "u", "u", "u", "v", "v", "v", "v", "w", "w", "w", "w",
+    "w", "w", "w", "w", "w",  "w", "x", "x", "x", "x", "y", "y", "z", "z", "z", "z", "z", "z", "h", "t", "w", "y",
+    "",  "",  "",  "",  "ss", "",  "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a", "a",
+    "a", "a", "a", "a", "a",  "a", "a", "a", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e", "e",
+    "e", "e", "i", "i", "i",  "i", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o", "o",
+    "o", "o", "o", "o", "o",  "o", "o", "o", "u", "u", "u", "u", "u", "u", "u", "u", "u", "u", "u", "u", "u", "u",
+    "y", "y", "y", "y", "y",  "y", "y", "y", "",  "",  "",  "",  "",  "",
+};
+
+// Decodes one UTF-8 character at s[i], moving i past it; a byte that begins
+// no valid sequence stands for itself.
+char32_t Kovetkezo(std::string_view s, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(s[i]);
+  std::size_t hossz = 1;
+  char32_t kod = b;
+  if (b >= 0xF0 && b < 0xF8) {
+    hossz = 4;
+    kod = b & 0x07U;
+  } else if (b >= 0xE0) {
+    hossz = 3;
+    kod = b & 0x0FU;
+  } else if (b >= 0xC0) {
+    hossz = 2;
+    kod = b & 0x1FU;
+  } else {
+    ++i;
+    return kod;
+  }
+  if (i + hossz > s.size()) {
+    ++i;
+    return b;
+  }
+  for (std::size_t k = 1; k < hossz; ++k) {
+    const auto c = static_cast<unsigned char>(s[i + k]);
+    if ((c & 0xC0U) != 0x80U) {
+      ++i;
+      return b;
+    }
+    kod = (kod << 6U) | (c & 0x3FU);
+  }
+  i += hossz;
+  return kod;
+}
+
+}  // namespace
+
+std::string Egyszerusit(std::string_view s) {
+  std::string ki;
+  ki.reserve(s.size());
+  for (std::size_t i = 0; i < s.size();) {
+    const std::size_t eleje = i;
+    const char32_t kod = Kovetkezo(s, i);
+    if (kod < 0x80) {
+      const char c = static_cast<char>(kod);
+      ki += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+      continue;
+    }
+    const char* alap = nullptr;
+    if (kod >= 0xC0 && kod < 0x250) alap = kLatin[kod - 0xC0];
+    if (kod >= 0x1E00 && kod < 0x1F00) alap = kLatinTovabbi[kod - 0x1E00];
+    if (alap != nullptr && *alap != '\0') {
+      ki += alap;
+    } else {
+      ki.append(s.substr(eleje, i - eleje));
+    }
+  }
+  return ki;
+}
+
+}  // namespace eszkoz

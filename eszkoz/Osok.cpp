@@ -1,0 +1,46 @@
+// The osok and utodok commands: a member's ancestors or descendants, by generation.
+#include <string>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <szemely/TSzemely.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Kimenet.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+namespace {
+
+template <class T>
+int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
+  Bemenet<T> be;
+  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  const int tag = Tag(a.szavak[1], be);
+  const std::string* nemzedek = a.Ertek("--nemzedek");
+  const int maxTav = nemzedek != nullptr ? NemNegativ(*nemzedek, "--nemzedek") : -1;
+  const auto tagok = felfele ? be.csalad.Osok(tag, maxTav) : be.csalad.Utodok(tag, maxTav);
+  Kimenet ki(k.ki);
+  for (const csalfa::Tavolsag& t : tagok) {
+    ki.Szam(t.tav) << ' ';
+    TagIr(ki.Puffer(), t.tag, be);
+    ki << '\n';
+    ki.Tovabb();
+  }
+  return kRendben;
+}
+
+int Parancs(const std::vector<std::string>& szavak, bool felfele, Kornyezet& k) {
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok({{"--nemzedek", "a nemzedekek szama"}}));
+  SzoDb(a, 2, "egy fafajlt es egy tagot");
+  KapcsolokIllenek(a, a.szavak[0]);
+  return a.Van("--nevfa") ? Leszarmazas<std::string>(a, felfele, k) : Leszarmazas<TSzemely>(a, felfele, k);
+}
+
+}  // namespace
+
+int OsokParancs(const std::vector<std::string>& szavak, Kornyezet& k) { return Parancs(szavak, true, k); }
+int UtodokParancs(const std::vector<std::string>& szavak, Kornyezet& k) { return Parancs(szavak, false, k); }
+
+}  // namespace eszkoz

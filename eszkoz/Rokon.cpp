@@ -1,0 +1,79 @@
+// The rokon command: how one member is related to another, in words.
+#include "eszkoz/Rokon.h"
+
+#include <string>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <szemely/TSzemely.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Kimenet.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+
+std::string RokonsagSzavai(int ga, int gb) {
+  const auto sz = [](int x) { return std::to_string(x); };
+  if (ga == 0 && gb == 0) return "ugyanaz";
+  if (ga == 0) {
+    static const char* const kOsok[] = {"szuloje", "nagyszuloje", "dedszuloje", "ukszuloje", "szepszuloje"};
+    return gb <= 5 ? kOsok[gb - 1] : sz(gb) + ". nemzedekbeli ose";
+  }
+  if (gb == 0) {
+    static const char* const kUtodok[] = {"gyermeke", "unokaja", "dedunokaja", "ukunokaja", "szepunokaja"};
+    return ga <= 5 ? kUtodok[ga - 1] : sz(ga) + ". nemzedekbeli utoda";
+  }
+  if (ga == 1 && gb == 1) return "testvere";
+  if (ga == gb) {
+    static const char* const kUnokatestverek[] = {"unokatestvere", "masodunokatestvere", "harmadunokatestvere"};
+    return ga <= 4 ? kUnokatestverek[ga - 2] : sz(ga - 1) + ". unokatestvere";
+  }
+  if (ga == 1) {
+    static const char* const kOsTestverek[] = {"szulojenek testvere", "nagyszulojenek testvere",
+                                               "dedszulojenek testvere", "ukszulojenek testvere",
+                                               "szepszulojenek testvere"};
+    return gb <= 6 ? kOsTestverek[gb - 2] : sz(gb - 1) + ". nemzedekbeli osenek testvere";
+  }
+  if (gb == 1) {
+    static const char* const kTestverUtodok[] = {"testverenek gyermeke", "testverenek unokaja",
+                                                 "testverenek dedunokaja", "testverenek ukunokaja",
+                                                 "testverenek szepunokaja"};
+    return ga <= 6 ? kTestverUtodok[ga - 2] : "testverenek " + sz(ga - 1) + ". nemzedekbeli utoda";
+  }
+  const int kisebb = ga < gb ? ga : gb;
+  const int kulonbseg = ga < gb ? gb - ga : ga - gb;
+  return sz(kisebb - 1) + ". unokatestvere, " + sz(kulonbseg) + " nemzedekkel " + (ga < gb ? "feljebb" : "lejjebb");
+}
+
+namespace {
+
+template <class T>
+int Rokon(const Argumentumok& a, Kornyezet& k) {
+  Bemenet<T> be;
+  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  const int egyik = Tag(a.szavak[1], be);
+  const int masik = Tag(a.szavak[2], be);
+  // The words come from the first nearest common ancestor, in index order.
+  const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
+  Kimenet ki(k.ki);
+  ki << "rokonsag: a(z) ";
+  ki.Szam(egyik) << ". tag a(z) ";
+  ki.Szam(masik) << ". tag "
+                 << (osok.empty() ? std::string("nem rokonok")
+                                  : RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol))
+                 << '\n';
+  return kRendben;
+}
+
+}  // namespace
+
+int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
+  SzoDb(a, 3, "egy fafajlt es ket tagot");
+  KapcsolokIllenek(a, a.szavak[0]);
+  return a.Van("--nevfa") ? Rokon<std::string>(a, k) : Rokon<TSzemely>(a, k);
+}
+
+}  // namespace eszkoz
