@@ -336,6 +336,15 @@ TEST(CsalFaMentCel, JogokMegmaradnak) {
     EXPECT_EQ(st.st_mode & 07777, mod);
     EXPECT_EQ(Tartalom(fajl), kKisFa);
   }
+  // A new file gets what the umask leaves, as any new file.
+  const IdeiglenesMappa mappa;
+  const mode_t regiMaszk = umask(027);
+  const auto hiba = csalfa::FaMent(mappa.Ut("uj.csfa"), KisFa());
+  umask(regiMaszk);
+  EXPECT_FALSE(hiba.has_value());
+  struct stat st {};
+  ASSERT_EQ(stat(mappa.Ut("uj.csfa").c_str(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, mode_t{0640});
 }
 #endif
 

@@ -16,6 +16,7 @@
 
 #include <szemely/TSzemely.h>
 #include "eszkoz/Parancsok.h"
+#include "eszkoz/Rokon.h"
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
@@ -407,6 +408,184 @@ TEST(Parancsok, MillioNemzedek) {
   const Futas lista = idoben({"lista", "--nevfa", fajl});
   EXPECT_NE(lista.ki.find("\n1000000 't'->999999\tos-szuloje:1\n"), std::string::npos);
   EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki, "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
+}
+
+// Three generations with both parents, written for these tests:
+//
+//   1 Janos Kovacs (1880) + 2 Maria Szabo
+//     3 Istvan (1905) + 5 Anna Lammerhirt      4 Erzsebet + 7 Jozsef
+//       6 Peter + 10 Ilona                       8 Kata + 12 Gabor
+//         9 Bence                                  11 Lili
+//
+// 9 and 11 are second cousins; 5's name has an accent.
+const std::string kKetSzulo =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME Janos /Kov\xC3\xA1"
+    "cs/\n1 BIRT\n2 DATE 1880\n"
+    "0 @I2@ INDI\n1 NAME Maria /Szabo/\n"
+    "0 @I3@ INDI\n1 NAME Istvan /Kovacs/\n1 BIRT\n2 DATE 3 MAR 1905\n1 FAMC @F1@\n"
+    "0 @I4@ INDI\n1 NAME Erzsebet /Kovacs/\n1 FAMC @F1@\n"
+    "0 @I5@ INDI\n1 NAME Anna /L\xC3\xA4mmerhirt/\n"
+    "0 @I6@ INDI\n1 NAME Peter /Kovacs/\n1 FAMC @F2@\n"
+    "0 @I7@ INDI\n1 NAME Jozsef /Toth/\n"
+    "0 @I8@ INDI\n1 NAME Kata /Toth/\n1 FAMC @F3@\n"
+    "0 @I9@ INDI\n1 NAME Bence /Kovacs/\n1 FAMC @F4@\n"
+    "0 @I10@ INDI\n1 NAME Ilona /Varga/\n"
+    "0 @I11@ INDI\n1 NAME Lili /Nagy/\n1 FAMC @F5@\n"
+    "0 @I12@ INDI\n1 NAME Gabor /Nagy/\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I4@\n"
+    "0 @F2@ FAM\n1 HUSB @I3@\n1 WIFE @I5@\n1 CHIL @I6@\n"
+    "0 @F3@ FAM\n1 HUSB @I7@\n1 WIFE @I4@\n1 CHIL @I8@\n"
+    "0 @F4@ FAM\n1 HUSB @I6@\n1 WIFE @I10@\n1 CHIL @I9@\n"
+    "0 @F5@ FAM\n1 HUSB @I12@\n1 WIFE @I8@\n1 CHIL @I11@\n"
+    "0 TRLR\n";
+
+TEST(KetSzulo, KozosOsokEsRokonsag) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  const Futas kozos = Futtat({"kozos", ged, "9", "@I11@"});
+  EXPECT_EQ(kozos.kilepes, 0) << kozos.hiba;
+  EXPECT_EQ(kozos.ki,
+            "kozos os: 1 @I1@ nev:' Janos Kov\xC3\xA1"
+            "cs' (1880) \ntavolsag: 3 es 3 generacio\n"
+            "kozos os: 2 @I2@ nev:' Maria Szabo' (0) \ntavolsag: 3 es 3 generacio\n");
+  // The father line alone, as the tree file of `csalfa gedcom` would answer.
+  EXPECT_EQ(Futtat({"kozos", "--apai", ged, "9", "11"}).ki, "nincs kozos os\n");
+  EXPECT_EQ(Futtat({"kozos", "--anyai", ged, "8", "4"}).ki,
+            "kozos os: 4 @I4@ nev:' Erzsebet Kovacs' (0) \ntavolsag: 1 es 0 generacio\n");
+  const struct {
+    const char* a;
+    const char* b;
+    const char* szavak;
+  } esetek[] = {
+      {"9", "11", "masodunokatestvere"},
+      {"6", "8", "unokatestvere"},
+      {"3", "9", "nagyszuloje"},
+      {"9", "3", "unokaja"},
+      {"4", "6", "szulojenek testvere"},
+      {"6", "4", "testverenek gyermeke"},
+      {"3", "4", "testvere"},
+      {"5", "7", "nem rokonok"},
+      {"9", "9", "ugyanaz"},
+      {"9", "8", "1. unokatestvere, 1 nemzedekkel lejjebb"},
+  };
+  for (const auto& e : esetek) {
+    const Futas f = Futtat({"rokon", ged, e.a, e.b});
+    EXPECT_EQ(f.ki, Fuz("rokonsag: a(z) ", e.a, ". tag a(z) ", e.b, ". tag ", e.szavak, "\n")) << e.a << " " << e.b;
+  }
+}
+
+TEST(KetSzulo, RokonsagSzavai) {
+  const struct {
+    int ga, gb;
+    const char* szavak;
+  } esetek[] = {
+      {0, 1, "szuloje"},
+      {0, 5, "szepszuloje"},
+      {0, 6, "6. nemzedekbeli ose"},
+      {1, 0, "gyermeke"},
+      {5, 0, "szepunokaja"},
+      {7, 0, "7. nemzedekbeli utoda"},
+      {4, 4, "harmadunokatestvere"},
+      {5, 5, "4. unokatestvere"},
+      {1, 6, "szepszulojenek testvere"},
+      {1, 7, "6. nemzedekbeli osenek testvere"},
+      {6, 1, "testverenek szepunokaja"},
+      {7, 1, "testverenek 6. nemzedekbeli utoda"},
+      {2, 5, "1. unokatestvere, 3 nemzedekkel feljebb"},
+      {4, 3, "2. unokatestvere, 1 nemzedekkel lejjebb"},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(eszkoz::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
+}
+
+TEST(KetSzulo, OsokUtodokKeresAdatok) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  EXPECT_EQ(Futtat({"osok", ged, "@I8@"}).ki,
+            "0 8 @I8@ nev:' Kata Toth' (0) \n1 4 @I4@ nev:' Erzsebet Kovacs' (0) \n"
+            "1 7 @I7@ nev:' Jozsef Toth' (0) \n2 1 @I1@ nev:' Janos Kov\xC3\xA1"
+            "cs' (1880) \n"
+            "2 2 @I2@ nev:' Maria Szabo' (0) \n");
+  EXPECT_EQ(Futtat({"utodok", "--nemzedek", "1", ged, "1"}).ki,
+            "0 1 @I1@ nev:' Janos Kov\xC3\xA1"
+            "cs' (1880) \n1 3 @I3@ nev:' Istvan Kovacs' (1905) \n"
+            "1 4 @I4@ nev:' Erzsebet Kovacs' (0) \n");
+  const Futas kovacs = Futtat({"keres", ged, "kovacs"});
+  EXPECT_EQ(kovacs.ki.substr(kovacs.ki.rfind("talalatok")), "talalatok: 5\n");
+  EXPECT_EQ(kovacs.ki.rfind("1 @I1@", 0), 0U);
+  EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ nev:' Anna L\xC3\xA4mmerhirt' (0) \ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", ged, "x\xC3\xA9x"}).ki, "talalatok: 0\n");
+  EXPECT_EQ(Futtat({"adatok", ged}).ki,
+            "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
+  EXPECT_EQ(Futtat({"adatok", "--apai", ged}).ki,
+            "tagok: 12\nkapcsolatok: 6\ncsaladok: 6\ngeneraciok: 4\nlegnagyobb csalad: 5 tag, os: 1\n");
+  // A tree file answers as it always has; its members have no cross-reference.
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  EXPECT_EQ(Futtat({"osok", fa, "5"}).ki,
+            "0 5 nev:' Kis Peti' (1950) \n1 3 nev:' Kis Adam' (1925) \n2 1 nev:' Os Adam' (1900) \n");
+}
+
+TEST(KetSzulo, KapcsolokEsHibak) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.GED", kKetSzulo);
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  const struct {
+    std::vector<std::string> a;
+    std::string uzenet;
+  } esetek[] = {
+      {{"adatok", "--apai", fa}, "csalfa: a --apai csak GEDCOM fajlra ervenyes"},
+      {{"kozos", "--szigoru", fa, "1", "2"}, "csalfa: a --szigoru csak GEDCOM fajlra ervenyes"},
+      {{"adatok", "--nevfa", ged}, "csalfa: a --nevfa GEDCOM fajlra nem ervenyes"},
+      {{"osok", "--apai", "--anyai", ged, "1"}, "csalfa: a --apai es a --anyai egyutt nem ervenyes"},
+      {{"osok", ged, "@I99@"}, "csalfa: nincs ilyen azonositoju szemely: @I99@"},
+      {{"osok", fa, "@I1@"}, "csalfa: a tag indexe nem egesz szam: '@I1@'"},
+      {{"osok", "--nemzedek", "-1", ged, "1"}, "csalfa: a --nemzedek erteke nem nemnegativ egesz szam: '-1'"},
+      {{"kep", "--osok", "1", "--utodok", "2", ged, mappa.Ut("k.dot")},
+       "csalfa: a --csalad, a --osok es a --utodok kozul csak egy adhato meg"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(testing::PrintToString(e.a));
+    const Futas f = Futtat(e.a);
+    EXPECT_EQ(f.kilepes, 2);
+    EXPECT_NE(f.hiba.find(e.uzenet), std::string::npos) << f.hiba;
+  }
+  // Warnings as gedcom writes them; --szigoru refuses on any.
+  const std::string hibas = mappa.Fajl("h.ged", "0 HEAD\n0 @I1@ INDI\n1 FAMC @F9@\n");
+  const Futas figy = Futtat({"adatok", hibas});
+  EXPECT_EQ(figy.kilepes, 0);
+  EXPECT_EQ(figy.hiba, hibas + ":3: figyelmeztetes: nem letezo rekordra mutat: @F9@\n");
+  const Futas szigoru = Futtat({"adatok", "--szigoru", hibas});
+  EXPECT_EQ(szigoru.kilepes, 1);
+  EXPECT_NE(szigoru.hiba.find("csalfa: 1 figyelmeztetes miatt (--szigoru) elutasitva"), std::string::npos);
+  EXPECT_EQ(szigoru.ki, "");
+  const Futas rossz = Futtat({"adatok", mappa.Fajl("r.ged", "0 HAED\n")});
+  EXPECT_EQ(rossz.kilepes, 1);
+  EXPECT_NE(rossz.hiba.find(":1: a fajl nem 0 HEAD rekorddal kezdodik\ncsalfa: a GEDCOM fajl elutasitva"),
+            std::string::npos);
+  // The listing of a GEDCOM file is a line's: the father's, or the mother's.
+  const Futas lista = Futtat({"lista", "--anyai", ged});
+  EXPECT_NE(lista.ki.find("\n8 'nev:' Kata Toth' (0) '->4\tos-szuloje:2\n"), std::string::npos) << lista.ki;
+}
+
+TEST(KetSzulo, KepMindketSzulovel) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  const std::string dot = mappa.Ut("k.dot");
+  ASSERT_EQ(Futtat({"kep", ged, dot}).kilepes, 0);
+  const std::string szoveg = Tartalom(dot);
+  const auto db = [&](const std::string& minta) {
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = szoveg.find(minta, p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  EXPECT_EQ(Szamol(szoveg).csucsok, 12);
+  EXPECT_EQ(Szamol(szoveg).elek, 6);      // the fathers
+  EXPECT_EQ(db(" [style=dashed];"), 6U);  // the mothers
+  EXPECT_NE(szoveg.find("  n4 -> n8 [style=dashed];\n"), std::string::npos);
+  ASSERT_EQ(Futtat({"kep", "--osok", "9", ged, dot}).kilepes, 0);
+  EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 7);
+  ASSERT_EQ(Futtat({"kep", "--apai", "--utodok", "@I1@", ged, dot}).kilepes, 0);
+  EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 5);  // by fathers alone: 1, 3, 4, 6, 9
 }
 
 }  // namespace

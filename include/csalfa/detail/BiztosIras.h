@@ -141,6 +141,7 @@ class BiztosIras {
     if (std::filesystem::is_character_file(allapot) || std::filesystem::is_fifo(allapot)) return AtIr(cel);
 #else
     mode_t mod = 0666;  // less the umask, as for any new file
+    bool volt = false;  // a file is replaced, whose permissions the new one takes
     struct stat sajat {};
     if (::lstat(cel.c_str(), &sajat) == 0) {
       struct stat cele = sajat;
@@ -160,6 +161,7 @@ class BiztosIras {
         if (hibakod) return Hibas(hibakod.message());
       }
       mod = cele.st_mode & 07777;
+      volt = true;
     } else if (errno != ENOENT) {
       return Hibas(errno);
     }
@@ -194,7 +196,7 @@ class BiztosIras {
     hely_ = IdeiglenesFajlok::Felvesz(ideiglenes_);
 #if !defined(_WIN32)
     // The umask may have narrowed what open() was asked for.
-    static_cast<void>(::fchmod(fd_, mod));
+    if (volt) static_cast<void>(::fchmod(fd_, mod));
 #endif
     return true;
   }
