@@ -52,8 +52,11 @@ constexpr const char* kLatinTovabbi[] = {
     "y", "y", "y", "y", "y",  "y", "y", "y", "",  "",  "",  "",  "",  "",
 };
 
-// Decodes one UTF-8 character at s[i], moving i past it; a byte that begins
-// no valid sequence stands for itself.
+// No code point: a byte that begins no valid sequence, kept as it is.
+constexpr char32_t kNemKod = 0x110000;
+
+// Decodes one UTF-8 character at s[i], moving i past it; kNemKod, one byte on,
+// for a byte that begins no valid sequence.
 char32_t Kovetkezo(std::string_view s, std::size_t& i) {
   const auto b = static_cast<unsigned char>(s[i]);
   std::size_t hossz = 1;
@@ -69,17 +72,17 @@ char32_t Kovetkezo(std::string_view s, std::size_t& i) {
     kod = b & 0x1FU;
   } else {
     ++i;
-    return kod;
+    return b < 0x80 ? kod : kNemKod;
   }
   if (i + hossz > s.size()) {
     ++i;
-    return b;
+    return kNemKod;
   }
   for (std::size_t k = 1; k < hossz; ++k) {
     const auto c = static_cast<unsigned char>(s[i + k]);
     if ((c & 0xC0U) != 0x80U) {
       ++i;
-      return b;
+      return kNemKod;
     }
     kod = (kod << 6U) | (c & 0x3FU);
   }
