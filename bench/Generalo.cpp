@@ -1,5 +1,5 @@
 // Command-line generator of benchmark tree files: csalfa_generalo
-// erdo|kevert|lanc|gedcom|gedcom-lanc|gedcom-lanc-forditva N FILE
+// erdo|kevert|lanc|gedcom|gedcom-ket-szulo|gedcom-lanc|gedcom-lanc-forditva N FILE
 #include <cstdlib>
 #include <exception>
 #include <iostream>

@@ -108,8 +108,11 @@ inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<i
 // Writes `szulo` as a GEDCOM 5.5.1 file, as genealogy programs export one: a
 // person record of about ten lines each (name, sex, birth, death, families,
 // change date), persons listed in `sorrend` (member order if empty), then one
-// family record for each parent, with its children.
-inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::vector<int>& sorrend = {}) {
+// family record for each parent, with its children. With `ketSzulo`, the
+// family of x has a wife too, member x - 1: a mother listed before her
+// children, as the father is, so that the pedigree holds no cycle.
+inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::vector<int>& sorrend = {},
+                     bool ketSzulo = false) {
   const int n = static_cast<int>(szulo.size()) - 1;
   std::vector<int> gyerekDb(szulo.size(), 0);
   for (int x = 1; x <= n; ++x) ++gyerekDb[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])];
@@ -151,6 +154,7 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
   for (int x = 1; x <= n; ++x) {
     if (gyerekek[static_cast<std::size_t>(x)].empty()) continue;
     ir("0 @F", szam(x), "@ FAM\n1 HUSB @I", szam(x), "@\n");
+    if (ketSzulo && x > 1) ir("1 WIFE @I", szam(x - 1), "@\n");
     for (const int c : gyerekek[static_cast<std::size_t>(x)]) ir("1 CHIL @I", szam(c), "@\n");
     urit(false);
   }
@@ -172,6 +176,8 @@ inline bool General(const std::string& fajta, int n, const std::string& fajl) {
     Ir(fajl, Lanc(n));
   } else if (fajta == "gedcom") {
     GedcomIr(fajl, Erdo(n));
+  } else if (fajta == "gedcom-ket-szulo") {
+    GedcomIr(fajl, Erdo(n), {}, true);
   } else if (fajta == "gedcom-lanc") {
     GedcomIr(fajl, Lanc(n));
   } else if (fajta == "gedcom-lanc-forditva") {
