@@ -14,7 +14,7 @@
 #endif
 #include <windows.h>
 #else
-#include <signal.h>
+#include <csignal>
 #endif
 
 namespace eszkoz {

@@ -1,8 +1,10 @@
 // GEDCOM values: names and birth years.
 #include "gedcom/Ertekek.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 
 #include "gedcom/Szoveg.h"
@@ -22,15 +24,11 @@ bool HonapE(std::string_view szo) {
   static constexpr std::string_view kKodok[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM", "FLOR", "PRAI",
                                                 "MESS", "THER", "FRUC", "COMP", "TSH",  "CSH",  "KSL",  "TVT",  "SHV",
                                                 "ADR",  "ADS",  "NSN",  "IYR",  "SVN",  "TMZ",  "AAV",  "ELL"};
-  if (szo.size() >= 3) {
-    for (const std::string_view h : kHonapok) {
-      if (EgyenloKisNagy(szo.substr(0, 3), h)) return true;
-    }
-  }
-  for (const std::string_view k : kKodok) {
-    if (EgyenloKisNagy(szo, k)) return true;
-  }
-  return false;
+  const auto egyezik = [](std::string_view szo) {
+    return [szo](std::string_view minta) { return EgyenloKisNagy(szo, minta); };
+  };
+  if (szo.size() >= 3 && std::any_of(std::begin(kHonapok), std::end(kHonapok), egyezik(szo.substr(0, 3)))) return true;
+  return std::any_of(std::begin(kKodok), std::end(kKodok), egyezik(szo));
 }
 
 }  // namespace

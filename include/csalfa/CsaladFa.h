@@ -52,7 +52,7 @@ struct KozosOs {
 // both lines. Every walk is iterative, and visits only the part of the family
 // it answers about.
 template <class T>
-class CsaladFa {
+class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocates, as a tree's move does
  public:
   CsaladFa() : CsaladFa(0) {}
 
@@ -245,7 +245,8 @@ class CsaladFa {
     const auto tovabb = [&](int tag, int tav) {
       if (tag != 0 && latott.insert(tag).second) sor.push_back({tag, tav});
     };
-    for (std::size_t k = 0; k < sor.size(); ++k) {
+    // By index: the queue grows while it is read.
+    for (std::size_t k = 0; k < sor.size(); ++k) {  // NOLINT(modernize-loop-convert)
       const auto [tag, tav] = sor[k];
       if (!latogat(tag, tav)) return;
       if (maxTav >= 0 && tav >= maxTav) continue;
