@@ -2,6 +2,7 @@
 #include "gedcom/Feloldas.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 #include <utility>
 
@@ -33,6 +34,26 @@ struct Hazastars {
   int szemely = 0;
   std::int64_t sor = 0;
 };
+
+// Whether every link of `szulo` goes to a lower index, or every one to a
+// higher one: indices then change one way along every line of parents, which
+// can close no cycle, and linking in index order (or its reverse) links each
+// person before any of its children. Exports that list parents before their
+// children, or after them, need no further check.
+bool EgyIranyu(std::initializer_list<const Tomb<int>*> vonalak, bool& novekvo) {
+  bool lefele = false;  // a parent of lower index
+  bool felfele = false;
+  for (const Tomb<int>* szulo : vonalak) {
+    for (std::size_t p = 1; p < szulo->size(); ++p) {
+      const auto q = static_cast<std::size_t>((*szulo)[p]);
+      if (q == p) return false;  // a person its own parent
+      lefele |= q != 0 && q < p;
+      felfele |= q > p;
+    }
+  }
+  novekvo = !felfele;
+  return !(lefele && felfele);
+}
 
 }  // namespace
 
@@ -102,6 +123,8 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
 
 void KorokBontasa(Vonalszulok& v, const Rekordok& r, Figyelmeztetesek& figy) {
   Tomb<int>& szulo = v.szulo;
+  bool novekvo = true;
+  if (EgyIranyu({&szulo}, novekvo)) return;
   const std::size_t n = szulo.size() - 1;
   Tomb<std::uint8_t> allapot(n + 1, 0);  // 0 unseen, 1 on the walk in progress, 2 done
   const auto neve = [&](std::size_t p) { return Lathato(r.azonositok.Nev(r.szemelyek[p - 1].azon)); };
@@ -135,6 +158,13 @@ CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo) {
   const std::size_t n = r.szemelyek.size();
   CsalFa<TSzemely> fa(static_cast<int>(n));
   for (std::size_t p = 1; p <= n; ++p) fa.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
+  if (bool novekvo = true; EgyIranyu({&szulo}, novekvo)) {
+    for (std::size_t k = 1; k <= n; ++k) {
+      const std::size_t p = novekvo ? k : n + 1 - k;
+      if (szulo[p] != 0) fa.BeillesztKapcs(static_cast<int>(p), szulo[p]);
+    }
+    return fa;
+  }
   Tomb<std::size_t> kezdet(n + 2, 0);
   for (std::size_t p = 1; p <= n; ++p) ++kezdet[static_cast<std::size_t>(szulo[p]) + 1];
   for (std::size_t p = 1; p <= n + 1; ++p) kezdet[p] += kezdet[p - 1];
@@ -224,6 +254,18 @@ void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
 
 csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, Figyelmeztetesek& figy) {
   const std::size_t n = r.szemelyek.size();
+  if (bool novekvo = true; EgyIranyu({&sz.apa.szulo, &sz.anya.szulo}, novekvo)) {
+    csalfa::CsaladFa<TSzemely> csalad(static_cast<int>(n));
+    for (std::size_t p = 1; p <= n; ++p) {
+      csalad.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
+    }
+    for (std::size_t k = 1; k <= n; ++k) {
+      const std::size_t p = novekvo ? k : n + 1 - k;
+      if (sz.apa.szulo[p] != 0) csalad.BeillesztApa(static_cast<int>(p), sz.apa.szulo[p]);
+      if (sz.anya.szulo[p] != 0) csalad.BeillesztAnya(static_cast<int>(p), sz.anya.szulo[p]);
+    }
+    return csalad;
+  }
   Tomb<int> resz;
   Tomb<int> meret;
   ErosenOsszefuggok(sz, resz, meret);

@@ -538,6 +538,21 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::anyai).figyelmeztetesek.empty());
 }
 
+// A person its own father, in a file whose other links all point one way.
+TEST(GedcomCsalad, OnmagaApja) {
+  const std::string ged = "0 HEAD\n0 @I1@ INDI\n0 @I2@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("onmaga.ged", ged);
+  const auto cs = gedcom::GedcomCsaladBeolvas(fajl);
+  ASSERT_TRUE(cs.SikeresE());
+  EXPECT_EQ(cs.csalad.Apja(2), 0);
+  EXPECT_EQ(cs.csalad.Anyja(2), 1);
+  EXPECT_EQ(cs.figyelmeztetesDb, 1U);
+  const auto fa = GedcomBeolvas(fajl);
+  EXPECT_EQ(fa.fa.TagSzuloje(2), 0);
+  EXPECT_EQ(fa.figyelmeztetesDb, 1U);
+}
+
 // Many cycles read in seconds: each link walks only its own cycle.
 TEST(GedcomCsalad, SokKorGyorsan) {
   constexpr int n = 200'000;
