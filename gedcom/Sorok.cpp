@@ -2,6 +2,7 @@
 #include "gedcom/Sorok.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "gedcom/Szoveg.h"
 
@@ -19,6 +20,7 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
     if (poz_ == veg_) {
       veg_ = forras_.Olvas(puffer_.get(), kMeret);
       poz_ = 0;
+      lf_ = nullptr;
       if (veg_ == 0) {
         if (!felig) return false;
         ++sorszam_;
@@ -36,8 +38,19 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
         continue;
       }
     }
-    const char* q = kezdet;
-    while (q < vege && *q != '\n' && *q != '\r') ++q;
+    // The line ends at the first LF or CR: LF found with memchr, which runs
+    // many bytes a step, and a CR looked for only before it. The next LF is
+    // remembered, so that a file of CR line ends is not searched to the end
+    // of the buffer for every line.
+    if (lf_ == nullptr || lf_ < kezdet) {
+      const auto* lf = static_cast<const char*>(std::memchr(kezdet, '\n', static_cast<std::size_t>(vege - kezdet)));
+      lf_ = lf != nullptr ? lf : vege;
+    }
+    const char* q = lf_;
+    if (const auto* cr = static_cast<const char*>(std::memchr(kezdet, '\r', static_cast<std::size_t>(q - kezdet)));
+        cr != nullptr) {
+      q = cr;
+    }
     if (q == vege) {
       toldas_.append(kezdet, q);
       felig = true;

@@ -32,6 +32,7 @@ class Sorok {
   std::unique_ptr<char[]> puffer_;
   std::size_t poz_ = 0;
   std::size_t veg_ = 0;
+  const char* lf_ = nullptr;  // the next LF of the buffer at or after poz_, or its end; nullptr: not looked for
   std::string toldas_;
   bool toldott_ = false;
   bool crUtan_ = false;

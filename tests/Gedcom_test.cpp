@@ -538,6 +538,20 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::anyai).figyelmeztetesek.empty());
 }
 
+// A file of CR line ends alone reads as fast as any: each line's end is found
+// without searching the rest of the file for an LF.
+TEST(Gedcom, CsakCrSorvegekGyorsan) {
+  std::string ged = "0 HEAD\r";
+  for (int i = 1; i <= 100000; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\r1 NAME N\r";
+  const IdeiglenesMappa mappa;
+  const auto kezdet = std::chrono::steady_clock::now();
+  const auto be = GedcomBeolvas(mappa.Fajl("cr.ged", ged));
+  const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagDb(), 100000);
+  EXPECT_LT(ido.count(), 10.0);
+}
+
 // A person its own father, in a file whose other links all point one way.
 TEST(GedcomCsalad, OnmagaApja) {
   const std::string ged = "0 HEAD\n0 @I1@ INDI\n0 @I2@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
