@@ -36,7 +36,7 @@ template <class T>
 bool FaBol(const std::string& fajl, Bemenet<T>& be, Kornyezet& k) {
   CsalFa<T> fa;
   if (!FaBetoltes(fajl, fa, k.hibaKi)) return false;
-  be.csalad = CsaladOf(fa);
+  be.csalad = csalfa::CsaladFa<T>(std::move(fa));
   return true;
 }
 
@@ -77,7 +77,7 @@ bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& b
   if (a.Van("--apai") || a.Van("--anyai")) {
     gedcom::Beolvasott vonal;
     if (!GedcomVonal(a, fajl, vonal, k)) return false;
-    be.csalad = CsaladOf(vonal.fa);
+    be.csalad = csalfa::CsaladFa<TSzemely>(std::move(vonal.fa));
     be.azonositok = std::move(vonal.azonositok);
     return true;
   }

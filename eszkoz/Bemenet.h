@@ -52,34 +52,6 @@ bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<std::string>
 // as Betolt does; false, with the reason written, if it is refused.
 bool GedcomVonal(const Argumentumok& a, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
 
-// The tree `fa` as a family: its parents are the fathers. Linear.
-template <class T>
-csalfa::CsaladFa<T> CsaladOf(const CsalFa<T>& fa) {
-  const int n = fa.TagDb();
-  csalfa::CsaladFa<T> cs(n);
-  for (int i = 1; i <= n; ++i) {
-    if (fa.DefinialtTagE(i)) cs.BeillesztTag(i, fa.TagErtek(i));
-  }
-  // From the roots down: no link needs a walk.
-  std::vector<std::size_t> kezdet(static_cast<std::size_t>(n) + 2, 0);
-  for (int i = 1; i <= n; ++i) ++kezdet[static_cast<std::size_t>(fa.TagSzuloje(i)) + 1];
-  for (std::size_t i = 1; i < kezdet.size(); ++i) kezdet[i] += kezdet[i - 1];
-  std::vector<int> gyerekek(static_cast<std::size_t>(n));
-  {
-    std::vector<std::size_t> hely(kezdet.begin(), kezdet.end() - 1);
-    for (int i = 1; i <= n; ++i) gyerekek[hely[static_cast<std::size_t>(fa.TagSzuloje(i))]++] = i;
-  }
-  std::vector<int> sor(gyerekek.begin(), gyerekek.begin() + static_cast<std::ptrdiff_t>(kezdet[1]));
-  for (std::size_t k = 0; k < sor.size(); ++k) {
-    const auto x = static_cast<std::size_t>(sor[k]);
-    for (std::size_t j = kezdet[x]; j < kezdet[x + 1]; ++j) {
-      cs.BeillesztApa(gyerekek[j], sor[k]);
-      sor.push_back(gyerekek[j]);
-    }
-  }
-  return cs;
-}
-
 // A member named on the command line: its index in 1..N, or for a GEDCOM
 // input also its cross-reference, as the file writes it. Throws ParancsHiba
 // for any other.

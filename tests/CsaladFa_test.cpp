@@ -87,6 +87,23 @@ TEST(CsaladFa, SzuloCsere) {
   EXPECT_EQ(fa.KapcsolatDb(), 10);
 }
 
+// A tree taken over as the father line: its values and parents, and the
+// children lists a walk down needs.
+TEST(CsaladFa, FabolApaiVonal) {
+  TNevFa fa(4);
+  for (int i = 1; i <= 3; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('a' + i)));
+  fa.BeillesztKapcs(2, 1);
+  fa.BeillesztKapcs(3, 1);
+  const CsaladFa<std::string> cs(std::move(fa));
+  EXPECT_EQ(cs.TagDb(), 4);
+  EXPECT_FALSE(cs.DefinialtTagE(4));
+  EXPECT_EQ(cs.TagErtek(3), "d");
+  EXPECT_EQ(cs.Apja(3), 1);
+  EXPECT_EQ(cs.Anyja(3), 0);
+  EXPECT_EQ(cs.KapcsolatDb(), 2);
+  EXPECT_EQ(cs.Utodok(1), (std::vector<Tavolsag>{{1, 0}, {2, 1}, {3, 1}}));
+}
+
 // The naive model: parents as pairs, walks by repeated relaxation.
 struct Modell {
   int n;

@@ -60,10 +60,24 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   // REQUIRES: 0 <= db.
   explicit CsaladFa(int db) : apai_(db), anyai_(db), lancok_(static_cast<std::size_t>(std::max(db, 0)) + 1) {}
 
+  // A family whose fathers are the parents of `apai`, and no mothers: the tree
+  // taken over as the father line, its values not copied. Linear.
+  explicit CsaladFa(CsalFa<T> apai)
+      : apai_(std::move(apai)), anyai_(apai_.TagDb()), lancok_(static_cast<std::size_t>(apai_.TagDb()) + 1) {
+    for (int i = 1; i <= TagDb(); ++i) {
+      if (!DefinialtTagE(i)) continue;
+      anyai_.BeillesztTag(i, Ures{});
+      if (Apja(i) != 0) {
+        Fuz(kApai, i, Apja(i));
+        ++kapcsolatDb_;
+      }
+    }
+  }
+
   int TagDb() const { return apai_.TagDb(); }
 
   // The number of parent links, fathers and mothers.
-  int KapcsolatDb() const { return apai_.KapcsolatDb() + anyai_.KapcsolatDb(); }
+  int KapcsolatDb() const { return kapcsolatDb_; }
 
   // Places `ertek` on slot `i`, which becomes defined.
   // REQUIRES: 1 <= i <= TagDb().
@@ -214,7 +228,16 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
     } else {
       anyai_.BeillesztKapcs(gyerek, szulo);
     }
-    if (regi != 0) Kivesz(vonal, regi, gyerek);
+    if (regi != 0) {
+      Kivesz(vonal, regi, gyerek);
+    } else {
+      ++kapcsolatDb_;
+    }
+    Fuz(vonal, gyerek, szulo);
+  }
+
+  // Puts `gyerek` first in the list of the children of `szulo`.
+  void Fuz(int vonal, int gyerek, int szulo) {
     Lanc& g = lancok_[static_cast<std::size_t>(gyerek)];
     Lanc& sz = lancok_[static_cast<std::size_t>(szulo)];
     g.elozo[vonal] = 0;
@@ -278,6 +301,7 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   CsalFa<T> apai_;      // the values and the fathers
   CsalFa<Ures> anyai_;  // the mothers
   std::vector<Lanc> lancok_;
+  int kapcsolatDb_ = 0;
 };
 
 }  // namespace csalfa
