@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -143,9 +142,9 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   std::vector<KozosOs> KozosOsok(int a, int b) const {
     Ellenoriz(a);
     Ellenoriz(b);
-    std::unordered_map<int, int> aTol;
+    Jelolo aTol(TagDb());
     Bejar(a, -1, true, [&](int tag, int tav) {
-      aTol.emplace(tag, tav);
+      aTol.Beir(tag, tav);
       return true;
     });
     std::vector<KozosOs> legjobbak;
@@ -153,14 +152,14 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
     Bejar(b, -1, true, [&](int tag, int tav) {
       // Distances from b only grow: past the best sum nothing better comes.
       if (legjobb >= 0 && tav > legjobb) return false;
-      const auto it = aTol.find(tag);
-      if (it == aTol.end()) return true;
-      const int osszeg = it->second + tav;
+      const int ga = aTol.Ertek(tag);
+      if (ga < 0) return true;
+      const int osszeg = ga + tav;
       if (legjobb < 0 || osszeg < legjobb) {
         legjobb = osszeg;
         legjobbak.clear();
       }
-      if (osszeg == legjobb) legjobbak.push_back({tag, it->second, tav});
+      if (osszeg == legjobb) legjobbak.push_back({tag, ga, tav});
       return true;
     });
     std::sort(legjobbak.begin(), legjobbak.end(), [](const KozosOs& x, const KozosOs& y) { return x.os < y.os; });
@@ -205,6 +204,44 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
     int elso[2] = {0, 0};       // first child
     int kovetkezo[2] = {0, 0};  // next and previous sibling under the same parent
     int elozo[2] = {0, 0};
+  };
+
+  // Values (0 or more) noted for members, in memory in proportion to the
+  // members noted: hashed while they are few, a table of all members once they
+  // are a sixteenth of them, so that a walk through millions is not slowed by
+  // hashing and one through a few costs no table.
+  class Jelolo {
+   public:
+    explicit Jelolo(int n) : n_(n) {}
+
+    // Notes `ertek` for `tag`; false, changing nothing, if it has one.
+    bool Beir(int tag, int ertek) {
+      if (!tabla_.empty()) {
+        int& hely = tabla_[static_cast<std::size_t>(tag)];
+        if (hely >= 0) return false;
+        hely = ertek;
+        return true;
+      }
+      if (!hasitott_.emplace(tag, ertek).second) return false;
+      if (hasitott_.size() > static_cast<std::size_t>(n_ / 16) + 64) {
+        tabla_.assign(static_cast<std::size_t>(n_) + 1, -1);
+        for (const auto& [t, e] : hasitott_) tabla_[static_cast<std::size_t>(t)] = e;
+        hasitott_ = {};
+      }
+      return true;
+    }
+
+    // The value of `tag`, or -1.
+    int Ertek(int tag) const {
+      if (!tabla_.empty()) return tabla_[static_cast<std::size_t>(tag)];
+      const auto it = hasitott_.find(tag);
+      return it == hasitott_.end() ? -1 : it->second;
+    }
+
+   private:
+    int n_;
+    std::unordered_map<int, int> hasitott_;
+    std::vector<int> tabla_;
   };
 
   void Ellenoriz(int i) const { CSALFA_EXPECTS(1<=i && i<=TagDb()); }
@@ -264,9 +301,10 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   template <class Latogato>
   void Bejar(int kezdet, int maxTav, bool felfele, Latogato&& latogat) const {
     std::vector<Tavolsag> sor{{kezdet, 0}};
-    std::unordered_set<int> latott{kezdet};
+    Jelolo latott(TagDb());
+    latott.Beir(kezdet, 0);
     const auto tovabb = [&](int tag, int tav) {
-      if (tag != 0 && latott.insert(tag).second) sor.push_back({tag, tav});
+      if (tag != 0 && latott.Beir(tag, tav)) sor.push_back({tag, tav});
     };
     // By index: the queue grows while it is read.
     for (std::size_t k = 0; k < sor.size(); ++k) {  // NOLINT(modernize-loop-convert)
