@@ -75,10 +75,8 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 1, "egy fafajlt");
-  KapcsolokIllenek(a, a.szavak[0]);
-  return a.Van("--nevfa") ? Adatok<std::string>(a, k) : Adatok<TSzemely>(a, k);
+  const Argumentumok a = BemenetiParancssor(szavak, 1, "egy fafajlt");
+  return ErtekTipussal(a, [&](auto t) { return Adatok<typename decltype(t)::type>(a, k); });
 }
 
 }  // namespace eszkoz

@@ -66,6 +66,14 @@ void KapcsolokIllenek(const Argumentumok& a, const std::string& fajl) {
   }
 }
 
+Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
+                                std::initializer_list<Kapcsolo> sajat) {
+  Argumentumok a = Bont(szavak, BemenetKapcsolok(sajat));
+  SzoDb(a, db, mik);
+  KapcsolokIllenek(a, a.szavak[0]);
+  return a;
+}
+
 bool GedcomVonal(const Argumentumok& a, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k) {
   be = gedcom::GedcomBeolvas(fajl, a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai);
   return Figyelmeztetesek(a, be, k);

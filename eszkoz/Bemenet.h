@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <initializer_list>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <csalfa/CsalFa0_mo.h>
@@ -29,6 +30,19 @@ std::vector<Kapcsolo> BemenetKapcsolok(std::initializer_list<Kapcsolo> sajat = {
 // --anyai or --szigoru on a tree file, --nevfa on a GEDCOM file, or both
 // lines at once.
 void KapcsolokIllenek(const Argumentumok& a, const std::string& fajl);
+
+// The command line of a command that reads a tree: the input switches and
+// `sajat`, and `db` words, the first the input (`mik` names them for the
+// message when they are not so many), the switches fitting the input.
+Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
+                                std::initializer_list<Kapcsolo> sajat = {});
+
+// Calls `f` with std::type_identity of the value type that `a` names:
+// std::string for --nevfa, TSzemely otherwise.
+template <class Fuggveny>
+int ErtekTipussal(const Argumentumok& a, Fuggveny&& f) {
+  return a.Van("--nevfa") ? f(std::type_identity<std::string>{}) : f(std::type_identity<TSzemely>{});
+}
 
 // An input, asked over both parents. A tree file gives a family of fathers
 // alone; a GEDCOM file both parents, or with --apai (--anyai) the tree of one

@@ -94,21 +94,19 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a =
-      Bont(szavak,
-           BemenetKapcsolok({{"--csalad", "a tag indexe"}, {"--osok", "a tag indexe"}, {"--utodok", "a tag indexe"}}));
-  SzoDb(a, 2, "egy fafajlt es egy kimeneti fajlt");
+      BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
+                         {{"--csalad", "a tag indexe"}, {"--osok", "a tag indexe"}, {"--utodok", "a tag indexe"}});
   const std::string& cel = a.szavak[1];
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
   if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png") {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg vagy .png legyen: " + csalfa::Lathato(cel)};
   }
   NemAzonos(a.szavak[0], cel);
-  KapcsolokIllenek(a, a.szavak[0]);
   if ((a.Ertek("--csalad") != nullptr) + (a.Ertek("--osok") != nullptr) + (a.Ertek("--utodok") != nullptr) > 1) {
     throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
   }
   const std::string_view formatum = std::string_view(kiterjesztes).substr(1);
-  return a.Van("--nevfa") ? Kep<std::string>(a, formatum, k) : Kep<TSzemely>(a, formatum, k);
+  return ErtekTipussal(a, [&](auto t) { return Kep<typename decltype(t)::type>(a, formatum, k); });
 }
 
 }  // namespace eszkoz

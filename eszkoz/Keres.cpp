@@ -43,10 +43,8 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 2, "egy fafajlt es egy mintat");
-  KapcsolokIllenek(a, a.szavak[0]);
-  return a.Van("--nevfa") ? Keres<std::string>(a, k) : Keres<TSzemely>(a, k);
+  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy mintat");
+  return ErtekTipussal(a, [&](auto t) { return Keres<typename decltype(t)::type>(a, k); });
 }
 
 }  // namespace eszkoz

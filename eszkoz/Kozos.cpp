@@ -35,10 +35,8 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 3, "egy fafajlt es ket tagindexet");
-  KapcsolokIllenek(a, a.szavak[0]);
-  return a.Van("--nevfa") ? Kozos<std::string>(a, k) : Kozos<TSzemely>(a, k);
+  const Argumentumok a = BemenetiParancssor(szavak, 3, "egy fafajlt es ket tagindexet");
+  return ErtekTipussal(a, [&](auto t) { return Kozos<typename decltype(t)::type>(a, k); });
 }
 
 }  // namespace eszkoz

@@ -36,10 +36,8 @@ int Lista(const std::string& fajl, Kornyezet& k) {
 }  // namespace
 
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 1, "egy fafajlt");
+  const Argumentumok a = BemenetiParancssor(szavak, 1, "egy fafajlt");
   const std::string& fajl = a.szavak[0];
-  KapcsolokIllenek(a, fajl);
   if (GedcomE(fajl)) {
     // A listing shows one parent a member: the father line, or the mother line.
     gedcom::Beolvasott be;

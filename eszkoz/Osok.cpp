@@ -32,10 +32,9 @@ int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
 }
 
 int Parancs(const std::vector<std::string>& szavak, bool felfele, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok({{"--nemzedek", "a nemzedekek szama"}}));
-  SzoDb(a, 2, "egy fafajlt es egy tagot");
-  KapcsolokIllenek(a, a.szavak[0]);
-  return a.Van("--nevfa") ? Leszarmazas<std::string>(a, felfele, k) : Leszarmazas<TSzemely>(a, felfele, k);
+  const Argumentumok a =
+      BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot", {{"--nemzedek", "a nemzedekek szama"}});
+  return ErtekTipussal(a, [&](auto t) { return Leszarmazas<typename decltype(t)::type>(a, felfele, k); });
 }
 
 }  // namespace

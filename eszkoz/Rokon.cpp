@@ -70,10 +70,8 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 3, "egy fafajlt es ket tagot");
-  KapcsolokIllenek(a, a.szavak[0]);
-  return a.Van("--nevfa") ? Rokon<std::string>(a, k) : Rokon<TSzemely>(a, k);
+  const Argumentumok a = BemenetiParancssor(szavak, 3, "egy fafajlt es ket tagot");
+  return ErtekTipussal(a, [&](auto t) { return Rokon<typename decltype(t)::type>(a, k); });
 }
 
 }  // namespace eszkoz
