@@ -113,9 +113,12 @@ TEST(Lista, ABemutatoAlakjaban) {
                       std::string(78, '-'), "\n"));
   const Futas sz = Futtat({"lista", mappa.Fajl("sz.csfa", "1 0\n61 Kis Anna\n")});
   EXPECT_NE(sz.ki.find("\n1 'nev:' Kis Anna' (61) '->0\tos-szuloje:1\n"), std::string::npos) << sz.ki;
-  // A control byte of the name stays a visible escape in the heading.
+#if !defined(_WIN32)
+  // A control byte of the name stays a visible escape in the heading. (No
+  // Windows file name holds one.)
   const Futas v = Futtat({"lista", "--nevfa", mappa.Fajl("a\tb.csfa", kNevFa)});
   EXPECT_NE(v.ki.find("a\\x09b.csfa"), std::string::npos) << v.ki;
+#endif
 }
 
 TEST(Kozos, KozosOsEsTavolsag) {
