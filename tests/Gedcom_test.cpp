@@ -554,7 +554,8 @@ TEST(Gedcom, CsakCrSorvegekGyorsan) {
 
 // A person its own father, in a file whose other links all point one way.
 TEST(GedcomCsalad, OnmagaApja) {
-  const std::string ged = "0 HEAD\n0 @I1@ INDI\n0 @I2@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
+  const std::string ged =
+      "0 HEAD\n0 @I1@ INDI\n0 @I2@ INDI\n1 FAMC @F1@\n0 @F1@ FAM\n1 HUSB @I2@\n1 WIFE @I1@\n0 TRLR\n";
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Fajl("onmaga.ged", ged);
   const auto cs = gedcom::GedcomCsaladBeolvas(fajl);
