@@ -19,8 +19,7 @@ constexpr Kapcsolo kBemenet[] = {{"--nevfa"}, {"--apai"}, {"--anyai"}, {"--szigo
 // Writes the reader's warnings, and refuses on any with --szigoru.
 template <class Olvasott>
 bool Figyelmeztetesek(const Argumentumok& a, const Olvasott& be, Kornyezet& k) {
-  for (const std::string& f : be.figyelmeztetesek) k.hibaKi << f << '\n';
-  if (!be.tovabbiFigyelmeztetesek.empty()) k.hibaKi << be.tovabbiFigyelmeztetesek << '\n';
+  FigyelmeztetesekIr(be, k.hibaKi);
   if (!be.SikeresE()) {
     k.hibaKi << be.hiba << "\ncsalfa: a GEDCOM fajl elutasitva\n";
     return false;

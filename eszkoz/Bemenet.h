@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <initializer_list>
+#include <ostream>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -61,6 +62,14 @@ struct Bemenet {
 // Returns whether it loaded.
 bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
 bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k);
+
+// Writes the GEDCOM reader's warnings as `csalfa gedcom` writes them: the
+// first ones in full, then the line that counts the rest.
+template <class Olvasott>
+void FigyelmeztetesekIr(const Olvasott& be, std::ostream& hibaKi) {
+  for (const std::string& f : be.figyelmeztetesek) hibaKi << f << '\n';
+  if (!be.tovabbiFigyelmeztetesek.empty()) hibaKi << be.tovabbiFigyelmeztetesek << '\n';
+}
 
 // Reads the GEDCOM file `fajl` as a tree of one line, writing its warnings
 // as Betolt does; false, with the reason written, if it is refused.

@@ -8,6 +8,7 @@
 #include <csalfa/Lathato.h>
 
 #include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
@@ -23,8 +24,7 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   NemAzonos(be, ki);
   const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
   const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
-  for (const std::string& f : olvasott.figyelmeztetesek) k.hibaKi << f << '\n';
-  if (!olvasott.tovabbiFigyelmeztetesek.empty()) k.hibaKi << olvasott.tovabbiFigyelmeztetesek << '\n';
+  FigyelmeztetesekIr(olvasott, k.hibaKi);
   if (!olvasott.SikeresE()) {
     k.hibaKi << olvasott.hiba << '\n'
              << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";

@@ -2,18 +2,11 @@
 #include "eszkoz/Jelzesek.h"
 
 #include <csalfa/detail/BiztosIras.h>
+#include <csalfa/detail/Windows.h>
 
 #include "eszkoz/Folyamat.h"
 
-#if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#include <windows.h>
-#else
+#if !defined(_WIN32)
 #include <csignal>
 #endif
 

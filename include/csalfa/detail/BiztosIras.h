@@ -13,17 +13,12 @@
 #include <string_view>
 #include <system_error>
 
+#include "Windows.h"
+
 #if defined(_WIN32)
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
-#include <windows.h>
 #else
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -130,7 +125,6 @@ class BiztosIras {
 
   // Makes ready to write `cel`; false, with Hiba() set, if it cannot.
   bool Nyit(const std::string& cel) {
-    cel_ = cel;
     if (cel.empty()) return Hibas(std::string("ures fajlnev"));
     std::string vegso = cel;  // the file to replace, past any symbolic links
 #if defined(_WIN32)
@@ -273,10 +267,6 @@ class BiztosIras {
   // Why the last step failed.
   const std::string& Hiba() const { return hiba_; }
 
-  // Whether the target is written through (a device or a FIFO) rather than
-  // replaced.
-  bool AtirasE() const { return atiras_; }
-
  private:
   // Opens a character device or a FIFO to write through it.
   bool AtIr(const std::string& cel) {
@@ -315,7 +305,6 @@ class BiztosIras {
     hely_ = -1;
   }
 
-  std::string cel_;
   std::string vegso_;
   std::string ideiglenes_;
   int fd_ = -1;
