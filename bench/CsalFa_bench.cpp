@@ -1,6 +1,7 @@
 // Benchmarks of loading, querying and copying large trees, with a lean baseline loader to compare.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -23,6 +24,7 @@
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/detail/NagyLapFoglalo.h>
 #include <gedcom/Gedcom.h>
+#include <szemely/TSzemely.h>
 #include "bench/Generalo.h"
 
 namespace {
@@ -271,7 +273,8 @@ void Masolas(benchmark::State& state) {
   state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * kKozepes);
 }
 
-// GEDCOM import: reading a generated export into a person tree.
+// GEDCOM import: reading a generated export into one line of parents, and
+// into the family with both.
 void GedcomBeolvasas(benchmark::State& state, const std::string& fajl) {
   BetoltesMeres(state, fajl, [&] {
     auto be = gedcom::GedcomBeolvas(fajl);
@@ -279,6 +282,57 @@ void GedcomBeolvasas(benchmark::State& state, const std::string& fajl) {
     const auto db = static_cast<std::size_t>(be.fa.TagDb());
     return std::make_pair(std::move(be), db);
   });
+}
+
+void GedcomCsaladBeolvasas(benchmark::State& state, const std::string& fajl) {
+  BetoltesMeres(state, fajl, [&] {
+    auto be = gedcom::GedcomCsaladBeolvas(fajl);
+    if (!be.SikeresE()) std::abort();
+    const auto db = static_cast<std::size_t>(be.csalad.TagDb());
+    return std::make_pair(std::move(be), db);
+  });
+}
+
+// `wc -l` of the file, as a user would time it: the program started, the
+// file read through, its lines counted.
+std::size_t SorSzamlalas(const std::string& fajl) {
+  const pid_t gyerek = fork();
+  if (gyerek == 0) {
+    const int semmi = open("/dev/null", O_WRONLY);
+    if (semmi < 0 || dup2(semmi, 1) < 0) _exit(127);
+    execlp("wc", "wc", "-l", fajl.c_str(), static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  int allapot = 0;
+  if (gyerek < 0 || waitpid(gyerek, &allapot, 0) != gyerek || !WIFEXITED(allapot) || WEXITSTATUS(allapot) != 0) {
+    std::abort();
+  }
+  return 1;
+}
+
+// The same tree as a tree file, written once from the import.
+std::string FaFajlja(const std::string& gedcomFajl) {
+  std::string faFajl = gedcomFajl.substr(0, gedcomFajl.size() - 4) + ".csfa";
+  if (!std::filesystem::exists(faFajl) && !gedcom::GedcomBeolvas(gedcomFajl).fa.CsalFaMent(faFajl)) std::abort();
+  return faFajl;
+}
+
+// GEDCOM import, into the family and into the father line, against `wc -l`
+// and against loading the same tree from its tree file.
+void GedcomArany(benchmark::State& state, const std::string& fajl) {
+  const std::string faFajl = FaFajlja(fajl);
+  const int blokk = static_cast<int>(
+      std::clamp<std::uintmax_t>((32U << 20) / std::max<std::uintmax_t>(std::filesystem::file_size(fajl), 1), 1, 20));
+  Aranyok(
+      state, blokk, {"csalad/wc", "apai/wc", "fafajl/wc"}, [&] { return SorSzamlalas(fajl); },
+      [&] { return gedcom::GedcomCsaladBeolvas(fajl).csalad.TagDb(); },
+      [&] { return gedcom::GedcomBeolvas(fajl).fa.TagDb(); },
+      [&] {
+        CsalFa<TSzemely> fa;
+        fa.CsalFaFeltolt(faFajl);
+        return fa.TagDb();
+      });
+  for (const char* nev : {"csalad/wc", "apai/wc", "fafajl/wc"}) state.counters[nev] = 1 / state.counters[nev];
 }
 
 // Saving the loaded forest, against loading it back (Feltoltes/erdo/1000000).
@@ -339,11 +393,20 @@ int main(int argc, char** argv) try {
   const std::pair<const char*, int> gedcomok[] = {{"gedcom", 10'000},
                                                   {"gedcom", 100'000},
                                                   {"gedcom", 1'000'000},
+                                                  {"gedcom-ket-szulo", 10'000},
+                                                  {"gedcom-ket-szulo", 100'000},
+                                                  {"gedcom-ket-szulo", 1'000'000},
                                                   {"gedcom-lanc", 1'000'000},
                                                   {"gedcom-lanc-forditva", 1'000'000}};
   for (const auto& [fajta, n] : gedcomok) {
+    const std::string fajl = Bemenet(fajta, n);
     const std::string nev = std::string(fajta) + "/" + std::to_string(n);
-    benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, Bemenet(fajta, n))
+    benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, fajl)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(("GedcomArany/" + nev).c_str(), GedcomArany, fajl)
+        ->Iterations(5)
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RunSpecifiedBenchmarks();

@@ -29,6 +29,17 @@ std::string Azonositok::Nev(int id) const {
   return tar_.substr(kezdetek_[i], veg - kezdetek_[i]);
 }
 
+std::size_t Azonositok::Hossz(int id) const {
+  const std::uint64_t l = leirok_[static_cast<std::size_t>(id)];
+  if ((l & kSzamozott) != 0) {
+    std::size_t jegyek = 1;
+    for (std::uint64_t szam = l & 0xFFFFFFFFU; szam >= 10; szam /= 10) ++jegyek;
+    return 2 + elotagok_[(l >> 32) & 0xFF].hossz + jegyek;
+  }
+  const auto i = static_cast<std::size_t>(l);
+  return (i + 1 < kezdetek_.size() ? kezdetek_[i + 1] : tar_.size()) - kezdetek_[i];
+}
+
 bool Azonositok::Szamozott(std::string_view azon, int& id) {
   if (azon.size() < 3 || azon.size() > 16) return false;
   const std::string_view belso = azon.substr(1, azon.size() - 2);

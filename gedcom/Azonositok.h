@@ -34,6 +34,9 @@ class Azonositok {
   // The cross-reference of `id`, as the file writes it.
   std::string Nev(int id) const;
 
+  // The length of that text.
+  std::size_t Hossz(int id) const;
+
   // The number of ids given.
   std::size_t Db() const { return leirok_.size(); }
 

@@ -72,19 +72,20 @@ int SzuletesiEv(std::string_view datum) {
 }
 
 std::string Nev(std::string_view ertek) {
+  // A slash marks the surname, and parts it from the given names as a blank.
+  const auto elvalaszto = [](char c) { return c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
   std::string nev;
-  bool ures = true;  // a blank is due before the next word
-  for (const char c : ertek) {
-    // A slash marks the surname, and parts it from the given names as a blank.
-    if (c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r') {
-      ures = true;
-      continue;
-    }
-    if (ures) nev += ' ';
-    ures = false;
-    nev += c;
+  nev.reserve(ertek.size() + 1);  // one allocation: the name is never longer
+  std::size_t i = 0;
+  for (;;) {
+    while (i < ertek.size() && elvalaszto(ertek[i])) ++i;
+    if (i == ertek.size()) return nev;
+    std::size_t j = i;
+    while (j < ertek.size() && !elvalaszto(ertek[j])) ++j;
+    nev += ' ';
+    nev.append(ertek, i, j - i);
+    i = j;
   }
-  return nev;
 }
 
 }  // namespace gedcom

@@ -100,6 +100,11 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
 // The persons' cross-references, before their values leave the records.
 Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   Hivatkozasok h;
+  h.Foglal(r.szemelyek.size(), [&] {
+    std::size_t hossz = 0;
+    for (const Szemely& sz : r.szemelyek) hossz += sz.azon == Azonositok::kNincs ? 0 : r.azonositok.Hossz(sz.azon);
+    return hossz;
+  }());
   for (const Szemely& sz : r.szemelyek) {
     h.Hozzaad(sz.azon == Azonositok::kNincs ? std::string() : r.azonositok.Nev(sz.azon));
   }

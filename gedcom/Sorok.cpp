@@ -21,6 +21,9 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
       veg_ = forras_.Olvas(puffer_.get(), kMeret);
       poz_ = 0;
       lf_ = nullptr;
+      // Most files end their lines with LF alone: a buffer without a CR
+      // needs no search for one in every line.
+      vanCr_ = veg_ != 0 && std::memchr(puffer_.get(), '\r', veg_) != nullptr;
       if (veg_ == 0) {
         if (!felig) return false;
         ++sorszam_;
@@ -39,7 +42,8 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
       }
     }
     // The line ends at the first LF or CR: LF found with memchr, which runs
-    // many bytes a step, and a CR looked for only before it. The next LF is
+    // many bytes a step, and a CR looked for only before it, in a buffer
+    // that has one. The next LF is
     // remembered, so that a file of CR line ends is not searched to the end
     // of the buffer for every line.
     if (lf_ == nullptr || lf_ < kezdet) {
@@ -47,7 +51,9 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
       lf_ = lf != nullptr ? lf : vege;
     }
     const char* q = lf_;
-    if (const auto* cr = static_cast<const char*>(std::memchr(kezdet, '\r', static_cast<std::size_t>(q - kezdet)));
+    if (const auto* cr = vanCr_
+                             ? static_cast<const char*>(std::memchr(kezdet, '\r', static_cast<std::size_t>(q - kezdet)))
+                             : nullptr;
         cr != nullptr) {
       q = cr;
     }
@@ -72,6 +78,17 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
 }
 
 const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
+  // Nearly every line has the form "1 TAG value": one digit, one blank, a
+  // tag that is no cross-reference. It is read without the general steps.
+  if (s.size() >= 3 && s[0] >= '0' && s[0] <= '9' && s[1] == ' ' && !Ures(s[2]) && s[2] != '@') {
+    std::size_t i = 3;
+    while (i < s.size() && !Ures(s[i])) ++i;
+    sor.szint = s[0] - '0';
+    sor.azon = {};
+    sor.cimke = s.substr(2, i - 2);
+    sor.ertek = Atlep(s.substr(i));
+    return nullptr;
+  }
   s = Atlep(s);
   const std::string_view szint = Szo(s);
   long long v = 0;

@@ -36,6 +36,7 @@ class Sorok {
   std::string toldas_;
   bool toldott_ = false;
   bool crUtan_ = false;
+  bool vanCr_ = false;  // the buffer holds a CR
   std::int64_t sorszam_ = 0;
 };
 

@@ -36,6 +36,11 @@ class Hivatkozasok {
     }
     return 0;
   }
+  // Makes room for `db` members whose cross-references take `hossz` bytes.
+  void Foglal(std::size_t db, std::size_t hossz) {
+    tar_.reserve(hossz);
+    kezdetek_.reserve(db + 2);
+  }
   // Appends the cross-reference of the next member, from 1.
   void Hozzaad(std::string_view azon) {
     if (kezdetek_.empty()) kezdetek_ = {0, 0};

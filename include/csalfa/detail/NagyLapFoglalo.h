@@ -13,21 +13,26 @@
 
 namespace csalfa::detail {
 
-// A standard allocator that takes blocks of 16 MiB and more straight from the
-// kernel, aligned to 2 MiB and marked MADV_HUGEPAGE before they are first
+// A standard allocator that takes blocks of `Kuszob` bytes and more (16 MiB
+// unless asked otherwise) straight from the kernel, aligned to 2 MiB and marked MADV_HUGEPAGE before they are first
 // touched, so that a transparent huge page stands where 512 small pages would.
 // Filling a large table is then bound by memory, not by page faults. Where the
 // kernel offers no huge pages the advice is ignored and the block is an
 // ordinary one. Smaller blocks, and all blocks on other systems, come from
 // std::allocator. Which way a block goes depends on its size alone.
-template <class T>
+template <class T, std::size_t Kuszob = (std::size_t{16} << 20)>
 class NagyLapFoglalo {
  public:
   using value_type = T;
+  template <class U>
+  struct rebind {
+    using other = NagyLapFoglalo<U, Kuszob>;
+  };
 
   NagyLapFoglalo() noexcept = default;
   template <class U>
-  NagyLapFoglalo(const NagyLapFoglalo<U>&) noexcept {}  // NOLINT(google-explicit-constructor): as allocators are
+  NagyLapFoglalo(const NagyLapFoglalo<U, Kuszob>&) noexcept {
+  }  // NOLINT(google-explicit-constructor): as allocators are
 
   T* allocate(std::size_t n) {
 #if defined(__linux__)
@@ -50,16 +55,17 @@ class NagyLapFoglalo {
   }
 
   template <class U>
-  friend bool operator==(const NagyLapFoglalo&, const NagyLapFoglalo<U>&) noexcept {
+  friend bool operator==(const NagyLapFoglalo&, const NagyLapFoglalo<U, Kuszob>&) noexcept {
     return true;
   }
 
  private:
-  // The smallest block given huge pages. Measured: a table of 5 MB loads no
-  // faster on them, and a program that makes and drops such tables in a loop
-  // keeps them faulted in from the heap, but not from mmap; from some tens of
-  // megabytes on, huge pages make loading and copying several times faster.
-  static constexpr std::size_t kNagy = std::size_t{16} << 20;
+  // The smallest block given huge pages. Measured for the tree's own tables:
+  // a table of 5 MB loads no faster on them, and a program that makes and
+  // drops such tables in a loop keeps them faulted in from the heap, but not
+  // from mmap; from some tens of megabytes on, huge pages make loading and
+  // copying several times faster.
+  static constexpr std::size_t kNagy = Kuszob;
   static constexpr std::size_t kLap = std::size_t{2} << 20;  // a huge page
 
   static constexpr bool NagyE(std::size_t n) { return n >= kNagy / sizeof(T); }
