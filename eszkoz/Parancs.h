@@ -30,6 +30,7 @@ using Kezelo = int (*)(const std::vector<std::string>& szavak, Kornyezet& k);
 // One file per command or group of commands; the table of Parancsok.cpp
 // names them with their help.
 int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k);

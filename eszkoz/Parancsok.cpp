@@ -48,6 +48,19 @@ constexpr Parancs kParancsok[] = {
      "A figyelmeztetesek a hibacsatornara mennek, az osszegzes a kimenetre.\n"
      "Elutasitas eseten KI.csfa valtozatlan marad.\n",
      GedcomParancs},
+    {"gedcomba", "gedcomba [kapcsolok] FA KI.ged", "fafajl vagy GEDCOM csalad GEDCOM fajlkent, mas programoknak",
+     "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged KI.ged\n"
+     "\n"
+     "Kiirja a fat GEDCOM 5.5.1 fajlkent (UTF-8), amelyet a csaladfa-programok\n"
+     "beolvasnak: minden tag egy INDI rekord (@I<index>@) a nevevel es, ha nem 0, a\n"
+     "szuletesi evevel; minden apa-anya par, akinek gyereke van, egy FAM rekord.\n"
+     "Fafajlbol a szulok az apak (HUSB), --anyai eseten az anyak (WIFE); GEDCOM\n"
+     "fajlbol mindket szulo, --apai vagy --anyai eseten csak az az egy vonal.\n"
+     "\n"
+     "Perjelet vagy sorveget tartalmazo nevet a GEDCOM nem tud visszaadni: ilyenkor\n"
+     "semmi sem irodik ki, KI.ged valtozatlan marad. A kimenet egeszben irodik ki,\n"
+     "vagy sehogy.\n",
+     GedcombaParancs},
     {"adatok", "adatok [kapcsolok] FA", "tagok, kapcsolatok, csaladok, generaciok, legnagyobb csalad",
      "Hasznalat: csalfa adatok [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
      "\n"

@@ -83,8 +83,11 @@ std::string Nev(std::string_view ertek) {
     std::size_t j = i;
     while (j < ertek.size() && !elvalaszto(ertek[j])) ++j;
     nev += ' ';
-    nev.append(ertek, i, j - i);
-    i = j;
+    // GEDCOM doubles an @ of a value.
+    for (; i < j; ++i) {
+      nev += ertek[i];
+      if (ertek[i] == '@' && i + 1 < j && ertek[i + 1] == '@') ++i;
+    }
   }
 }
 

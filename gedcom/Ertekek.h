@@ -16,7 +16,8 @@ namespace gedcom {
 int SzuletesiEv(std::string_view datum);
 
 // A NAME value as the person record holds it: one blank, then its words, a
-// slash parting them as a blank does, runs of blanks made one:
+// slash parting them as a blank does, runs of blanks made one, a doubled @
+// (GEDCOM's escape of one) read as one:
 // "Henry William Frederick/Windsor/" gives " Henry William Frederick Windsor".
 std::string Nev(std::string_view ertek);
 

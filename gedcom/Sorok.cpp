@@ -42,10 +42,9 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
       }
     }
     // The line ends at the first LF or CR: LF found with memchr, which runs
-    // many bytes a step, and a CR looked for only before it, in a buffer
-    // that has one. The next LF is
-    // remembered, so that a file of CR line ends is not searched to the end
-    // of the buffer for every line.
+    // many bytes a step, and a CR looked for only before it, in a buffer that
+    // has one. The next LF is remembered, so that a file of CR line ends is
+    // not searched to the end of the buffer for every line.
     if (lf_ == nullptr || lf_ < kezdet) {
       const auto* lf = static_cast<const char*>(std::memchr(kezdet, '\n', static_cast<std::size_t>(vege - kezdet)));
       lf_ = lf != nullptr ? lf : vege;

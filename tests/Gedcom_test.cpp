@@ -172,6 +172,8 @@ TEST(Gedcom, SzuletesiEvEsNev) {
       {"csak perjelek", "1 NAME //\n", 0, ""},
       {"CONC", "1 NAME Bartho\n2 CONC lomew /Kis/\n", 0, " Bartholomew Kis"},
       {"CONT", "1 NAME Anna\n2 CONT Maria\n", 0, " Anna Maria"},
+      {"ketszeres @", "1 NAME Kis@@Nagy @@@@ /@@/\n", 0, " Kis@Nagy @@ @"},
+      {"egyedul allo @", "1 NAME a@b\n", 0, " a@b"},
       {"UTF-8", "1 NAME \xC3\x81rp\xC3\xA1\x64 /\xC5\x90s/\n", 0, " \xC3\x81rp\xC3\xA1\x64 \xC5\x90s"},
   };
   for (const auto& eset : esetek) {

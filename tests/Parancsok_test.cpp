@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include <csalfa/FaFajl.h>
 #include <szemely/TSzemely.h>
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
@@ -589,6 +590,117 @@ TEST(KetSzulo, KepMindketSzulovel) {
   EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 7);
   ASSERT_EQ(Futtat({"kep", "--apai", "--utodok", "@I1@", ged, dot}).kilepes, 0);
   EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 5);  // by fathers alone: 1, 3, 4, 6, 9
+}
+
+}  // namespace
+
+namespace {
+
+// Whether two tree files hold the same tree, value for value, link for link.
+void UgyanazAFa(const std::string& a, const std::string& b) {
+  CsalFa<TSzemely> x;
+  CsalFa<TSzemely> y;
+  ASSERT_FALSE(csalfa::FaBetolt(a, x));
+  ASSERT_FALSE(csalfa::FaBetolt(b, y));
+  ASSERT_EQ(x.TagDb(), y.TagDb());
+  for (int i = 1; i <= x.TagDb(); ++i) {
+    EXPECT_EQ(x.TagErtek(i).nev, y.TagErtek(i).nev) << i;
+    EXPECT_EQ(x.TagErtek(i).szam, y.TagErtek(i).szam) << i;
+    EXPECT_EQ(x.TagSzuloje(i), y.TagSzuloje(i)) << i;
+  }
+}
+
+// A tree file out as GEDCOM and back in: the same tree, as a father line and
+// as a mother line.
+TEST(Gedcomba, FafajlOdaVissza) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  for (const char* vonal : {"--apai", "--anyai"}) {
+    SCOPED_TRACE(vonal);
+    const std::string ged = mappa.Ut("fa.ged");
+    const Futas ki = Futtat({"gedcomba", vonal, fa, ged});
+    ASSERT_EQ(ki.kilepes, 0) << ki.hiba;
+    EXPECT_EQ(ki.ki, "szemelyek: 7\nkapcsolatok: 4\n");
+    EXPECT_EQ(ki.hiba, Fuz("CsalFa(", fa, ") feltoltes.\n"));
+    EXPECT_NE(Tartalom(ged).find(std::string(vonal) == "--apai" ? "1 HUSB @I1@\n" : "1 WIFE @I1@\n"),
+              std::string::npos);
+    const std::string vissza = mappa.Ut("vissza.csfa");
+    const Futas be = Futtat({"gedcom", vonal == std::string("--apai") ? "--szigoru" : "--anyai", ged, vissza});
+    ASSERT_EQ(be.kilepes, 0) << be.hiba;
+    EXPECT_NE(be.ki.find("figyelmeztetesek: 0\n"), std::string::npos);
+    UgyanazAFa(fa, vissza);
+  }
+  const Futas nevfa = Futtat({"gedcomba", "--nevfa", mappa.Fajl("nev.csfa", kNevFa), mappa.Ut("nev.ged")});
+  ASSERT_EQ(nevfa.kilepes, 0) << nevfa.hiba;
+  EXPECT_NE(Tartalom(mappa.Ut("nev.ged")).find("0 @I2@ INDI\n1 NAME Bela\n1 FAMS @F1@\n"), std::string::npos);
+}
+
+// A family with both parents out and in again answers alike.
+TEST(Gedcomba, CsaladOdaVissza) {
+  const IdeiglenesMappa mappa;
+  const std::string be = mappa.Fajl("be.ged", kKetSzulo);
+  const std::string ki = mappa.Ut("ki.ged");
+  const Futas f = Futtat({"gedcomba", be, ki});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki, "szemelyek: 12\nkapcsolatok: 12\n");
+  // Every question, "FA" standing for the file asked.
+  const std::vector<std::vector<std::string>> kerdesek = {
+      {"adatok", "FA"},      {"kozos", "FA", "9", "11"}, {"rokon", "FA", "9", "11"}, {"osok", "FA", "11"},
+      {"utodok", "FA", "1"}, {"keres", "FA", "kovacs"},  {"lista", "--anyai", "FA"}, {"kep", "FA", "DOT"}};
+  for (const std::vector<std::string>& kerdes : kerdesek) {
+    SCOPED_TRACE(testing::PrintToString(kerdes));
+    const auto kerdez = [&](const std::string& fajl) {
+      std::vector<std::string> a = kerdes;
+      std::replace(a.begin(), a.end(), std::string("FA"), fajl);
+      std::replace(a.begin(), a.end(), std::string("DOT"), mappa.Ut("kep.dot"));
+      Futas valasz = Futtat(a);
+      EXPECT_EQ(valasz.kilepes, 0) << valasz.hiba;
+      // The listing names its file; the cross-references are @I<index>@ in both.
+      for (std::size_t p; (p = valasz.ki.find(fajl)) != std::string::npos;) valasz.ki.replace(p, fajl.size(), "FA");
+      return valasz.ki + Tartalom(mappa.Ut("kep.dot"));
+    };
+    EXPECT_EQ(kerdez(ki), kerdez(be));
+  }
+}
+
+TEST(Gedcomba, HibakEsElutasitas) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  const std::string ged = mappa.Fajl("be.ged", kKetSzulo);
+  const std::string ki = mappa.Ut("ki.ged");
+  const struct {
+    std::vector<std::string> a;
+    std::string uzenet;
+  } esetek[] = {
+      {{"gedcomba", fa}, "csalfa: a parancs egy fat es egy kimeneti GEDCOM fajlt var"},
+      {{"gedcomba", "--apai", "--anyai", fa, ki}, "csalfa: a --apai es a --anyai egyutt nem ervenyes"},
+      {{"gedcomba", "--szigoru", fa, ki}, "csalfa: a --szigoru csak GEDCOM fajlra ervenyes"},
+      {{"gedcomba", "--nevfa", ged, ki}, "csalfa: a --nevfa GEDCOM fajlra nem ervenyes"},
+      {{"gedcomba", fa, ""}, "csalfa: ures a kimeneti fajl neve"},
+      {{"gedcomba", ged, ged}, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(testing::PrintToString(eset.a));
+    const Futas f = Futtat(eset.a);
+    EXPECT_EQ(f.kilepes, 2);
+    EXPECT_NE(f.hiba.find(eset.uzenet), std::string::npos) << f.hiba;
+  }
+  EXPECT_FALSE(std::filesystem::exists(ki));
+
+  // A name GEDCOM cannot hold: nothing written, the old file kept.
+  const std::string regi = mappa.Fajl("regi.ged", "regi\n");
+  const Futas perjel = Futtat({"gedcomba", mappa.Fajl("p.csfa", "2 1\n1900 Kis Pal\n1920 Kis/Nagy Eva\n2 1\n"), regi});
+  EXPECT_EQ(perjel.kilepes, 1);
+  EXPECT_EQ(perjel.ki, "");
+  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, ": a(z) 2. tag nem irhato GEDCOM-ba: a neve perjelet")),
+            std::string::npos)
+      << perjel.hiba;
+  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, " valtozatlan\n")), std::string::npos);
+  EXPECT_EQ(Tartalom(regi), "regi\n");
+  // The target may not be a directory, as for every output.
+  const Futas mappaba = Futtat({"gedcomba", fa, mappa.Ut("")});
+  EXPECT_EQ(mappaba.kilepes, 1);
+  EXPECT_NE(mappaba.hiba.find("a cel konyvtar, nem fajl"), std::string::npos) << mappaba.hiba;
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
 // Lines are "level [@xref@] tag [value]", parts separated by any run of blanks
 // or tabs; CR, LF and CR LF line ends mix freely; blank lines are skipped; a
 // UTF-8 byte order mark is skipped and UTF-16 is converted to UTF-8. CONC and
-// CONT continue the value of the line they stand under.
+// CONT continue the value of the line they stand under; @@ in a name is one @.
 //
 // A person's parent is the HUSB (WIFE in the mother line) of the first of its
 // families that has one: its FAMC families, those of PEDI birth or none

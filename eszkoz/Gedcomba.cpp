@@ -1,0 +1,81 @@
+// The gedcomba command: a tree file or a family written back out as a GEDCOM file.
+#include <gedcom/GedcomIras.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include <csalfa/CsalFa0_mo.h>
+#include <csalfa/FajlHiba.h>
+#include <csalfa/Lathato.h>
+#include <gedcom/Gedcom.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/FaFajlok.h"
+#include "eszkoz/Kimenet.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+namespace {
+
+// Reports how writing `ki` went, and counts what was written.
+int Eredmeny(const std::optional<csalfa::FajlHiba>& hiba, const std::string& ki, int tagok, int kapcsolatok,
+             Kornyezet& k) {
+  if (hiba) {
+    k.hibaKi << "csalfa: " << csalfa::Lathato(ki) << ": " << hiba->ok << "\ncsalfa: " << csalfa::Lathato(ki)
+             << " valtozatlan\n";
+    return kHibasFajl;
+  }
+  Kimenet kimenet(k.ki);
+  kimenet << "szemelyek: ";
+  kimenet.Szam(tagok) << "\nkapcsolatok: ";
+  kimenet.Szam(kapcsolatok) << '\n';
+  return kRendben;
+}
+
+template <class T>
+int Kapcsolatai(const CsalFa<T>& fa) {
+  int db = 0;
+  for (int i = 1; i <= fa.TagDb(); ++i) db += fa.TagSzuloje(i) != 0 ? 1 : 0;
+  return db;
+}
+
+}  // namespace
+
+int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
+  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
+  SzoDb(a, 2, "egy fat es egy kimeneti GEDCOM fajlt");
+  const std::string& be = a.szavak[0];
+  const std::string& ki = a.szavak[1];
+  if (a.Van("--apai") && a.Van("--anyai")) throw ParancsHiba{"a --apai es a --anyai egyutt nem ervenyes"};
+  if (GedcomE(be)) {
+    KapcsolokIllenek(a, be);
+  } else if (a.Van("--szigoru")) {
+    throw ParancsHiba{"a --szigoru csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(be)};
+  }
+  if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+  NemAzonos(be, ki);
+  const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
+
+  if (!GedcomE(be)) {
+    // A tree file's links are one line: the fathers, or with --anyai the mothers.
+    return ErtekTipussal(a, [&](auto tipus) {
+      CsalFa<typename decltype(tipus)::type> fa;
+      if (!FaBetoltes(be, fa, k.hibaKi)) return static_cast<int>(kHibasFajl);
+      return Eredmeny(gedcom::GedcomMent(ki, fa, vonal), ki, fa.TagDb(), Kapcsolatai(fa), k);
+    });
+  }
+  if (a.Van("--apai") || a.Van("--anyai")) {
+    gedcom::Beolvasott olvasott;
+    if (!GedcomVonal(a, be, olvasott, k)) return kHibasFajl;
+    return Eredmeny(gedcom::GedcomMent(ki, olvasott.fa, vonal), ki, olvasott.fa.TagDb(), Kapcsolatai(olvasott.fa), k);
+  }
+  Bemenet<TSzemely> csalad;
+  if (!Betolt(a, be, csalad, k)) return kHibasFajl;
+  return Eredmeny(gedcom::GedcomMent(ki, csalad.csalad), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), k);
+}
+
+}  // namespace eszkoz

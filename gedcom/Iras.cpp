@@ -1,0 +1,279 @@
+// GEDCOM writer: persons, families and the lines GEDCOM's rules ask for, written durably.
+#include <gedcom/GedcomIras.h>
+
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include <csalfa/detail/BiztosIras.h>
+
+#include "gedcom/Tomb.h"
+
+namespace gedcom {
+namespace {
+
+using csalfa::FajlHiba;
+
+// What the writer needs of a member's value: its name and its year.
+struct Adat {
+  std::string_view nev;
+  int ev = 0;
+};
+
+Adat AdatOf(const TSzemely& sz) {
+  std::string_view nev = sz.nev;
+  while (!nev.empty() && (nev.front() == ' ' || nev.front() == '\t')) nev.remove_prefix(1);
+  while (!nev.empty() && (nev.back() == ' ' || nev.back() == '\t')) nev.remove_suffix(1);
+  return {nev, sz.szam};
+}
+
+Adat AdatOf(const std::string& szo) { return {szo, 0}; }
+
+// Why `a` cannot be written, or nullptr.
+const char* Irhatatlan(const Adat& a) {
+  for (const char c : a.nev) {
+    if (c == '/') return "a neve perjelet tartalmaz, amely vezeteknev jelekent olvasodna vissza";
+    if (c == '\n' || c == '\r') return "a neveben sorvege van";
+  }
+  if (a.ev == std::numeric_limits<int>::min()) return "a szuletesi eve (-2147483648) GEDCOM-ban nem irhato le";
+  return nullptr;
+}
+
+// A line may hold 255 bytes; "1 NAME " and "2 CONC " take 7 of them.
+constexpr std::size_t kErtekHossz = 255 - 7;
+
+bool Ures(char c) { return c == ' ' || c == '\t'; }
+bool Folytatobajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The members a family is written from: each one's value and two parents.
+template <class T>
+struct Forras {
+  int db = 0;
+  const CsalFa<T>* ertekek = nullptr;  // values and definedness
+  std::vector<int> apa;                // by index, 0: none
+  std::vector<int> anya;
+};
+
+class Iro {
+ public:
+  explicit Iro(std::string& ki) : ki_(ki) {}
+
+  void Szam(std::int64_t x) {
+    char szam[24];
+    ki_.append(szam, std::to_chars(szam, szam + sizeof szam, x).ptr);
+  }
+
+  void Mutato(char elotag, int i) {
+    ki_ += '@';
+    ki_ += elotag;
+    Szam(i);
+    ki_ += '@';
+  }
+
+  // "1 NAME <value>" (none for an empty name, which GEDCOM's grammar does not
+  // allow), the value's @ doubled, cut into CONC lines where it
+  // would make the line too long: never inside a character, and between two
+  // characters that are not blanks wherever the value allows, since readers
+  // drop the blanks at the ends of a value.
+  void Nev(std::string_view nev) {
+    if (nev.empty()) return;
+    ki_ += "1 NAME";
+    std::size_t i = 0;
+    while (i < nev.size()) {
+      std::size_t j = i;
+      std::size_t hossz = 0;
+      while (j < nev.size() && hossz + (nev[j] == '@' ? 2 : 1) <= kErtekHossz) hossz += nev[j++] == '@' ? 2 : 1;
+      if (j < nev.size()) {
+        std::size_t k = j;
+        while (k > i && (Folytatobajt(nev[k]) || Ures(nev[k]) || Ures(nev[k - 1]))) --k;
+        if (k == i) {
+          k = j;
+          while (k > i && Folytatobajt(nev[k])) --k;
+        }
+        j = k;
+      }
+      ki_ += ' ';
+      for (; i < j; ++i) {
+        if (nev[i] == '@') ki_ += '@';
+        ki_ += nev[i];
+      }
+      if (i < nev.size()) ki_ += "\n2 CONC";
+    }
+    ki_ += '\n';
+  }
+
+ private:
+  std::string& ki_;
+};
+
+template <class T>
+std::optional<FajlHiba> Ment(const std::string& fajl, const Forras<T>& f) {
+  const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
+  const auto n = static_cast<std::size_t>(f.db);
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (!f.ertekek->DefinialtTagE(static_cast<int>(i)))
+      return hibas("a(z) " + std::to_string(i) + ". tag nem definialt");
+    const T ertek = f.ertekek->TagErtek(static_cast<int>(i));
+    if (const char* ok = Irhatatlan(AdatOf(ertek)); ok != nullptr) {
+      return hibas("a(z) " + std::to_string(i) + ". tag nem irhato GEDCOM-ba: " + ok);
+    }
+  }
+
+  // The families: one for each pair of parents, numbered from 1 in the order
+  // of their first children; csalad[i] is member i's, 0 for none.
+  Tomb<int> csalad(n + 1, 0);
+  Tomb<std::pair<int, int>> szulok(1);  // by family: father and mother
+  {
+    std::unordered_map<std::uint64_t, int> szamok;
+    for (std::size_t i = 1; i <= n; ++i) {
+      const int apa = f.apa[i];
+      const int anya = f.anya[i];
+      if (apa == 0 && anya == 0) continue;
+      const std::uint64_t kulcs =
+          (std::uint64_t{static_cast<std::uint32_t>(apa)} << 32) | static_cast<std::uint32_t>(anya);
+      const auto [hely, uj] = szamok.try_emplace(kulcs, static_cast<int>(szulok.size()));
+      if (uj) szulok.emplace_back(apa, anya);
+      csalad[i] = hely->second;
+    }
+  }
+  const std::size_t m = szulok.size() - 1;
+  // Children by family and families by parent, each in order:
+  // gyerekek[gyKezdet[c] .. gyKezdet[c + 1]) and sajat[sKezdet[p] .. sKezdet[p + 1]).
+  Tomb<std::size_t> gyKezdet(m + 2, 0);
+  Tomb<std::size_t> sKezdet(n + 2, 0);
+  for (std::size_t i = 1; i <= n; ++i) ++gyKezdet[static_cast<std::size_t>(csalad[i]) + 1];
+  for (std::size_t c = 1; c <= m; ++c) {
+    if (szulok[c].first != 0) ++sKezdet[static_cast<std::size_t>(szulok[c].first) + 1];
+    if (szulok[c].second != 0) ++sKezdet[static_cast<std::size_t>(szulok[c].second) + 1];
+  }
+  for (std::size_t c = 1; c <= m + 1; ++c) gyKezdet[c] += gyKezdet[c - 1];
+  for (std::size_t p = 1; p <= n + 1; ++p) sKezdet[p] += sKezdet[p - 1];
+  Tomb<int> gyerekek(gyKezdet[m + 1]);
+  Tomb<int> sajat(sKezdet[n + 1]);
+  {
+    Tomb<std::size_t> hely(gyKezdet.begin(), gyKezdet.end() - 1);
+    for (std::size_t i = 1; i <= n; ++i) gyerekek[hely[static_cast<std::size_t>(csalad[i])]++] = static_cast<int>(i);
+    Tomb<std::size_t> shely(sKezdet.begin(), sKezdet.end() - 1);
+    for (std::size_t c = 1; c <= m; ++c) {
+      for (const int p : {szulok[c].first, szulok[c].second}) {
+        if (p != 0) sajat[shely[static_cast<std::size_t>(p)]++] = static_cast<int>(c);
+      }
+    }
+  }
+
+  // The text goes out in blocks of a fixed size, never held whole.
+  csalfa::detail::BiztosIras iras;
+  if (!iras.Nyit(fajl)) return hibas(iras.Hiba());
+  constexpr std::size_t kBlokk = std::size_t{1} << 20;
+  std::string szoveg;
+  szoveg.reserve(kBlokk + 4096);
+  bool jo = true;
+  const auto urit = [&](bool mindenkepp) {
+    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
+      jo = iras.Ir(szoveg);
+      szoveg.clear();
+    }
+  };
+  Iro iro(szoveg);
+  szoveg +=
+      "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n1 SUBM @U1@\n"
+      "0 @U1@ SUBM\n1 NAME csalfa\n";
+  for (std::size_t i = 1; i <= n && jo; ++i) {
+    szoveg += "0 ";
+    iro.Mutato('I', static_cast<int>(i));
+    szoveg += " INDI\n";
+    const T ertek = f.ertekek->TagErtek(static_cast<int>(i));
+    const Adat a = AdatOf(ertek);
+    iro.Nev(a.nev);
+    if (a.ev != 0) {
+      szoveg += "1 BIRT\n2 DATE ";
+      iro.Szam(a.ev < 0 ? -std::int64_t{a.ev} : a.ev);
+      if (a.ev < 0) szoveg += " BC";
+      szoveg += '\n';
+    }
+    if (csalad[i] != 0) {
+      szoveg += "1 FAMC ";
+      iro.Mutato('F', csalad[i]);
+      szoveg += '\n';
+    }
+    for (std::size_t j = sKezdet[i]; j < sKezdet[i + 1]; ++j) {
+      szoveg += "1 FAMS ";
+      iro.Mutato('F', sajat[j]);
+      szoveg += '\n';
+    }
+    urit(false);
+  }
+  for (std::size_t c = 1; c <= m && jo; ++c) {
+    szoveg += "0 ";
+    iro.Mutato('F', static_cast<int>(c));
+    szoveg += " FAM\n";
+    const auto sor = [&](const char* cimke, int tag) {
+      szoveg += cimke;
+      iro.Mutato('I', tag);
+      szoveg += '\n';
+    };
+    if (szulok[c].first != 0) sor("1 HUSB ", szulok[c].first);
+    if (szulok[c].second != 0) sor("1 WIFE ", szulok[c].second);
+    for (std::size_t j = gyKezdet[c]; j < gyKezdet[c + 1]; ++j) sor("1 CHIL ", gyerekek[j]);
+    urit(false);
+  }
+  szoveg += "0 TRLR\n";
+  urit(true);
+  if (!jo || !iras.Lezar()) return hibas(iras.Hiba());
+  return std::nullopt;
+}
+
+template <class T>
+std::optional<FajlHiba> CsaladbolMent(const std::string& fajl, const csalfa::CsaladFa<T>& cs) {
+  Forras<T> f;
+  f.db = cs.TagDb();
+  f.ertekek = &cs.ApaiFa();
+  f.apa.assign(static_cast<std::size_t>(f.db) + 1, 0);
+  f.anya.assign(static_cast<std::size_t>(f.db) + 1, 0);
+  for (int i = 1; i <= f.db; ++i) {
+    if (!cs.DefinialtTagE(i)) continue;
+    f.apa[static_cast<std::size_t>(i)] = cs.Apja(i);
+    f.anya[static_cast<std::size_t>(i)] = cs.Anyja(i);
+  }
+  return Ment(fajl, f);
+}
+
+template <class T>
+std::optional<FajlHiba> FabolMent(const std::string& fajl, const CsalFa<T>& fa, Vonal vonal) {
+  Forras<T> f;
+  f.db = fa.TagDb();
+  f.ertekek = &fa;
+  f.apa.assign(static_cast<std::size_t>(f.db) + 1, 0);
+  f.anya.assign(static_cast<std::size_t>(f.db) + 1, 0);
+  std::vector<int>& szulo = vonal == Vonal::apai ? f.apa : f.anya;
+  for (int i = 1; i <= f.db; ++i) {
+    if (fa.DefinialtTagE(i)) szulo[static_cast<std::size_t>(i)] = fa.TagSzuloje(i);
+  }
+  return Ment(fajl, f);
+}
+
+}  // namespace
+
+std::optional<FajlHiba> GedcomMent(const std::string& fajl, const csalfa::CsaladFa<TSzemely>& csalad) {
+  return CsaladbolMent(fajl, csalad);
+}
+
+std::optional<FajlHiba> GedcomMent(const std::string& fajl, const csalfa::CsaladFa<std::string>& csalad) {
+  return CsaladbolMent(fajl, csalad);
+}
+
+std::optional<FajlHiba> GedcomMent(const std::string& fajl, const CsalFa<TSzemely>& fa, Vonal vonal) {
+  return FabolMent(fajl, fa, vonal);
+}
+
+std::optional<FajlHiba> GedcomMent(const std::string& fajl, const CsalFa<std::string>& fa, Vonal vonal) {
+  return FabolMent(fajl, fa, vonal);
+}
+
+}  // namespace gedcom

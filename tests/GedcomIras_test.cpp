@@ -1,0 +1,366 @@
+// Tests of the GEDCOM writer: the exact text, GEDCOM's rules for values, refusals, round trips, other readers.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <limits>
+#include <numeric>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <gedcom/Gedcom.h>
+#include <gedcom/GedcomIras.h>
+
+#include "tests/TesztSeged.h"
+
+namespace {
+
+using gedcom::GedcomMent;
+using gedcom::Vonal;
+using teszt::IdeiglenesMappa;
+using teszt::Tartalom;
+
+const std::string kFej =
+    "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n1 SUBM @U1@\n"
+    "0 @U1@ SUBM\n1 NAME csalfa\n";
+
+// A family of persons, each with the father and mother given (0: none),
+// linked parents first, whatever their indices.
+struct Tag {
+  TSzemely ertek;
+  int apa = 0;
+  int anya = 0;
+};
+
+csalfa::CsaladFa<TSzemely> Csalad(const std::vector<Tag>& tagok) {
+  const int n = static_cast<int>(tagok.size());
+  csalfa::CsaladFa<TSzemely> cs(n);
+  for (int i = 1; i <= n; ++i) cs.BeillesztTag(i, tagok[static_cast<std::size_t>(i - 1)].ertek);
+  std::vector<bool> kesz(static_cast<std::size_t>(n) + 1, false);
+  kesz[0] = true;
+  for (bool haladt = true; haladt;) {
+    haladt = false;
+    for (int i = 1; i <= n; ++i) {
+      const Tag& t = tagok[static_cast<std::size_t>(i - 1)];
+      if (kesz[static_cast<std::size_t>(i)] || !kesz[static_cast<std::size_t>(t.apa)] ||
+          !kesz[static_cast<std::size_t>(t.anya)]) {
+        continue;
+      }
+      if (t.apa != 0) cs.BeillesztApa(i, t.apa);
+      if (t.anya != 0) cs.BeillesztAnya(i, t.anya);
+      kesz[static_cast<std::size_t>(i)] = haladt = true;
+    }
+  }
+  return cs;
+}
+
+// Whether two families hold the same values, fathers and mothers.
+void Egyezik(const csalfa::CsaladFa<TSzemely>& vart, const csalfa::CsaladFa<TSzemely>& kapott) {
+  ASSERT_EQ(kapott.TagDb(), vart.TagDb());
+  for (int i = 1; i <= vart.TagDb(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(kapott.TagErtek(i).nev, vart.TagErtek(i).nev);
+    EXPECT_EQ(kapott.TagErtek(i).szam, vart.TagErtek(i).szam);
+    EXPECT_EQ(kapott.Apja(i), vart.Apja(i));
+    EXPECT_EQ(kapott.Anyja(i), vart.Anyja(i));
+  }
+}
+
+// Both parents, one of them, none; two children of one pair, listed apart.
+std::vector<Tag> Mintacsalad() {
+  return {{{1900, " Apa Elso"}, 0, 0},      {{-44, " Anya"}, 0, 0},        {{0, " Gyerek"}, 1, 2},
+          {{1930, "  Csak  apja  "}, 1, 0}, {{1950, " Csak anyja"}, 0, 2}, {{1932, " Testver"}, 1, 2}};
+}
+
+TEST(GedcomIras, CsaladSzovege) {
+  const IdeiglenesMappa mappa;
+  const std::string ki = mappa.Ut("ki.ged");
+  ASSERT_FALSE(GedcomMent(ki, Csalad(Mintacsalad())));
+  EXPECT_EQ(Tartalom(ki), kFej +
+                              "0 @I1@ INDI\n1 NAME Apa Elso\n1 BIRT\n2 DATE 1900\n1 FAMS @F1@\n1 FAMS @F2@\n"
+                              "0 @I2@ INDI\n1 NAME Anya\n1 BIRT\n2 DATE 44 BC\n1 FAMS @F1@\n1 FAMS @F3@\n"
+                              "0 @I3@ INDI\n1 NAME Gyerek\n1 FAMC @F1@\n"
+                              "0 @I4@ INDI\n1 NAME Csak  apja\n1 BIRT\n2 DATE 1930\n1 FAMC @F2@\n"
+                              "0 @I5@ INDI\n1 NAME Csak anyja\n1 BIRT\n2 DATE 1950\n1 FAMC @F3@\n"
+                              "0 @I6@ INDI\n1 NAME Testver\n1 BIRT\n2 DATE 1932\n1 FAMC @F1@\n"
+                              "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 CHIL @I6@\n"
+                              "0 @F2@ FAM\n1 HUSB @I1@\n1 CHIL @I4@\n"
+                              "0 @F3@ FAM\n1 WIFE @I2@\n1 CHIL @I5@\n"
+                              "0 TRLR\n");
+}
+
+// A tree's links are one line: HUSB, or WIFE for a mother line; a name tree's
+// words have no year.
+TEST(GedcomIras, EgyVonal) {
+  const IdeiglenesMappa mappa;
+  CsalFa<std::string> fa(3);
+  fa.BeillesztTag(1, "Nagyszulo");
+  fa.BeillesztTag(2, "Szulo");
+  fa.BeillesztTag(3, "Unoka");
+  fa.BeillesztKapcs(2, 1);
+  fa.BeillesztKapcs(3, 2);
+  const std::string ki = mappa.Ut("ki.ged");
+  const std::string rekordok =
+      "0 @I1@ INDI\n1 NAME Nagyszulo\n1 FAMS @F1@\n0 @I2@ INDI\n1 NAME Szulo\n1 FAMC @F1@\n1 FAMS @F2@\n"
+      "0 @I3@ INDI\n1 NAME Unoka\n1 FAMC @F2@\n";
+  ASSERT_FALSE(GedcomMent(ki, fa, Vonal::apai));
+  EXPECT_EQ(Tartalom(ki),
+            kFej + rekordok + "0 @F1@ FAM\n1 HUSB @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 HUSB @I2@\n1 CHIL @I3@\n0 TRLR\n");
+  ASSERT_FALSE(GedcomMent(ki, fa, Vonal::anyai));
+  EXPECT_EQ(Tartalom(ki),
+            kFej + rekordok + "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I2@\n0 @F2@ FAM\n1 WIFE @I2@\n1 CHIL @I3@\n0 TRLR\n");
+}
+
+// The NAME lines of a name, and what the reader makes of them.
+std::vector<std::string> NevSorai(const std::string& szoveg) {
+  std::vector<std::string> sorok;
+  std::istringstream be(szoveg);
+  bool benne = false;
+  for (std::string sor; std::getline(be, sor);) {
+    if (sor.rfind("1 NAME", 0) == 0 && sor != "1 NAME csalfa") {
+      benne = true;
+    } else if (sor.rfind("2 CONC", 0) != 0) {
+      benne = false;
+    }
+    if (benne) sorok.push_back(sor);
+  }
+  return sorok;
+}
+
+TEST(GedcomIras, ErtekekSzabalyai) {
+  const std::string hosszu = [] {
+    std::string s;
+    for (int i = 0; i < 60; ++i) s += " Bartholomew";  // 720 bytes, a blank every 12
+    return s;
+  }();
+  const std::string ekezetes = [] {
+    std::string s = " ";
+    for (int i = 0; i < 200; ++i) s += "\xC3\x81";  // 400 bytes of two-byte letters, no blank
+    return s;
+  }();
+  const std::string kukacos = " " + std::string(200, '@');  // 400 bytes once doubled
+  const struct {
+    const char* nev;
+    std::string ertek;
+    bool pontos;  // else only checked for length and read back
+    std::vector<std::string> sorok;
+  } esetek[] = {
+      {"szelek nelkul", " Kis  Pal  ", true, {"1 NAME Kis  Pal"}},
+      {"kukac ketszer", " Kis@Nagy", true, {"1 NAME Kis@@Nagy"}},
+      {"ures: nincs NAME", "", true, {}},
+      {"csak szokoz: nincs NAME", "   ", true, {}},
+      {"hosszu, szokozoknel nem vagva", hosszu, false, {}},
+      {"ket bajtos betuk, betun belul nem vagva", ekezetes, false, {}},
+      {"kukacok, par kozepen nem vagva", kukacos, false, {}},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const IdeiglenesMappa mappa;
+    const std::string ki = mappa.Ut("ki.ged");
+    CsalFa<TSzemely> fa(1);
+    fa.BeillesztTag(1, TSzemely(0, eset.ertek));
+    ASSERT_FALSE(GedcomMent(ki, fa, Vonal::apai));
+    const std::vector<std::string> sorok = NevSorai(Tartalom(ki));
+    if (eset.pontos) {
+      EXPECT_EQ(sorok, eset.sorok);
+    } else {
+      EXPECT_GT(sorok.size(), 1U);
+    }
+    std::string osszefuzott;
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+      const std::string& sor = sorok[i];
+      EXPECT_LE(sor.size(), 255U) << sor;
+      if (i > 0) {
+        const std::string darab = sor.substr(7);
+        EXPECT_NE(darab.front(), ' ');
+        EXPECT_NE(static_cast<unsigned char>(darab.front()) & 0xC0, 0x80);
+        EXPECT_NE(sorok[i - 1].back(), ' ');
+      }
+      osszefuzott += sor.substr(std::min<std::size_t>(sor.size(), 7));
+    }
+    EXPECT_EQ(std::count(osszefuzott.begin(), osszefuzott.end(), '@') % 2, 0);
+    const gedcom::Beolvasott vissza = gedcom::GedcomBeolvas(ki);
+    ASSERT_TRUE(vissza.SikeresE()) << vissza.hiba;
+    EXPECT_TRUE(vissza.figyelmeztetesek.empty());
+    std::string vart;  // the import's form: one blank before each word
+    std::istringstream szavak(eset.ertek);
+    for (std::string szo; szavak >> szo;) vart += " " + szo;
+    EXPECT_EQ(vissza.fa.TagErtek(1).nev, vart);
+  }
+}
+
+// What GEDCOM cannot hold is refused before anything is written, naming the
+// member, and the target keeps what it held.
+TEST(GedcomIras, Elutasitasok) {
+  const struct {
+    const char* nev;
+    TSzemely ertek;
+    std::string ok;
+  } esetek[] = {
+      {"perjel", {1900, " Kis /Pal/"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neve perjelet tartalmaz"},
+      {"sorvege", {1900, " Kis\nPal"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neveben sorvege van"},
+      {"kocsivissza", {1900, " Kis\rPal"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neveben sorvege van"},
+      {"legkisebb ev", {std::numeric_limits<int>::min(), " Kis"}, "a(z) 2. tag nem irhato GEDCOM-ba: a szuletesi eve"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    const IdeiglenesMappa mappa;
+    const std::string ki = mappa.Fajl("ki.ged", "regi");
+    CsalFa<TSzemely> fa(3);
+    fa.BeillesztTag(1, {1, " A"});
+    fa.BeillesztTag(2, eset.ertek);
+    fa.BeillesztTag(3, {3, " C"});
+    const auto hiba = GedcomMent(ki, fa, Vonal::apai);
+    ASSERT_TRUE(hiba);
+    EXPECT_EQ(hiba->ok.rfind(eset.ok, 0), 0U) << hiba->ok;
+    EXPECT_EQ(Tartalom(ki), "regi");
+  }
+  const IdeiglenesMappa mappa;
+  CsalFa<TSzemely> lyukas(2);
+  lyukas.BeillesztTag(1, {1, " A"});
+  const auto hiba = GedcomMent(mappa.Ut("ki.ged"), lyukas, Vonal::apai);
+  ASSERT_TRUE(hiba);
+  EXPECT_EQ(hiba->ok, "a(z) 2. tag nem definialt");
+  ASSERT_TRUE(GedcomMent(mappa.Ut(""), Csalad(Mintacsalad())));  // a directory is no file to replace
+}
+
+// A random person in the import's form: one blank before each word, any year.
+// Some names are long enough for CONC lines, if `hosszuIs`.
+TSzemely VeletlenSzemely(std::mt19937& gen, bool hosszuIs) {
+  static const char* const kSzavak[] = {"Kis", "Nagy", "\xC3\x81rp\xC3\xA1\x64", "a@b", "@", "O'Brien", "Bartholomew"};
+  std::string nev;
+  const int szoDb = std::uniform_int_distribution<int>(0, 4)(gen);
+  for (int i = 0; i < szoDb; ++i) nev += std::string(" ") + kSzavak[gen() % std::size(kSzavak)];
+  if (hosszuIs && gen() % 10 == 0) {
+    for (int i = 0; i < 40; ++i) nev += std::string(" ") + kSzavak[gen() % std::size(kSzavak)];  // beyond a line
+  }
+  static const int kEvek[] = {
+      0, 1, -1, 1066, -44, std::numeric_limits<int>::max(), std::numeric_limits<int>::min() + 1};
+  const int ev =
+      gen() % 2 == 0 ? kEvek[gen() % std::size(kEvek)] : std::uniform_int_distribution<int>(-3000, 3000)(gen);
+  return {ev, nev};
+}
+
+// Members in a random order of indices, each with parents among those made
+// before it: no cycle, links of either direction.
+std::vector<Tag> VeletlenCsalad(std::mt19937& gen, int n, bool ketSzulo, bool hosszuIs = true) {
+  std::vector<int> sorrend(static_cast<std::size_t>(n));
+  std::iota(sorrend.begin(), sorrend.end(), 1);
+  std::shuffle(sorrend.begin(), sorrend.end(), gen);
+  std::vector<Tag> tagok(static_cast<std::size_t>(n));
+  for (int k = 0; k < n; ++k) {
+    Tag& t = tagok[static_cast<std::size_t>(sorrend[static_cast<std::size_t>(k)] - 1)];
+    t.ertek = VeletlenSzemely(gen, hosszuIs);
+    const auto elobbi = [&] { return k == 0 || gen() % 4 == 0 ? 0 : sorrend[gen() % static_cast<unsigned>(k)]; };
+    t.apa = elobbi();
+    t.anya = ketSzulo ? elobbi() : 0;
+    if (t.anya == t.apa) t.anya = 0;
+  }
+  return tagok;
+}
+
+TEST(GedcomIras, OdaVisszaVeletlenFakon) {
+  std::mt19937 gen(20261216);
+  for (int kor = 0; kor < 40; ++kor) {
+    SCOPED_TRACE(kor);
+    const IdeiglenesMappa mappa;
+    const std::string ki = mappa.Ut("ki.ged");
+    const int n = std::uniform_int_distribution<int>(1, 60)(gen);
+    const csalfa::CsaladFa<TSzemely> csalad = Csalad(VeletlenCsalad(gen, n, true));
+    ASSERT_FALSE(GedcomMent(ki, csalad));
+    const gedcom::CsaladBeolvasott vissza = gedcom::GedcomCsaladBeolvas(ki);
+    ASSERT_TRUE(vissza.SikeresE()) << vissza.hiba;
+    EXPECT_EQ(vissza.figyelmeztetesDb, 0U);
+    Egyezik(csalad, vissza.csalad);
+
+    // One line, as a father line and as a mother line.
+    const CsalFa<TSzemely> fa = Csalad(VeletlenCsalad(gen, n, false)).ApaiFa();
+    for (const Vonal vonal : {Vonal::apai, Vonal::anyai}) {
+      ASSERT_FALSE(GedcomMent(ki, fa, vonal));
+      const gedcom::Beolvasott egy = gedcom::GedcomBeolvas(ki, vonal);
+      ASSERT_TRUE(egy.SikeresE()) << egy.hiba;
+      EXPECT_EQ(egy.figyelmeztetesDb, 0U);
+      ASSERT_EQ(egy.fa.TagDb(), n);
+      for (int i = 1; i <= n; ++i) {
+        EXPECT_EQ(egy.fa.TagErtek(i).nev, fa.TagErtek(i).nev);
+        EXPECT_EQ(egy.fa.TagErtek(i).szam, fa.TagErtek(i).szam);
+        EXPECT_EQ(egy.fa.TagSzuloje(i), fa.TagSzuloje(i));
+      }
+    }
+  }
+}
+
+// Widely used readers of other ecosystems read the file without complaint,
+// with the same persons and parents: Perl's Gedcom module and npm's
+// parse-gedcom, through the scripts of tests/gedcom-olvasok. Where one is
+// missing the test is skipped, but never in CI, which installs both.
+TEST(GedcomIras, MasOlvasok) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "a Perl es a node olvasoi csak Linuxon futnak itt";
+#else
+  const bool ci = std::getenv("CI") != nullptr;
+  const std::string mappaNev = CSALFA_TESZT_FORRAS "/gedcom-olvasok";
+  const std::string nodeUt = "NODE_PATH='" CSALFA_NODE_MODULOK "' ";
+  const struct {
+    const char* nev;
+    std::string proba;
+    std::string parancs;
+  } olvasok[] = {
+      {"Perl Gedcom (libgedcom-perl)", "perl -MGedcom -e 1", "perl '" + mappaNev + "/olvas.pl' "},
+      {"npm parse-gedcom", nodeUt + "node -e \"require('parse-gedcom')\"",
+       nodeUt + "node '" + mappaNev + "/olvas.js' "},
+  };
+  std::mt19937 gen(1216);
+  // No CONC line: the grammar of both readers has none under NAME.
+  std::vector<Tag> tagok = VeletlenCsalad(gen, 300, true, false);
+  // Perl's module takes a value that begins and ends with @ ("@@ Kis @@")
+  // for a pointer, as lax readers do; such a name is left out of this check.
+  for (Tag& t : tagok) {
+    if (t.ertek.nev.size() > 1 && t.ertek.nev[1] == '@' && t.ertek.nev.back() == '@') t.ertek.nev += " Kis";
+  }
+  std::vector<Tag> minta = Mintacsalad();
+  tagok.insert(tagok.end(), minta.begin(), minta.end());
+  for (std::size_t i = 300; i < tagok.size(); ++i) {
+    for (int* szulo : {&tagok[i].apa, &tagok[i].anya}) *szulo += *szulo != 0 ? 300 : 0;
+  }
+  const csalfa::CsaladFa<TSzemely> csalad = Csalad(tagok);
+  const IdeiglenesMappa mappa;
+  const std::string ki = mappa.Ut("ki.ged");
+  ASSERT_FALSE(GedcomMent(ki, csalad));
+  std::string vart;
+  for (int i = 1; i <= csalad.TagDb(); ++i) {
+    const TSzemely sz = csalad.TagErtek(i);
+    std::string nev = sz.nev;
+    nev.erase(0, std::min(nev.find_first_not_of(' '), nev.size()));
+    nev.erase(std::min(nev.find_last_not_of(' ') + 1, nev.size()));
+    std::string doubled;  // the readers give a value as written, its @ doubled
+    for (const char c : nev) doubled += c == '@' ? std::string("@@") : std::string(1, c);
+    const std::string ev = sz.szam == 0  ? ""
+                           : sz.szam < 0 ? std::to_string(-static_cast<long long>(sz.szam)) + " BC"
+                                         : std::to_string(sz.szam);
+    const auto azon = [](int t) { return t == 0 ? std::string() : "I" + std::to_string(t); };
+    for (const std::string& mezo : {azon(i), doubled, ev, azon(csalad.Apja(i))}) vart.append(mezo).append("|");
+    vart.append(azon(csalad.Anyja(i))).append("\n");
+  }
+  std::string hianyzik;
+  for (const auto& olvaso : olvasok) {
+    SCOPED_TRACE(olvaso.nev);
+    if (std::system((olvaso.proba + " >/dev/null 2>&1").c_str()) != 0) {
+      if (ci) ADD_FAILURE() << olvaso.nev << " nincs telepitve, pedig CI alatt kotelezo";
+      hianyzik += hianyzik.empty() ? olvaso.nev : std::string(", ") + olvaso.nev;
+      continue;
+    }
+    const std::string kimenet = mappa.Ut("kimenet.txt");
+    std::string parancs = olvaso.parancs;
+    parancs.append("'").append(ki).append("' >'").append(kimenet).append("' 2>&1");
+    ASSERT_EQ(std::system(parancs.c_str()), 0) << Tartalom(kimenet);
+    EXPECT_EQ(Tartalom(kimenet), vart);
+  }
+  if (!hianyzik.empty() && !ci) GTEST_SKIP() << "nincs telepitve: " << hianyzik;
+#endif
+}
+
+}  // namespace
