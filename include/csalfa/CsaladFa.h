@@ -11,6 +11,7 @@
 
 #include "CsalFa0_mo.h"
 #include "detail/Elofeltetel.h"
+#include "detail/NagyLapFoglalo.h"
 
 namespace csalfa {
 
@@ -338,7 +339,7 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
 
   CsalFa<T> apai_;      // the values and the fathers
   CsalFa<Ures> anyai_;  // the mothers
-  std::vector<Lanc> lancok_;
+  std::vector<Lanc, detail::NagyLapFoglalo<Lanc>> lancok_;  // large as the father line's table, so on huge pages too
   int kapcsolatDb_ = 0;
 };
 
