@@ -337,8 +337,8 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
     return ki;
   }
 
-  CsalFa<T> apai_;      // the values and the fathers
-  CsalFa<Ures> anyai_;  // the mothers
+  CsalFa<T> apai_;                                          // the values and the fathers
+  CsalFa<Ures> anyai_;                                      // the mothers
   std::vector<Lanc, detail::NagyLapFoglalo<Lanc>> lancok_;  // large as the father line's table, so on huge pages too
   int kapcsolatDb_ = 0;
 };
