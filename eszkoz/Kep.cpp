@@ -1,8 +1,10 @@
 // The kep command: a tree drawn, as DOT text or through Graphviz as SVG or PNG, written durably.
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
@@ -14,19 +16,22 @@
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Csoportok.h"
 #include "eszkoz/Dot.h"
+#include "eszkoz/Egyszerusites.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Folyamat.h"
+#include "eszkoz/Oldal.h"
 #include "eszkoz/Parancs.h"
 
 namespace eszkoz {
 namespace {
 
 // Writes `dot` into `cel`, itself for .dot, else drawn by Graphviz's dot into
-// `formatum`. Whatever dot draws comes back through a pipe and reaches the
-// file through the durable writer, so that every write and the flush are
-// checked: a picture cut short by a full disk is a failure, and the old one
-// stays.
-int Rajzol(const std::string& dot, const std::string& cel, std::string_view formatum, Kornyezet& k) {
+// `formatum`; for "html" drawn as SVG and made a page by `oldal`. Whatever dot
+// draws comes back through a pipe and reaches the file through the durable
+// writer, so that every write and the flush are checked: a picture cut short
+// by a full disk is a failure, and the old one stays.
+int Rajzol(const std::string& dot, const std::string& cel, std::string_view formatum, Kornyezet& k,
+           const std::function<std::string(std::string_view svg)>& oldal = {}) {
   const auto hibas = [&](const std::string& ok) {
     k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << '\n';
     return kHibasFajl;
@@ -39,19 +44,47 @@ int Rajzol(const std::string& dot, const std::string& cel, std::string_view form
   }
   bool irva = true;
   bool kapott = false;
-  const Futas futas = ProgramFuttat({"dot", "-T" + std::string(formatum)}, dot, [&](std::string_view darab) {
-    kapott = true;
-    irva = iras.Ir(darab);
-    return irva;
-  });
+  std::string svg;  // a page's drawing, whole before the page is made
+  const Futas futas =
+      ProgramFuttat({"dot", oldal ? "-Tsvg" : "-T" + std::string(formatum)}, dot, [&](std::string_view darab) {
+        kapott = true;
+        if (oldal) {
+          svg += darab;
+          return true;
+        }
+        irva = iras.Ir(darab);
+        return irva;
+      });
   if (!irva) return hibas(iras.Hiba());
   if (futas.eredmeny == Futas::Eredmeny::nincs) {
     return hibas("a Graphviz 'dot' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
   }
   if (futas.eredmeny == Futas::Eredmeny::hiba) return hibas(futas.hiba);
   if (!kapott) return hibas("a dot program nem rajzolt semmit");
+  if (oldal && !iras.Ir(oldal(svg))) return hibas(iras.Hiba());
   if (!iras.Lezar()) return hibas(iras.Hiba());
   return kRendben;
+}
+
+// Member `i` as the page shows it.
+template <class T>
+OldalTag OldalTagja(int i, const Bemenet<T>& be) {
+  OldalTag t;
+  t.index = i;
+  if (be.gedcom) t.azon = std::string(be.azonositok.Nev(i));
+  const T ertek = be.csalad.TagErtek(i);
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    std::string_view nev = ertek.nev;
+    while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
+    while (!nev.empty() && nev.back() == ' ') nev.remove_suffix(1);
+    t.nev = std::string(nev);
+    t.kereso = Egyszerusit(ertek.nev);
+    if (ertek.szam != 0) t.ev = ertek.szam;
+  } else {
+    t.nev = ertek;
+    t.kereso = Egyszerusit(ertek);
+  }
+  return t;
 }
 
 // More members than this make a picture no one can read whole.
@@ -83,11 +116,24 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     for (const auto& csoport : szerint) tagok.insert(tagok.end(), csoport.begin(), csoport.end());
     csomagolt = csalad == nullptr;
   }
-  if (formatum != "dot" && tagok.size() > kSokTag) {
+  if (formatum != "dot" && formatum != "html" && tagok.size() > kSokTag) {
     k.hibaKi << "csalfa: " << tagok.size()
              << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
   }
-  return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k);
+  if (formatum != "html") return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k);
+  return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k, [&](std::string_view svg) {
+    std::vector<OldalTag> oldalTagok;
+    std::vector<OldalEl> elek;
+    std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
+    for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
+    for (const int i : tagok) {
+      oldalTagok.push_back(OldalTagja(i, be));
+      for (const int p : {cs.Apja(i), cs.Anyja(i)}) {
+        if (p != 0 && benne[static_cast<std::size_t>(p)]) elek.push_back({p, i});
+      }
+    }
+    return Oldal(a.szavak[0], svg, oldalTagok, elek);
+  });
 }
 
 }  // namespace
@@ -98,8 +144,8 @@ int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
                          {{"--csalad", "a tag indexe"}, {"--osok", "a tag indexe"}, {"--utodok", "a tag indexe"}});
   const std::string& cel = a.szavak[1];
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
-  if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png") {
-    throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg vagy .png legyen: " + csalfa::Lathato(cel)};
+  if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
+    throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen: " + csalfa::Lathato(cel)};
   }
   NemAzonos(a.szavak[0], cel);
   if ((a.Ertek("--csalad") != nullptr) + (a.Ertek("--osok") != nullptr) + (a.Ertek("--utodok") != nullptr) > 1) {

@@ -111,15 +111,20 @@ constexpr Parancs kParancsok[] = {
      "Megmondja, milyen rokona az A. tag a B. tagnak (szuloje, unokaja, testvere,\n"
      "unokatestvere, ...), az elso legkozelebbi kozos os tavolsagaibol.\n" BEMENET_SUGO TAG_SUGO,
      RokonParancs},
-    {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png",
-     "a fa (vagy egy resze) kepe, Graphviz-zel",
+    {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png|KI.html",
+     "a fa (vagy egy resze) kepe, Graphviz-zel, vagy bejarhato weblapkent",
      "Hasznalat: csalfa kep [--nevfa] [--apai|--anyai] [--szigoru] [--csalad I|--osok I|--utodok I]\n"
-     "                 FA KI.dot|KI.svg|KI.png\n"
+     "                 FA KI.dot|KI.svg|KI.png|KI.html\n"
      "\n"
      "Megrajzolja a fat felulrol lefele, az os-szuloktol kezdve. A .dot kimenet\n"
      "Graphviz DOT szoveg; a .svg es a .png kepet a Graphviz 'dot' programja\n"
      "kesziti (Debian csomag: graphviz). GEDCOM fajlbol mindket szulot rajzolja, az\n"
      "anyat szaggatott vonallal.\n"
+     "\n"
+     "A .html egyetlen, onallo weblap a rajzzal, barmely bongeszoben, halozat\n"
+     "nelkul: huzassal mozgathato, gorgovel es +/- gombbal nagyithato, kereses nev\n"
+     "szerint (mint a keres), egy tagra kattintva latszanak az osei es az utodai;\n"
+     "a cim vegen #n<index> egy tagra mutat.\n"
      "\n"
      "  --csalad I  csak az I. tag csaladja (a vele szulo-kapcsolatokkal osszefuggo tagok)\n"
      "  --osok I    csak az I. tag es osei\n"

@@ -38,10 +38,12 @@ Adat AdatOf(const std::string& szo) { return {szo, 0}; }
 // Why `a` cannot be written, or nullptr.
 const char* Irhatatlan(const Adat& a) {
   for (const char c : a.nev) {
-    if (c == '/') return "a neve perjelet tartalmaz, amely vezeteknev jelekent olvasodna vissza";
-    if (c == '\n' || c == '\r') return "a neveben sorvege van";
+    if (c == '/') return "nem irhato GEDCOM-ba: a neve perjelet tartalmaz, amely vezeteknev jelekent olvasodna vissza";
+    if (c == '\n' || c == '\r') return "nem irhato GEDCOM-ba: a neveben sorvege van";
   }
-  if (a.ev == std::numeric_limits<int>::min()) return "a szuletesi eve (-2147483648) GEDCOM-ban nem irhato le";
+  if (a.ev == std::numeric_limits<int>::min()) {
+    return "nem irhato GEDCOM-ba: a szuletesi eve (-2147483648) GEDCOM-ban nem irhato le";
+  }
   return nullptr;
 }
 
@@ -115,14 +117,20 @@ class Iro {
 template <class T>
 std::optional<FajlHiba> Ment(const std::string& fajl, const Forras<T>& f) {
   const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
+  // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge the
+  // copies at -O3 (-Wrestrict).
+  const auto tagHiba = [&](std::size_t i, const char* ok) {
+    std::string s = "a(z) ";
+    s += std::to_string(i);
+    s += ". tag ";
+    s += ok;
+    return hibas(std::move(s));
+  };
   const auto n = static_cast<std::size_t>(f.db);
   for (std::size_t i = 1; i <= n; ++i) {
-    if (!f.ertekek->DefinialtTagE(static_cast<int>(i)))
-      return hibas("a(z) " + std::to_string(i) + ". tag nem definialt");
+    if (!f.ertekek->DefinialtTagE(static_cast<int>(i))) return tagHiba(i, "nem definialt");
     const T ertek = f.ertekek->TagErtek(static_cast<int>(i));
-    if (const char* ok = Irhatatlan(AdatOf(ertek)); ok != nullptr) {
-      return hibas("a(z) " + std::to_string(i) + ". tag nem irhato GEDCOM-ba: " + ok);
-    }
+    if (const char* ok = Irhatatlan(AdatOf(ertek)); ok != nullptr) return tagHiba(i, ok);
   }
 
   // The families: one for each pair of parents, numbered from 1 in the order

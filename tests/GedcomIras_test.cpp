@@ -187,7 +187,7 @@ TEST(GedcomIras, ErtekekSzabalyai) {
     EXPECT_TRUE(vissza.figyelmeztetesek.empty());
     std::string vart;  // the import's form: one blank before each word
     std::istringstream szavak(eset.ertek);
-    for (std::string szo; szavak >> szo;) vart += " " + szo;
+    for (std::string szo; szavak >> szo;) vart.append(" ").append(szo);
     EXPECT_EQ(vissza.fa.TagErtek(1).nev, vart);
   }
 }
@@ -341,7 +341,11 @@ TEST(GedcomIras, MasOlvasok) {
     const std::string ev = sz.szam == 0  ? ""
                            : sz.szam < 0 ? std::to_string(-static_cast<long long>(sz.szam)) + " BC"
                                          : std::to_string(sz.szam);
-    const auto azon = [](int t) { return t == 0 ? std::string() : "I" + std::to_string(t); };
+    const auto azon = [](int t) {
+      std::string s;
+      if (t != 0) s.append("I").append(std::to_string(t));
+      return s;
+    };
     for (const std::string& mezo : {azon(i), doubled, ev, azon(csalad.Apja(i))}) vart.append(mezo).append("|");
     vart.append(azon(csalad.Anyja(i))).append("\n");
   }

@@ -170,7 +170,7 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"gedcom", fa, Fuz(mappa.Ut("."), "/fa.csfa")}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
       {{"kep", fa, mappa.Ut("fa.csfa.dot")}, 0, ""},
       {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
-      {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg vagy .png legyen"},
+      {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen"},
       {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad utan hianyzik a tag indexe"},
       {{"gedcom", "be.ged"}, 2, "csalfa: a parancs egy GEDCOM fajlt es egy kimeneti fafajlt var"},
       {{"lista", hibas}, 1, ""},
