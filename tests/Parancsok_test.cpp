@@ -315,6 +315,31 @@ TEST(Kep, DotEsSvg) {
   }
 }
 
+// The page: one file, the drawing inline, its data escaped so that no name
+// can end the script that holds it; what it does is tested in a browser.
+TEST(Kep, Oldal) {
+  if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
+  const IdeiglenesMappa mappa;
+  const std::string fa =
+      mappa.Fajl("fa.csfa", "3 2\n1900  Adam </script><b>&\n1920 Kis \"Eva\"\n0 \xC3\x81rp\xC3\xA1\x64\n2 1\n3 1\n");
+  const std::string html = mappa.Ut("fa.html");
+  const Futas f = Futtat({"kep", fa, html});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  const std::string lap = Tartalom(html);
+  EXPECT_EQ(lap.rfind("<!DOCTYPE html>\n", 0), 0U);
+  EXPECT_EQ(lap.find("<?xml"), std::string::npos);
+  EXPECT_EQ(lap.find("</script><b>"), std::string::npos);
+  EXPECT_NE(lap.find("<title>n3</title>"), std::string::npos);
+  EXPECT_NE(lap.find("[1,\"\",\"Adam \\u003c/script\\u003e\\u003cb\\u003e\\u0026\",1900,"), std::string::npos);
+  EXPECT_NE(lap.find("[2,\"\",\"Kis \\\"Eva\\\"\",1920,"), std::string::npos);
+  EXPECT_NE(lap.find("[3,\"\",\"\xC3\x81rp\xC3\xA1\x64\",null,\" arpad\"]"), std::string::npos);
+  EXPECT_NE(lap.find("\"elek\":[[1,2],[1,3]]"), std::string::npos);
+  // Nothing the page loads: no script, style or image of another file.
+  for (const char* kulso : {"<script src", "<link", "<img", "@import", "url("}) {
+    EXPECT_EQ(lap.find(kulso), std::string::npos) << kulso;
+  }
+}
+
 // A name of thousands of characters is cut to a readable label, at a
 // character's boundary.
 TEST(Kep, HosszuNevRovidCimke) {
