@@ -121,13 +121,13 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   return szulok;
 }
 
-void KorokBontasa(Vonalszulok& v, const Rekordok& r, Figyelmeztetesek& figy) {
+void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& figy) {
   Tomb<int>& szulo = v.szulo;
   bool novekvo = true;
   if (EgyIranyu({&szulo}, novekvo)) return;
   const std::size_t n = szulo.size() - 1;
   Tomb<std::uint8_t> allapot(n + 1, 0);  // 0 unseen, 1 on the walk in progress, 2 done
-  const auto neve = [&](std::size_t p) { return Lathato(r.azonositok.Nev(r.szemelyek[p - 1].azon)); };
+  const auto neve = [&](std::size_t p) { return Lathato(nevek.Nev(static_cast<int>(p))); };
   for (std::size_t i = 1; i <= n; ++i) {
     std::size_t x = i;
     while (x != 0 && allapot[x] == 0) {
@@ -252,7 +252,8 @@ void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
 
 }  // namespace
 
-csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, Figyelmeztetesek& figy) {
+csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivatkozasok& nevek,
+                                      Figyelmeztetesek& figy) {
   const std::size_t n = r.szemelyek.size();
   if (bool novekvo = true; EgyIranyu({&sz.apa.szulo, &sz.anya.szulo}, novekvo)) {
     csalfa::CsaladFa<TSzemely> csalad(static_cast<int>(n));
@@ -296,7 +297,7 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, Figyelmezte
     }
     return false;
   };
-  const auto neve = [&](std::size_t p) { return Lathato(r.azonositok.Nev(r.szemelyek[p - 1].azon)); };
+  const auto neve = [&](std::size_t p) { return Lathato(nevek.Nev(static_cast<int>(p))); };
   for (std::size_t p = 1; p <= n; ++p) {
     for (int v = 0; v < 2; ++v) {
       const int q = vonalak[v]->szulo[p];

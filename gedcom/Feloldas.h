@@ -9,6 +9,8 @@
 #include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
+#include <gedcom/Gedcom.h>
+
 #include "gedcom/Figyelmeztetesek.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Tomb.h"
@@ -36,8 +38,9 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figyelmeztetesek);
 
 // Drops, from every cycle of the links of `v`, the link of its member that
 // comes last in the file: linking the persons in file order, the one that
-// would close the cycle. Each dropped link gets a warning. Linear.
-void KorokBontasa(Vonalszulok& v, const Rekordok& r, Figyelmeztetesek& figyelmeztetesek);
+// would close the cycle. Each dropped link gets a warning naming the persons
+// by their cross-references, `nevek`. Linear.
+void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& figyelmeztetesek);
 
 // The tree of the persons of `r` (their values moved out) linked by `szulo`,
 // which holds no cycle, through the container's own operations.
@@ -49,7 +52,8 @@ CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo);
 // over both lines is left out, with a warning. Only a link between two
 // persons of one strongly connected part of the links (found in one linear
 // pass) can be such, so only those are walked, and only through their part.
-csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& szulok, Figyelmeztetesek& figyelmeztetesek);
+csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& szulok, const Hivatkozasok& nevek,
+                                      Figyelmeztetesek& figyelmeztetesek);
 
 }  // namespace gedcom
 

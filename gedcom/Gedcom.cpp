@@ -42,6 +42,15 @@ Elutasitas Sorokat(Forras& forras, RekordOlvaso& olvaso) {
   bool elso = true;
   int elozoSzint = 0;
   while (sorok.Kovetkezo(nyers)) {
+    // Most lines are of a level 1 or deeper, in the usual form, with a tag
+    // the records do not read: only their level is checked.
+    int szint = 0;
+    std::string_view cimke;
+    if (!elso && olvaso.Kodlap() == Kodolas::utf8 && EgyszeruSor(nyers, szint, cimke) && szint > 0 &&
+        szint <= elozoSzint + 1 && olvaso.Kihagy(szint, cimke)) {
+      elozoSzint = szint;
+      continue;
+    }
     const std::int64_t sorszam = sorok.Sorszam();
     if (Vagott(nyers).empty()) continue;
     std::string_view s = nyers;
@@ -111,6 +120,13 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   return h;
 }
 
+// Once the cross-references are the result's, the tables of records and of
+// ids go before the tree is built, so that the two are not held together.
+void Elenged(Rekordok& r) {
+  r.rekordok = {};
+  r.azonositok = {};
+}
+
 template <class Eredmeny>
 void Figyelmeztetesei(Eredmeny& eredmeny, const Figyelmeztetesek& figyelmeztetesek, const std::string& nev) {
   const std::string fajlNev = Lathato(nev);
@@ -128,9 +144,10 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
   (vonal == Vonal::apai ? szulok.anya : szulok.apa) = {};
-  KorokBontasa(v, rekordok, figyelmeztetesek);
-  v.sor = {};
   eredmeny.azonositok = HivatkozasokOf(rekordok);
+  Elenged(rekordok);
+  KorokBontasa(v, eredmeny.azonositok, figyelmeztetesek);
+  v.sor = {};
   eredmeny.fa = FaEpit(rekordok, v.szulo);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
@@ -144,7 +161,8 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   if (!eredmeny.hiba.empty()) return eredmeny;
   const Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
   eredmeny.azonositok = HivatkozasokOf(rekordok);
-  eredmeny.csalad = CsaladEpit(rekordok, szulok, figyelmeztetesek);
+  Elenged(rekordok);
+  eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
 }

@@ -95,6 +95,12 @@ class RekordOlvaso {
   // One line; a refusal of the file, or an empty reason.
   Elutasitas Feldolgoz(const Sor& sor, std::int64_t sorszam);
 
+  // Whether a line of level `szint` (1 or more) and tag `cimke` says nothing
+  // the records read, so that it need not be parsed; if so, it is taken as
+  // Feldolgoz would take it: a continued value and a person's substructure
+  // end there.
+  bool Kihagy(int szint, std::string_view cimke);
+
   // Ends the last record.
   void Vege() { RekordVege(); }
 

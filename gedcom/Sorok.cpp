@@ -10,7 +10,7 @@ namespace gedcom {
 
 Sorok::Sorok(Forras& forras) : forras_(forras), puffer_(new char[kMeret]) {}
 
-bool Sorok::Kovetkezo(std::string_view& sor) {
+bool Sorok::Barmely(std::string_view& sor) {
   if (toldott_) {
     toldas_.clear();
     toldott_ = false;
@@ -77,15 +77,10 @@ bool Sorok::Kovetkezo(std::string_view& sor) {
 }
 
 const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
-  // Nearly every line has the form "1 TAG value": one digit, one blank, a
-  // tag that is no cross-reference. It is read without the general steps.
-  if (s.size() >= 3 && s[0] >= '0' && s[0] <= '9' && s[1] == ' ' && !Ures(s[2]) && s[2] != '@') {
-    std::size_t i = 3;
-    while (i < s.size() && !Ures(s[i])) ++i;
-    sor.szint = s[0] - '0';
+  // Nearly every line has the usual form, read without the general steps.
+  if (EgyszeruSor(s, sor.szint, sor.cimke)) {
     sor.azon = {};
-    sor.cimke = s.substr(2, i - 2);
-    sor.ertek = Atlep(s.substr(i));
+    sor.ertek = Atlep(s.substr(2 + sor.cimke.size()));
     return nullptr;
   }
   s = Atlep(s);

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -20,13 +21,28 @@ class Sorok {
 
   // The next line, without its end; false at the end of the file. The view
   // lasts until the next call.
-  bool Kovetkezo(std::string_view& sor);
+  bool Kovetkezo(std::string_view& sor) {
+    // The usual case, inline: a whole line in a buffer of LF line ends.
+    if (!toldott_ && !crUtan_ && !vanCr_ && poz_ < veg_) {
+      const char* const kezdet = puffer_.get() + poz_;
+      if (const auto* lf = static_cast<const char*>(std::memchr(kezdet, '\n', veg_ - poz_)); lf != nullptr) {
+        ++sorszam_;
+        poz_ += static_cast<std::size_t>(lf - kezdet) + 1;
+        sor = std::string_view(kezdet, static_cast<std::size_t>(lf - kezdet));
+        return true;
+      }
+    }
+    return Barmely(sor);
+  }
 
   // The number of the line last returned, from 1.
   std::int64_t Sorszam() const { return sorszam_; }
 
  private:
   static constexpr std::size_t kMeret = std::size_t{1} << 20;
+
+  // Kovetkezo for any line: CR line ends, a line across buffers, the end.
+  bool Barmely(std::string_view& sor);
 
   Forras& forras_;
   std::unique_ptr<char[]> puffer_;
@@ -50,6 +66,19 @@ struct Sor {
 };
 
 inline constexpr int kTulMely = 1 << 30;
+
+// Whether `s` has the form nearly every line has, "1 TAG ...": one digit,
+// one blank, a tag that is no cross-reference; if so, its level and tag.
+inline bool EgyszeruSor(std::string_view s, int& szint, std::string_view& cimke) {
+  if (s.size() < 3 || s[0] < '0' || s[0] > '9' || s[1] != ' ' || s[2] == ' ' || s[2] == '\t' || s[2] == '@') {
+    return false;
+  }
+  std::size_t i = 3;
+  while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+  szint = s[0] - '0';
+  cimke = s.substr(2, i - 2);
+  return true;
+}
 
 // Parses a line that is not blank into `sor`; on a structural fault returns
 // its reason, with the offending part (at most 32 bytes) in `hibasResz`.
