@@ -55,7 +55,7 @@ bool Folytatobajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x8
 
 // The members a family is written from: each one's value and two parents.
 template <class T>
-struct Forras {
+struct Irando {
   int db = 0;
   const CsalFa<T>* ertekek = nullptr;  // values and definedness
   std::vector<int> apa;                // by index, 0: none
@@ -115,7 +115,7 @@ class Iro {
 };
 
 template <class T>
-std::optional<FajlHiba> Ment(const std::string& fajl, const Forras<T>& f) {
+std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
   // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge the
   // copies at -O3 (-Wrestrict).
@@ -239,7 +239,7 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Forras<T>& f) {
 
 template <class T>
 std::optional<FajlHiba> CsaladbolMent(const std::string& fajl, const csalfa::CsaladFa<T>& cs) {
-  Forras<T> f;
+  Irando<T> f;
   f.db = cs.TagDb();
   f.ertekek = &cs.ApaiFa();
   f.apa.assign(static_cast<std::size_t>(f.db) + 1, 0);
@@ -254,7 +254,7 @@ std::optional<FajlHiba> CsaladbolMent(const std::string& fajl, const csalfa::Csa
 
 template <class T>
 std::optional<FajlHiba> FabolMent(const std::string& fajl, const CsalFa<T>& fa, Vonal vonal) {
-  Forras<T> f;
+  Irando<T> f;
   f.db = fa.TagDb();
   f.ertekek = &fa;
   f.apa.assign(static_cast<std::size_t>(f.db) + 1, 0);
