@@ -2,6 +2,7 @@
 #include "gedcom/Azonositok.h"
 
 #include <algorithm>
+#include <charconv>
 #include <functional>
 
 namespace gedcom {
@@ -12,21 +13,20 @@ int Azonositok::Azonosito(std::string_view azon) {
   return Hasitott(azon, true);
 }
 
-std::string Azonositok::Nev(int id) const {
+std::string_view Azonositok::Nezet(int id, Puffer& puffer) const {
   const std::uint64_t l = leirok_[static_cast<std::size_t>(id)];
   if ((l & kSzamozott) != 0) {
     const Elotag& e = elotagok_[(l >> 32) & 0xFF];
-    // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge
-    // the copies at -O3 (-Wrestrict).
-    std::string nev = "@";
-    nev.append(e.nev.data(), e.hossz);
-    nev += std::to_string(l & 0xFFFFFFFFU);
-    nev += '@';
-    return nev;
+    char* const vege = puffer.data() + puffer.size();
+    puffer[0] = '@';
+    char* p = std::copy_n(e.nev.data(), e.hossz, puffer.data() + 1);
+    p = std::to_chars(p, vege, l & 0xFFFFFFFFU).ptr;
+    *p++ = '@';
+    return {puffer.data(), static_cast<std::size_t>(p - puffer.data())};
   }
   const auto i = static_cast<std::size_t>(l);
   const std::size_t veg = i + 1 < kezdetek_.size() ? kezdetek_[i + 1] : tar_.size();
-  return tar_.substr(kezdetek_[i], veg - kezdetek_[i]);
+  return std::string_view(tar_).substr(kezdetek_[i], veg - kezdetek_[i]);
 }
 
 std::size_t Azonositok::Hossz(int id) const {
@@ -103,7 +103,7 @@ int Azonositok::Hasitott(std::string_view azon, bool uj) {
       ++hasitottDb_;
       return static_cast<int>(leirok_.size() - 1);
     }
-    if (rh == h && Nev(id) == azon) return id;
+    if (Puffer p; rh == h && Nezet(id, p) == azon) return id;
   }
 }
 

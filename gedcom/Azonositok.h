@@ -31,8 +31,19 @@ class Azonositok {
   // The id of `azon` (with its @ signs), new if it was not seen before.
   int Azonosito(std::string_view azon);
 
+  // Room for the text of a numbered cross-reference: an @, a prefix of at
+  // most four, ten digits and an @.
+  using Puffer = std::array<char, 16>;
+
   // The cross-reference of `id`, as the file writes it.
-  std::string Nev(int id) const;
+  std::string Nev(int id) const {
+    Puffer p;
+    return std::string(Nezet(id, p));
+  }
+
+  // The same without a string of its own: a view into `puffer` or into the
+  // table, valid while both last.
+  std::string_view Nezet(int id, Puffer& puffer) const;
 
   // The length of that text.
   std::size_t Hossz(int id) const;

@@ -114,8 +114,9 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
     for (const Szemely& sz : r.szemelyek) hossz += sz.azon == Azonositok::kNincs ? 0 : r.azonositok.Hossz(sz.azon);
     return hossz;
   }());
+  Azonositok::Puffer puffer;
   for (const Szemely& sz : r.szemelyek) {
-    h.Hozzaad(sz.azon == Azonositok::kNincs ? std::string() : r.azonositok.Nev(sz.azon));
+    h.Hozzaad(sz.azon == Azonositok::kNincs ? std::string_view() : r.azonositok.Nezet(sz.azon, puffer));
   }
   return h;
 }
