@@ -42,27 +42,35 @@ std::size_t Azonositok::Hossz(int id) const {
 
 bool Azonositok::Szamozott(std::string_view azon, int& id) {
   if (azon.size() < 3 || azon.size() > 16) return false;
-  const std::string_view belso = azon.substr(1, azon.size() - 2);
-  std::size_t i = 0;
-  while (i < belso.size() && (belso[i] < '0' || belso[i] > '9')) ++i;
-  const std::string_view elotag = belso.substr(0, i);
-  const std::string_view jegyek = belso.substr(i);
-  if (elotag.size() > 4 || jegyek.empty() || jegyek.size() > 10 || (jegyek[0] == '0' && jegyek.size() > 1)) {
-    return false;
+  // Between the @ signs: a prefix of at most four bytes that are not digits,
+  // then one to ten digits without a leading zero. The prefix is compared as
+  // one number, its bytes and its length, since every pointer is looked up.
+  const char* p = azon.data() + 1;
+  const char* const vege = azon.data() + azon.size() - 1;
+  const auto szamjegy = [](char c) { return c >= '0' && c <= '9'; };
+  std::uint64_t kulcs = 0;
+  std::size_t hossz = 0;
+  for (; p < vege && !szamjegy(*p); ++p, ++hossz) {
+    if (hossz == 4) return false;
+    kulcs |= std::uint64_t{static_cast<unsigned char>(*p)} << (8 * hossz);
   }
+  kulcs |= std::uint64_t{hossz} << 32;
+  const auto jegyDb = vege - p;
+  if (jegyDb == 0 || jegyDb > 10 || (*p == '0' && jegyDb > 1)) return false;
   std::size_t szam = 0;
-  for (const char c : jegyek) {
-    if (c < '0' || c > '9') return false;
-    szam = szam * 10 + static_cast<std::size_t>(c - '0');
+  for (; p < vege; ++p) {
+    if (!szamjegy(*p)) return false;
+    szam = szam * 10 + static_cast<std::size_t>(*p - '0');
   }
   if (szam >= kMaxSzam) return false;
   std::size_t e = 0;
-  while (e < elotagok_.size() && std::string_view(elotagok_[e].nev.data(), elotagok_[e].hossz) != elotag) ++e;
+  while (e < elotagok_.size() && elotagok_[e].kulcs != kulcs) ++e;
   if (e == elotagok_.size()) {
     if (e == kMaxElotag) return false;
     Elotag uj;
-    std::copy(elotag.begin(), elotag.end(), uj.nev.begin());
-    uj.hossz = elotag.size();
+    std::copy_n(azon.data() + 1, hossz, uj.nev.begin());
+    uj.hossz = hossz;
+    uj.kulcs = kulcs;
     elotagok_.push_back(std::move(uj));
   }
   Elotag& ez = elotagok_[e];

@@ -67,7 +67,8 @@ class Azonositok {
   struct Elotag {
     std::array<char, 4> nev{};
     std::size_t hossz = 0;
-    std::size_t db = 0;  // ids held in idk
+    std::uint64_t kulcs = 0;  // its bytes, one a byte from the lowest, and its length above them
+    std::size_t db = 0;       // ids held in idk
     Tomb<int> idk;
   };
 

@@ -27,7 +27,8 @@ bool HonapE(std::string_view szo) {
   const auto egyezik = [](std::string_view szo) {
     return [szo](std::string_view minta) { return EgyenloKisNagy(szo, minta); };
   };
-  if (szo.size() >= 3 && std::any_of(std::begin(kHonapok), std::end(kHonapok), egyezik(szo.substr(0, 3)))) return true;
+  if (szo.size() < 3) return false;  // nor any code: most words of a date are its day and year
+  if (std::any_of(std::begin(kHonapok), std::end(kHonapok), egyezik(szo.substr(0, 3)))) return true;
   return std::any_of(std::begin(kKodok), std::end(kKodok), egyezik(szo));
 }
 
@@ -83,11 +84,14 @@ std::string Nev(std::string_view ertek) {
     std::size_t j = i;
     while (j < ertek.size() && !elvalaszto(ertek[j])) ++j;
     nev += ' ';
-    // GEDCOM doubles an @ of a value.
-    for (; i < j; ++i) {
-      nev += ertek[i];
-      if (ertek[i] == '@' && i + 1 < j && ertek[i + 1] == '@') ++i;
+    // GEDCOM doubles an @ of a value. Copied a run at a time: a name is
+    // built for every person of a file.
+    std::string_view szo = ertek.substr(i, j - i);
+    for (std::size_t k = 0; (k = szo.find("@@")) != std::string_view::npos; szo.remove_prefix(k + 2)) {
+      nev.append(szo.substr(0, k + 1));
     }
+    nev.append(szo);
+    i = j;
   }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include <csalfa/Lathato.h>
@@ -16,9 +17,11 @@
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Feloldas.h"
 #include "gedcom/Figyelmeztetesek.h"
+#include "gedcom/KetSzal.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #include "gedcom/Szoveg.h"
+#include "gedcom/Szuro.h"
 
 namespace gedcom {
 namespace {
@@ -29,67 +32,19 @@ struct FajlZaro {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 
-// Reads every line into `rekordok`, checking the structure of each: the file
-// begins with 0 HEAD, every line has a level and a tag, no level is more than
-// one deeper than the one before, lines of a declared code page are turned
-// into UTF-8. A read error, wherever it cuts the file, is reported as itself.
-Elutasitas Sorokat(Forras& forras, RekordOlvaso& olvaso) {
-  Sorok sorok(forras);
-  const auto olvasasiHiba = [&] { return Elutasitas{std::max<std::int64_t>(sorok.Sorszam(), 1), "olvasasi hiba"}; };
-  std::string_view nyers;
-  std::string atirt;
-  std::string hibasResz;
-  bool elso = true;
-  int elozoSzint = 0;
-  while (sorok.Kovetkezo(nyers)) {
-    // Most lines are of a level 1 or deeper, in the usual form, with a tag
-    // the records do not read: only their level is checked.
-    int szint = 0;
-    std::string_view cimke;
-    if (!elso && olvaso.Kodlap() == Kodolas::utf8 && EgyszeruSor(nyers, szint, cimke) && szint > 0 &&
-        szint <= elozoSzint + 1 && olvaso.Kihagy(szint, cimke)) {
-      elozoSzint = szint;
-      continue;
-    }
-    const std::int64_t sorszam = sorok.Sorszam();
-    if (Vagott(nyers).empty()) continue;
-    std::string_view s = nyers;
-    if (olvaso.Kodlap() != Kodolas::utf8 && VanMagasBajt(s)) {
-      if (olvaso.Kodlap() == Kodolas::mas) {
-        return {sorszam, Lathato(olvaso.KodolasNev()) +
-                             " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
-      }
-      UtfNyolcra(s, olvaso.Kodlap(), atirt);
-      s = atirt;
-    }
-    Sor sor;
-    Elutasitas hiba;
-    if (const char* ok = Bont(s, sor, hibasResz); ok != nullptr) {
-      hiba = {sorszam, hibasResz.empty() ? ok : std::string(ok) + ": '" + Lathato(hibasResz) + "'"};
-    } else if (elso) {
-      if (sor.szint != 0 || sor.cimke != "HEAD" || !sor.azon.empty())
-        hiba = {sorszam, "a fajl nem 0 HEAD rekorddal kezdodik"};
-      elso = false;
-    } else if (sor.szint > elozoSzint + 1) {
-      hiba = {sorszam, "a szint tobb mint eggyel melyebb az elozo sorenal: " + std::to_string(sor.szint) + " a(z) " +
-                           std::to_string(elozoSzint) + " utan"};
-    }
-    if (hiba.ok.empty()) hiba = olvaso.Feldolgoz(sor, sorszam);
-    if (!hiba.ok.empty()) {
-      // A line cut short by a failed read is no fault of the file.
-      if (forras.OlvasasiHibaE()) return olvasasiHiba();
-      return hiba;
-    }
-    elozoSzint = sor.szint;
-  }
-  if (forras.OlvasasiHibaE()) return olvasasiHiba();
-  if (forras.KodolasiHibaE()) {
-    return {std::max<std::int64_t>(sorok.Sorszam(), 1), "hibas UTF-16 kodolas: parositatlan helyettesito"};
-  }
-  if (elso) return {1, "a fajl nem 0 HEAD rekorddal kezdodik"};
-  olvaso.Vege();
-  return {};
-}
+// The filter's target when the records are read on the filter's own thread.
+struct Kozvetlen {
+  RekordOlvaso& olvaso;
+
+  Kodolas Kodlap() const { return olvaso.Kodlap(); }
+  const std::string& KodolasNev() const { return olvaso.KodolasNev(); }
+  void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
+  Elutasitas Sor(std::string_view, const Sor& sor, std::int64_t sorszam) { return olvaso.Feldolgoz(sor, sorszam); }
+};
+
+// Files from this size on are read on two threads where the machine has
+// them: the second thread costs a fraction of a millisecond to start.
+constexpr std::uintmax_t kKetSzalTol = std::uintmax_t{1} << 20;
 
 // Reads the records of the file `fajl`, named `nev` in the diagnostics, into
 // `rekordok`; on a refusal, its "<file>:<line>: <reason>". `meret` is the
@@ -99,9 +54,17 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
   Forras forras(fajl);
   RekordOlvaso olvaso(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
   if (meret > 0) olvaso.Foglal(meret);
-  if (const Elutasitas hiba = Sorokat(forras, olvaso); !hiba.ok.empty()) {
-    return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
-  }
+  Sorok sorok(forras);
+  SorSzuro szuro(sorok, forras);
+  // The header decides the code page of the lines after it, so it is read
+  // here before the filter can go on alone.
+  const bool ketSzal = meret >= kKetSzalTol && std::thread::hardware_concurrency() > 1;
+  Kozvetlen kozvetlen{olvaso};
+  bool vege = false;
+  Elutasitas hiba = szuro.Fut(kozvetlen, ketSzal, vege);
+  if (hiba.ok.empty() && !vege) hiba = KetSzalon(szuro, forras, olvaso);
+  if (!hiba.ok.empty()) return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
+  olvaso.Vege();
   rekordok.rekordok.resize(rekordok.azonositok.Db());
   return {};
 }

@@ -51,31 +51,6 @@ Elutasitas RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam) {
   return {};
 }
 
-bool RekordOlvaso::Kihagy(int szint, std::string_view cimke) {
-  if (folytatott_ != nullptr && szint == folytatottSzint_ + 1 && (cimke == "CONC" || cimke == "CONT")) return false;
-  switch (rekord_) {
-    case Fajta::szemely:
-      if (szint == 1) {
-        if (cimke == "NAME" || cimke == "BIRT" || cimke == "FAMC") return false;
-        alRekord_ = AlRekord::egyeb;
-      } else if (szint == 2 && ((alRekord_ == AlRekord::elsoSzuletes && cimke == "DATE") ||
-                                (alRekord_ == AlRekord::famc && cimke == "PEDI"))) {
-        return false;
-      }
-      break;
-    case Fajta::csalad:
-      if (szint == 1 && (cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL")) return false;
-      break;
-    case Fajta::egyeb:
-      if (fejlecben_ && szint == 1 && cimke == "CHAR") return false;
-      break;
-    case Fajta::nincs:
-      break;
-  }
-  folytatott_ = nullptr;
-  return true;
-}
-
 Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   fejlecben_ = sor.cimke == "HEAD";
   if (sor.cimke == "INDI") {

@@ -82,7 +82,7 @@ struct Elutasitas {
 // structure of each line was checked: the persons' names and birth years,
 // their FAMC pointers, the families' HUSB, WIFE and CHIL, the encoding the
 // header declares. CONC and CONT continue the value they stand under.
-class RekordOlvaso {
+class alignas(kGyorsitotarSor) RekordOlvaso {
  public:
   // `jelzett`: the file began with a byte order mark, which then decides its
   // encoding over a CHAR line.
@@ -95,11 +95,13 @@ class RekordOlvaso {
   // One line; a refusal of the file, or an empty reason.
   Elutasitas Feldolgoz(const Sor& sor, std::int64_t sorszam);
 
-  // Whether a line of level `szint` (1 or more) and tag `cimke` says nothing
-  // the records read, so that it need not be parsed; if so, it is taken as
-  // Feldolgoz would take it: a continued value and a person's substructure
-  // end there.
-  bool Kihagy(int szint, std::string_view cimke);
+  // A line of level `szint` (1 or more) that says nothing the records read,
+  // taken as Feldolgoz would take it: a continued value ends there, and so
+  // does a person's substructure at level 1.
+  void Kihagyott(int szint) {
+    folytatott_ = nullptr;
+    if (szint == 1) alRekord_ = AlRekord::egyeb;
+  }
 
   // Ends the last record.
   void Vege() { RekordVege(); }

@@ -10,12 +10,19 @@
 #include <string_view>
 
 #include "gedcom/Dekodolas.h"
+#include "gedcom/Szoveg.h"
 
 namespace gedcom {
 
+// The size of a cache line. Reading on two threads, the state each thread
+// changes line by line (the lines, the filter, the records) sits on lines of
+// its own: sharing one, the two cores would pass it back and forth at every
+// line, which measured here doubled the time of both.
+inline constexpr std::size_t kGyorsitotarSor = 64;
+
 // Splits the bytes into lines at CR, LF or CR LF. Lines of any length are
 // joined across chunks; the last line may lack its end.
-class Sorok {
+class alignas(kGyorsitotarSor) Sorok {
  public:
   explicit Sorok(Forras& forras);
 
@@ -73,8 +80,13 @@ inline bool EgyszeruSor(std::string_view s, int& szint, std::string_view& cimke)
   if (s.size() < 3 || s[0] < '0' || s[0] > '9' || s[1] != ' ' || s[2] == ' ' || s[2] == '\t' || s[2] == '@') {
     return false;
   }
+  // Most tags have four letters.
   std::size_t i = 3;
-  while (i < s.size() && s[i] != ' ' && s[i] != '\t') ++i;
+  if (s.size() >= 7 && s[6] == ' ' && !Ures(s[3]) && !Ures(s[4]) && !Ures(s[5])) {
+    i = 6;
+  } else {
+    while (i < s.size() && !Ures(s[i])) ++i;
+  }
   szint = s[0] - '0';
   cimke = s.substr(2, i - 2);
   return true;

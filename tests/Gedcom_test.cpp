@@ -591,3 +591,100 @@ TEST(GedcomCsalad, SokKorGyorsan) {
 }
 
 }  // namespace
+
+namespace {
+
+// A family of `n` random persons, about 250 bytes a person, with what real
+// exports hold around the lines the reader takes: names and notes continued
+// over lines, continuations under lines not read, a second BIRT and NAME,
+// FAMC with PEDI, pointers to nothing and to @VOID@, parents after their
+// children, and cycles.
+std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
+  std::mt19937 gen(mag);
+  const auto szam = [&](int felso) { return std::uniform_int_distribution<int>(1, felso)(gen); };
+  std::string ged = "0 HEAD\n1 SOUR teszt\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n";
+  const int csaladDb = n / 2;
+  for (int i = 1; i <= n; ++i) {
+    const std::string id = std::to_string(i);
+    ged += "0 @I" + id + "@ INDI\n1 NAME Szemely" + id + " /Csalad" + std::to_string(szam(50)) + "/\n";
+    if (szam(10) == 1) ged += "2 CONC _folytatas\n";
+    ged += "2 GIVN Szemely" + id + "\n1 SEX " + (i % 2 == 0 ? "F" : "M") + "\n";
+    if (szam(10) == 1) ged += "2 CONT nem a nev folytatasa\n";  // the name ended at SEX
+    ged += "1 BIRT\n2 DATE " + std::to_string(szam(28)) + " MAR " + std::to_string(1500 + szam(500)) + "\n";
+    ged += "2 PLAC Budapest\n1 DEAT\n2 DATE 1900\n";
+    if (szam(20) == 1) ged += "1 BIRT\n2 DATE 1111\n1 NAME Masik /Nev/\n";
+    if (szam(5) == 1) ged += "1 NOTE egy\n2 CONT ketto\n2 CONC harom\n";
+    const int famcDb = szam(4) - 1;
+    for (int k = 0; k < famcDb; ++k) {
+      ged += "1 FAMC @F" + std::to_string(szam(csaladDb + 5)) + "@\n";
+      if (szam(4) == 1) ged += "2 PEDI adopted\n";
+    }
+    if (szam(50) == 1) ged += "1 FAMC @VOID@\n";
+    ged += "1 CHAN\n2 DATE 1 JAN 2000\n";
+  }
+  for (int c = 1; c <= csaladDb; ++c) {
+    ged += "0 @F" + std::to_string(c) + "@ FAM\n";
+    if (szam(8) != 1) ged += "1 HUSB @I" + std::to_string(szam(n + 3)) + "@\n";
+    if (szam(8) != 1) ged += "1 WIFE @I" + std::to_string(szam(n + 3)) + "@\n";
+    for (int k = szam(3); k > 0; --k) ged += "1 CHIL @I" + std::to_string(szam(n)) + "@\n";
+    ged += "1 MARR\n2 DATE 1800\n";
+  }
+  return ged + vege + "0 TRLR\n";
+}
+
+// Large files are read on two threads, the filter of lines apart from the
+// records; whatever the file holds, the result is the one of a single
+// thread, which reads an open file of unknown size. Refusals found by either
+// side near the end keep their lines.
+TEST(Gedcom, KetSzalonMintEgyen) {
+  const struct {
+    const char* nev;
+    std::string vege;
+    std::string sorveg;
+    bool hibas;
+  } esetek[] = {
+      {"rendben", "", "\n", false},
+      {"CR LF sorvegek", "", "\r\n", false},
+      {"hosszu sor a vegen", "0 @I999999@ INDI\n1 NAME " + std::string(300000, 'x') + "\n", "\n", false},
+      {"szintugras a vegen", "0 @N1@ NOTE\n2 CONT x\n", "\n", true},
+      {"hianyzo cimke a vegen", "0 @N1@ NOTE\n1\n", "\n", true},
+      {"foglalt azonosito a vegen", "0 @I7@ INDI\n", "\n", true},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.nev);
+    std::string ged = VeletlenCsalad(6000, 7, eset.vege);
+    if (eset.sorveg != "\n") {
+      std::string atirt;
+      for (const char c : ged) {
+        if (c == '\n') {
+          atirt += eset.sorveg;
+        } else {
+          atirt += c;
+        }
+      }
+      ged = atirt;
+    }
+    ASSERT_GT(ged.size(), std::size_t{1} << 20);
+    const IdeiglenesMappa mappa;
+    const std::string fajl = mappa.Fajl("nagy.ged", ged);
+    for (const Vonal vonal : {Vonal::apai, Vonal::anyai}) {
+      const auto ketSzal = GedcomBeolvas(fajl, vonal);
+      const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(std::fopen(fajl.c_str(), "rb"));
+      ASSERT_NE(f, nullptr);
+      const auto egySzal = GedcomBeolvas(f.get(), fajl, vonal);
+      EXPECT_EQ(ketSzal.hiba, egySzal.hiba);
+      EXPECT_EQ(ketSzal.hiba.empty(), !eset.hibas) << ketSzal.hiba;
+      EXPECT_EQ(Tagok(ketSzal.fa), Tagok(egySzal.fa));
+      EXPECT_EQ(ketSzal.figyelmeztetesek, egySzal.figyelmeztetesek);
+      EXPECT_EQ(ketSzal.figyelmeztetesDb, egySzal.figyelmeztetesDb);
+      EXPECT_EQ(ketSzal.tovabbiFigyelmeztetesek, egySzal.tovabbiFigyelmeztetesek);
+      for (int i = 1; i <= ketSzal.fa.TagDb(); ++i) EXPECT_EQ(ketSzal.azonositok.Nev(i), egySzal.azonositok.Nev(i));
+      if (!eset.hibas) {
+        EXPECT_GE(ketSzal.fa.TagDb(), 6000);
+        EXPECT_GT(ketSzal.figyelmeztetesDb, 10U);
+      }
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,225 @@
+// GEDCOM reading on two threads: the batches, their hand-over, and the two loops.
+#include "gedcom/KetSzal.h"
+
+#include <algorithm>
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <exception>
+#include <limits>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+namespace gedcom {
+namespace {
+
+// A line handed on: copied whole into the batch's text, its parts as places
+// in that copy.
+struct Bejegyzes {
+  struct Resz {
+    std::size_t kezdet = 0;
+    std::size_t hossz = 0;
+  };
+
+  std::int64_t sorszam = 0;
+  int szint = 0;
+  int elotte = 0;  // the lowest level of the lines not handed on just before it; 0: none
+  Resz azon;
+  Resz cimke;
+  Resz ertek;
+};
+
+struct Csomag {
+  static constexpr std::size_t kNincs = std::numeric_limits<std::size_t>::max();
+
+  std::vector<Bejegyzes> sorok;
+  std::string szoveg;
+  // Lines from this one on were read after a read had failed: a fault the
+  // records find in one of them is that of the failed read.
+  std::size_t olvasasiHibaTol = kNincs;
+  // The last batch: the filter's result, or what it threw.
+  bool vege = false;
+  Elutasitas hiba;
+  std::exception_ptr kivetel;
+
+  void Uresre() {
+    sorok.clear();
+    szoveg.clear();
+    olvasasiHibaTol = kNincs;
+  }
+};
+
+// Batches go from the filter to the records and back empty, so that a few
+// are reused throughout and memory stays small and in cache.
+class Csatorna {
+ public:
+  explicit Csatorna(std::size_t db) {
+    for (std::size_t i = 0; i < db; ++i) ures_.push_back(std::make_unique<Csomag>());
+  }
+
+  // For the filter: a batch to fill; nullptr once the records stopped.
+  std::unique_ptr<Csomag> Ures() {
+    std::unique_lock zar(mutex_);
+    valtozas_.wait(zar, [&] { return leallt_ || !ures_.empty(); });
+    if (leallt_) return nullptr;
+    std::unique_ptr<Csomag> cs = std::move(ures_.back());
+    ures_.pop_back();
+    return cs;
+  }
+
+  void Kuld(std::unique_ptr<Csomag> cs) {
+    {
+      const std::lock_guard zar(mutex_);
+      kesz_.push_back(std::move(cs));
+    }
+    valtozas_.notify_all();
+  }
+
+  // For the records: the next batch, in the order sent.
+  std::unique_ptr<Csomag> Kap() {
+    std::unique_lock zar(mutex_);
+    valtozas_.wait(zar, [&] { return elso_ < kesz_.size(); });
+    std::unique_ptr<Csomag> cs = std::move(kesz_[elso_++]);
+    if (elso_ == kesz_.size()) {
+      kesz_.clear();
+      elso_ = 0;
+    }
+    return cs;
+  }
+
+  void Visszaad(std::unique_ptr<Csomag> cs) {
+    cs->Uresre();
+    {
+      const std::lock_guard zar(mutex_);
+      ures_.push_back(std::move(cs));
+    }
+    valtozas_.notify_all();
+  }
+
+  // The records want no more lines.
+  void Leall() {
+    {
+      const std::lock_guard zar(mutex_);
+      leallt_ = true;
+    }
+    valtozas_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable valtozas_;
+  std::vector<std::unique_ptr<Csomag>> ures_;
+  std::vector<std::unique_ptr<Csomag>> kesz_;
+  std::size_t elso_ = 0;  // kesz_[elso_..] are still to be taken
+  bool leallt_ = false;
+};
+
+// The filter's target: the lines handed on, gathered into batches.
+class alignas(kGyorsitotarSor) CsomagCel {
+ public:
+  CsomagCel(Csatorna& csatorna, Forras& forras, Kodolas kodolas, std::string kodolasNev)
+      : csatorna_(csatorna), forras_(forras), kodolas_(kodolas), kodolasNev_(std::move(kodolasNev)) {}
+
+  Kodolas Kodlap() const { return kodolas_; }
+  const std::string& KodolasNev() const { return kodolasNev_; }
+
+  void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
+
+  Elutasitas Sor(std::string_view s, const Sor& sor, std::int64_t sorszam) {
+    // Once the records have stopped, their result stands: any reason ends
+    // the filter here.
+    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return {sorszam, "leallt"};
+    if (cs_->olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs_->olvasasiHibaTol = cs_->sorok.size();
+    const std::size_t kezdet = cs_->szoveg.size();
+    // An empty part, such as a missing cross-reference, may point nowhere.
+    const auto hely = [&](std::string_view resz) {
+      return resz.empty() ? Bejegyzes::Resz{}
+                          : Bejegyzes::Resz{kezdet + static_cast<std::size_t>(resz.data() - s.data()), resz.size()};
+    };
+    cs_->sorok.push_back({sorszam, sor.szint, elotte_, hely(sor.azon), hely(sor.cimke), hely(sor.ertek)});
+    cs_->szoveg.append(s);
+    elotte_ = 0;
+    if (cs_->sorok.size() >= kSorDb || cs_->szoveg.size() >= kSzovegMeret) csatorna_.Kuld(std::move(cs_));
+    return {};
+  }
+
+  // Sends the last batch with the filter's result.
+  void Vege(Elutasitas hiba, std::exception_ptr kivetel) {
+    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return;
+    cs_->vege = true;
+    cs_->hiba = std::move(hiba);
+    cs_->kivetel = std::move(kivetel);
+    csatorna_.Kuld(std::move(cs_));
+  }
+
+ private:
+  // Each hand-over may wake the other thread, which costs a system call:
+  // measured on a 10^6-person file, batches of 1,024 lines took a third
+  // longer than of 4,096, and those longer than of 16,384.
+  static constexpr std::size_t kSorDb = 16384;
+  static constexpr std::size_t kSzovegMeret = std::size_t{512} << 10;
+
+  Csatorna& csatorna_;
+  Forras& forras_;
+  Kodolas kodolas_;
+  std::string kodolasNev_;
+  std::unique_ptr<Csomag> cs_;
+  int elotte_ = 0;
+};
+
+}  // namespace
+
+Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
+  Csatorna csatorna(4);
+  CsomagCel cel(csatorna, forras, olvaso.Kodlap(), olvaso.KodolasNev());
+  std::thread szuroSzal([&] {
+    Elutasitas hiba;
+    std::exception_ptr kivetel;
+    try {
+      bool vege = false;
+      hiba = szuro.Fut(cel, false, vege);
+    } catch (...) {
+      kivetel = std::current_exception();
+    }
+    cel.Vege(std::move(hiba), std::move(kivetel));
+  });
+  // On every way out, the filter is stopped and waited for.
+  struct Varo {
+    Csatorna& csatorna;
+    std::thread& szal;
+    ~Varo() {
+      csatorna.Leall();
+      szal.join();
+    }
+  } varo{csatorna, szuroSzal};
+
+  for (;;) {
+    std::unique_ptr<Csomag> cs = csatorna.Kap();
+    const char* const szoveg = cs->szoveg.data();
+    const auto resz = [&](Bejegyzes::Resz r) { return std::string_view(szoveg + r.kezdet, r.hossz); };
+    for (std::size_t i = 0; i < cs->sorok.size(); ++i) {
+      const Bejegyzes& b = cs->sorok[i];
+      if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
+      Sor sor;
+      sor.szint = b.szint;
+      sor.azon = resz(b.azon);
+      sor.cimke = resz(b.cimke);
+      sor.ertek = resz(b.ertek);
+      if (Elutasitas hiba = olvaso.Feldolgoz(sor, b.sorszam); !hiba.ok.empty()) {
+        if (i >= cs->olvasasiHibaTol) return {b.sorszam, "olvasasi hiba"};
+        return hiba;
+      }
+    }
+    if (cs->vege) {
+      if (cs->kivetel) std::rethrow_exception(cs->kivetel);
+      return std::move(cs->hiba);
+    }
+    csatorna.Visszaad(std::move(cs));
+  }
+}
+
+}  // namespace gedcom

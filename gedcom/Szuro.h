@@ -1,0 +1,165 @@
+// GEDCOM line filter: the structure of every line checked, and the lines the records read picked out for them.
+#ifndef GEDCOM_SZURO_H
+#define GEDCOM_SZURO_H
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include <csalfa/Lathato.h>
+
+#include "gedcom/Dekodolas.h"
+#include "gedcom/Rekordok.h"
+#include "gedcom/Sorok.h"
+#include "gedcom/Szoveg.h"
+
+namespace gedcom {
+
+// Checks the structure of each line as it is read: the file begins with
+// 0 HEAD, every line has a level and a tag, no level is more than one deeper
+// than the one before, lines of a declared code page are turned into UTF-8.
+// It hands on the lines the records read, and of the others only their level
+// (RekordOlvaso::Kihagyott); it knows which by the record and substructure each
+// line stands in, from the lines alone, so that it can run apart from the
+// records.
+//
+// Its target `cel` has:
+//   Kodolas Kodlap(); const std::string& KodolasNev();  the code page in force
+//   void Kihagyott(int szint);                          a line not handed on
+//   Elutasitas Sor(std::string_view s, const Sor& sor, std::int64_t sorszam);
+//       a line handed on, parsed into `sor`, whose views point into `s`; a
+//       non-empty reason stops the reading
+class alignas(kGyorsitotarSor) SorSzuro {
+ public:
+  SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {}
+
+  // Reads lines into `cel` to the end of the file; with `fejlecig`, only to
+  // the first line after the header, the line that begins the next record.
+  // Returns a refusal of the file, or an empty reason; `vege` says whether
+  // the file was read to its end.
+  template <class Cel>
+  Elutasitas Fut(Cel& cel, bool fejlecig, bool& vege);
+
+ private:
+  enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
+  enum class Al : std::uint8_t { szuletes, famc, egyeb };
+
+  // Whether the records read a line of level `szint` and tag `cimke`, which
+  // is no level 0 line; notes its substructure for the lines under it. Whether
+  // a line is read is decided as the records decide it, but more widely: a
+  // line handed on that the records do not read costs only its time.
+  bool OlvasandoE(int szint, std::string_view cimke) {
+    switch (rekord_) {
+      case Rekord::szemely:
+        if (szint == 1) {
+          al_ = cimke == "BIRT" ? Al::szuletes : cimke == "FAMC" ? Al::famc : Al::egyeb;
+          return al_ != Al::egyeb || cimke == "NAME";
+        }
+        // A NAME or a DATE may go on in CONC and CONT lines.
+        return cimke == "CONC" || cimke == "CONT" || (szint == 2 && al_ == Al::szuletes && cimke == "DATE") ||
+               (szint == 2 && al_ == Al::famc && cimke == "PEDI");
+      case Rekord::csalad:
+        return szint == 1 && (cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL");
+      case Rekord::fejlec:
+        return szint == 1 && cimke == "CHAR";
+      case Rekord::egyeb:
+        break;
+    }
+    return false;
+  }
+
+  void UjRekord(std::string_view cimke) {
+    rekord_ = cimke == "INDI"   ? Rekord::szemely
+              : cimke == "FAM"  ? Rekord::csalad
+              : cimke == "HEAD" ? Rekord::fejlec
+                                : Rekord::egyeb;
+    al_ = Al::egyeb;
+  }
+
+  Sorok& sorok_;
+  Forras& forras_;
+  std::string atirt_;
+  std::string hibasResz_;
+  bool elso_ = true;
+  int elozoSzint_ = 0;
+  Rekord rekord_ = Rekord::egyeb;
+  Al al_ = Al::egyeb;
+};
+
+template <class Cel>
+Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
+  const auto olvasasiHiba = [&] { return Elutasitas{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasasi hiba"}; };
+  vege = false;
+  std::string_view nyers;
+  while (sorok_.Kovetkezo(nyers)) {
+    // Most lines are of a level 1 or deeper, in the usual form, with a tag
+    // the records do not read: only their level is checked.
+    // The others of that form need no more than their value found.
+    Sor sor;
+    if (!elso_ && cel.Kodlap() == Kodolas::utf8 && EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 &&
+        sor.szint <= elozoSzint_ + 1) {
+      elozoSzint_ = sor.szint;
+      if (!OlvasandoE(sor.szint, sor.cimke)) {
+        cel.Kihagyott(sor.szint);
+        continue;
+      }
+      sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
+      if (Elutasitas hiba = cel.Sor(nyers, sor, sorok_.Sorszam()); !hiba.ok.empty()) {
+        if (forras_.OlvasasiHibaE()) return olvasasiHiba();
+        return hiba;
+      }
+      continue;
+    }
+    const std::int64_t sorszam = sorok_.Sorszam();
+    if (Vagott(nyers).empty()) continue;
+    std::string_view s = nyers;
+    if (cel.Kodlap() != Kodolas::utf8 && VanMagasBajt(s)) {
+      if (cel.Kodlap() == Kodolas::mas) {
+        return {sorszam, csalfa::Lathato(cel.KodolasNev()) +
+                             " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
+      }
+      UtfNyolcra(s, cel.Kodlap(), atirt_);
+      s = atirt_;
+    }
+    Elutasitas hiba;
+    bool fejlecUtan = false;
+    if (const char* ok = Bont(s, sor, hibasResz_); ok != nullptr) {
+      hiba = {sorszam, hibasResz_.empty() ? ok : std::string(ok) + ": '" + csalfa::Lathato(hibasResz_) + "'"};
+    } else if (elso_) {
+      if (sor.szint != 0 || sor.cimke != "HEAD" || !sor.azon.empty())
+        hiba = {sorszam, "a fajl nem 0 HEAD rekorddal kezdodik"};
+      elso_ = false;
+    } else if (sor.szint > elozoSzint_ + 1) {
+      hiba = {sorszam, "a szint tobb mint eggyel melyebb az elozo sorenal: " + std::to_string(sor.szint) + " a(z) " +
+                           std::to_string(elozoSzint_) + " utan"};
+    }
+    if (hiba.ok.empty()) {
+      if (sor.szint == 0) {
+        fejlecUtan = rekord_ == Rekord::fejlec;
+        UjRekord(sor.cimke);
+      } else {
+        OlvasandoE(sor.szint, sor.cimke);
+      }
+      hiba = cel.Sor(s, sor, sorszam);
+    }
+    if (!hiba.ok.empty()) {
+      // A line cut short by a failed read is no fault of the file.
+      if (forras_.OlvasasiHibaE()) return olvasasiHiba();
+      return hiba;
+    }
+    elozoSzint_ = sor.szint;
+    if (fejlecig && fejlecUtan) return {};
+  }
+  vege = true;
+  if (forras_.OlvasasiHibaE()) return olvasasiHiba();
+  if (forras_.KodolasiHibaE()) {
+    return {std::max<std::int64_t>(sorok_.Sorszam(), 1), "hibas UTF-16 kodolas: parositatlan helyettesito"};
+  }
+  if (elso_) return {1, "a fajl nem 0 HEAD rekorddal kezdodik"};
+  return {};
+}
+
+}  // namespace gedcom
+
+#endif  // GEDCOM_SZURO_H
