@@ -21,7 +21,7 @@ namespace {
 template <class T>
 int Generaciok(const csalfa::CsaladFa<T>& cs) {
   const int n = cs.TagDb();
-  std::vector<int> hossz(static_cast<std::size_t>(n) + 1, 0);
+  TagTabla<int> hossz(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> verem;
   int legtobb = 0;
   for (int i = 1; i <= n; ++i) {

@@ -8,14 +8,20 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
+#include <csalfa/detail/NagyLapFoglalo.h>
 
 namespace eszkoz {
+
+// A table of one entry a member: for a family of millions, megabytes that
+// fault in a huge page at a time.
+template <class T>
+using TagTabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{2} << 20>>;
 
 // The groups of the defined members, linked by fathers and mothers alike;
 // undefined members belong to none. On a forest a group is a family: the
 // members under one root.
 struct Csoportok {
-  std::vector<int> csoport;  // by member: its group, -1 for an undefined member
+  TagTabla<int> csoport;     // by member: its group, -1 for an undefined member
   std::vector<int> alapito;  // by group: its smallest-index member with no parent
   std::vector<int> meret;    // by group: its members
 };
@@ -25,9 +31,9 @@ struct Csoportok {
 template <class T>
 Csoportok CsoportokOf(const csalfa::CsaladFa<T>& cs) {
   const int n = cs.TagDb();
-  std::vector<int> fonok(static_cast<std::size_t>(n) + 1);
+  TagTabla<int> fonok(static_cast<std::size_t>(n) + 1);
   std::iota(fonok.begin(), fonok.end(), 0);
-  std::vector<int> db(static_cast<std::size_t>(n) + 1, 1);
+  TagTabla<int> db(static_cast<std::size_t>(n) + 1, 1);
   const auto gyoker = [&](int x) {
     while (fonok[static_cast<std::size_t>(x)] != x) {
       fonok[static_cast<std::size_t>(x)] = fonok[static_cast<std::size_t>(fonok[static_cast<std::size_t>(x)])];
@@ -49,7 +55,7 @@ Csoportok CsoportokOf(const csalfa::CsaladFa<T>& cs) {
   }
   Csoportok ki;
   ki.csoport.assign(static_cast<std::size_t>(n) + 1, -1);
-  std::vector<int> sorszam(static_cast<std::size_t>(n) + 1, -1);  // by union-find root
+  TagTabla<int> sorszam(static_cast<std::size_t>(n) + 1, -1);  // by union-find root
   // Founders in index order: the first founder met numbers its group.
   for (int i = 1; i <= n; ++i) {
     if (!cs.DefinialtTagE(i) || cs.Apja(i) != 0 || cs.Anyja(i) != 0) continue;

@@ -11,6 +11,7 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/CsaladFa.h>
+#include <csalfa/detail/NagyLapFoglalo.h>
 #include <szemely/TSzemely.h>
 
 namespace gedcom {
@@ -26,7 +27,7 @@ class Hivatkozasok {
   std::string_view Nev(int tag) const {
     const auto i = static_cast<std::size_t>(tag);
     if (i + 1 >= kezdetek_.size()) return {};
-    return std::string_view(tar_).substr(kezdetek_[i], kezdetek_[i + 1] - kezdetek_[i]);
+    return {tar_.data() + kezdetek_[i], kezdetek_[i + 1] - kezdetek_[i]};
   }
   // The member whose cross-reference is `azon`, or 0. Linear: for the few
   // that a command line names.
@@ -44,13 +45,18 @@ class Hivatkozasok {
   // Appends the cross-reference of the next member, from 1.
   void Hozzaad(std::string_view azon) {
     if (kezdetek_.empty()) kezdetek_ = {0, 0};
-    tar_ += azon;
+    tar_.insert(tar_.end(), azon.begin(), azon.end());
     kezdetek_.push_back(tar_.size());
   }
 
  private:
-  std::string tar_;
-  std::vector<std::size_t> kezdetek_;  // member i's text is tar_[kezdetek_[i], kezdetek_[i + 1])
+  // A file of millions of persons fills tables of megabytes here, which
+  // fault in a huge page at a time.
+  template <class T>
+  using Tabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{2} << 20>>;
+
+  Tabla<char> tar_;
+  Tabla<std::size_t> kezdetek_;  // member i's text is tar_[kezdetek_[i], kezdetek_[i + 1])
 };
 
 // What reading a GEDCOM file gives: the tree and its warnings, or why the file
