@@ -155,9 +155,8 @@ void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& f
 // each child is linked while it has no children of its own and needs no
 // cycle walk.
 CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo) {
-  const std::size_t n = r.szemelyek.size();
-  CsalFa<TSzemely> fa(static_cast<int>(n));
-  for (std::size_t p = 1; p <= n; ++p) fa.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
+  const std::size_t n = szulo.size() - 1;
+  CsalFa<TSzemely> fa = std::move(r.fa);
   if (bool novekvo = true; EgyIranyu({&szulo}, novekvo)) {
     for (std::size_t k = 1; k <= n; ++k) {
       const std::size_t p = novekvo ? k : n + 1 - k;
@@ -254,12 +253,9 @@ void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
 
 csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivatkozasok& nevek,
                                       Figyelmeztetesek& figy) {
-  const std::size_t n = r.szemelyek.size();
+  const std::size_t n = sz.apa.szulo.size() - 1;
   if (bool novekvo = true; EgyIranyu({&sz.apa.szulo, &sz.anya.szulo}, novekvo)) {
-    csalfa::CsaladFa<TSzemely> csalad(static_cast<int>(n));
-    for (std::size_t p = 1; p <= n; ++p) {
-      csalad.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
-    }
+    csalfa::CsaladFa<TSzemely> csalad(std::move(r.fa));
     for (std::size_t k = 1; k <= n; ++k) {
       const std::size_t p = novekvo ? k : n + 1 - k;
       if (sz.apa.szulo[p] != 0) csalad.BeillesztApa(static_cast<int>(p), sz.apa.szulo[p]);
@@ -316,8 +312,7 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivat
   // Linked from the founders down: each person after all of its parents, so
   // that it has no children yet when its own links are made, and they need no
   // walk.
-  csalfa::CsaladFa<TSzemely> csalad(static_cast<int>(n));
-  for (std::size_t p = 1; p <= n; ++p) csalad.BeillesztTag(static_cast<int>(p), std::move(r.szemelyek[p - 1].ertek));
+  csalfa::CsaladFa<TSzemely> csalad(std::move(r.fa));
   Tomb<std::size_t> kezdet(n + 2, 0);
   Tomb<std::uint8_t> varakozik(n + 1, 0);  // parents not yet linked in
   for (std::size_t p = 1; p <= n; ++p) {

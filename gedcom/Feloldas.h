@@ -42,12 +42,12 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figyelmeztetesek);
 // by their cross-references, `nevek`. Linear.
 void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& figyelmeztetesek);
 
-// The tree of the persons of `r` (their values moved out) linked by `szulo`,
-// which holds no cycle, through the container's own operations.
+// The tree of the records, `r.fa` taken over, linked by `szulo`, which holds
+// no cycle, through the container's own operations.
 CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo);
 
-// The family of the persons of `r` (their values moved out) with the fathers
-// and mothers of `szulok`. The links are taken in file order, a person's
+// The family of the persons of the records, `r.fa` taken over as its father
+// line, with the fathers and mothers of `szulok`. The links are taken in file order, a person's
 // father before its mother; one that would make a person its own ancestor
 // over both lines is left out, with a warning. Only a link between two
 // persons of one strongly connected part of the links (found in one linear

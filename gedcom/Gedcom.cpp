@@ -84,10 +84,11 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   return h;
 }
 
-// Once the cross-references are the result's, the tables of records and of
-// ids go before the tree is built, so that the two are not held together.
+// Once the cross-references are the result's, the tables of records, persons
+// and ids go before the tree is linked, so that they are not held together.
 void Elenged(Rekordok& r) {
   r.rekordok = {};
+  r.szemelyek = {};
   r.azonositok = {};
 }
 

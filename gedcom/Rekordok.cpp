@@ -16,6 +16,7 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   // table that grows copies itself and touches memory twice its size.
   const auto becsult = static_cast<std::size_t>(std::min<std::uintmax_t>(meret / 128, kMaxSzemely));
   r_.szemelyek.reserve(becsult);
+  r_.fa.Foglal(static_cast<int>(becsult));
   r_.famc.reserve(becsult);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
@@ -88,7 +89,7 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
 void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   if (rekord_ != Fajta::szemely) return;
-  r_.szemelyek.back().ertek = TSzemely(SzuletesiEv(datumNyers_), Nev(nevNyers_));
+  r_.fa.UjTag(TSzemely(SzuletesiEv(datumNyers_), Nev(nevNyers_)));
   rekord_ = Fajta::nincs;
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <csalfa/CsalFa0_mo.h>
 #include <szemely/TSzemely.h>
 
 #include "gedcom/Azonositok.h"
@@ -32,8 +33,8 @@ struct Mutato {
   int id = Azonositok::kNincs;  // kNincs: none, or @VOID@
 };
 
+// A person's pointers; its value is in the tree of the records.
 struct Szemely {
-  TSzemely ertek;                 // birth year and name, set when the record ends
   int azon = Azonositok::kNincs;  // its own cross-reference, if it has one
   std::uint32_t famcKezdet = 0;   // its FAMC pointers: famc[famcKezdet .. + famcDb)
   std::uint32_t famcDb = 0;
@@ -65,7 +66,11 @@ inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max(
 // What the records of a file hand on to the resolution of families.
 struct Rekordok {
   Azonositok azonositok;
-  Tomb<Rekord> rekordok;    // by id; Fajta::nincs for an id only pointed at
+  Tomb<Rekord> rekordok;  // by id; Fajta::nincs for an id only pointed at
+  // The persons' values, birth year and name, member p for person p, each
+  // added when its record ends: the tree of the result, built in place, so
+  // that the values are not held twice.
+  CsalFa<TSzemely> fa;
   Tomb<Szemely> szemelyek;  // person p is szemelyek[p - 1]
   Tomb<Csalad> csaladok;
   Tomb<Famc> famc;

@@ -57,6 +57,36 @@ TEST(CsalFaEpites, BeillesztTagDefinialEsCsakAzErteketCsereli) {
   EXPECT_FALSE(fa.DefinialtTagE(3));
 }
 
+// Members added one by one follow those of the constructor, defined and
+// without a parent, and stay whole when the table outgrows its room.
+TEST(CsalFaEpites, UjTagAVegereKerul) {
+  TNevFa fa(2);
+  fa.BeillesztTag(1, "Anna");
+  fa.Foglal(4);
+  EXPECT_EQ(fa.TagDb(), 2);
+  std::vector<std::string> nevek;
+  for (int i = 3; i <= 40; ++i) {
+    nevek.push_back("Tag" + std::string(30, 'x') + std::to_string(i));  // longer than a string holds in place
+    EXPECT_EQ(fa.UjTag(nevek.back()), i);
+  }
+  EXPECT_EQ(fa.TagDb(), 40);
+  EXPECT_FALSE(fa.DefinialtTagE(2));
+  fa.BeillesztTag(2, "Bela");
+  fa.BeillesztKapcs(40, 2);
+  fa.BeillesztKapcs(2, 1);
+  for (int i = 3; i <= 40; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_TRUE(fa.DefinialtTagE(i));
+    EXPECT_EQ(fa.TagErtek(i), nevek[static_cast<std::size_t>(i - 3)]);
+    EXPECT_EQ(fa.TagSzuloje(i), i == 40 ? 2 : 0);
+  }
+  EXPECT_EQ(fa.OsSzulo(40), 1);
+  EXPECT_EQ(fa.KapcsolatDb(), 2);
+  EXPECT_EQ(fa.CsaladokSzama(), 38);
+  const TNevFa masolat = fa;
+  EXPECT_EQ(AllapotOf(masolat), AllapotOf(fa));
+}
+
 TEST(CsalFaEpites, KapcsolatDbAGyerekeketSzamolja) {
   TNevFa fa(3);
   for (int i = 1; i <= 3; ++i) fa.BeillesztTag(i, std::to_string(i));

@@ -84,6 +84,7 @@ const Sertes sertesek[] = {
     {"KozosOsMasikNegativ", [] { Fan([](TNevFa& f) { f.KozosOs(1, -1); }); }, "1<=masik && masik<=tagok.size()-1"},
     {"KozosOsMasikTulNagy", [] { Fan([](TNevFa& f) { f.KozosOs(7, 8); }); }, "1<=masik && masik<=tagok.size()-1"},
     {"NegativTagszam", [] { CsalFa<int> fa(-1); }, "0<=db"},
+    {"NegativFoglalas", [] { CsalFa<int>().Foglal(-1); }, "0<=db"},
     // The family with both parents: a cycle through both lines refused.
     {"CsaladVaakozoKor",
      [] {

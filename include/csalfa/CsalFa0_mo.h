@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <utility>
@@ -104,6 +105,21 @@ class CsalFa {
     CSALFA_EXPECTS(1<=gyerek && gyerek<=tagok.size()-1);
     tagok[gyerek].def = true;
     tagok[gyerek].ertek = std::move(ertek);
+  }
+
+  // Makes room for `db` members in all, so that adding members up to there
+  // with UjTag moves none of them.
+  // REQUIRES: 0 <= db.
+  void Foglal(int db) { tagok.reserve(SlotDb(db)); }
+
+  // Adds member TagDb() + 1, defined, with value `ertek` and no parent, and
+  // returns its index: for a reader that learns its members one by one.
+  // Amortized constant time.
+  // REQUIRES: TagDb() < INT_MAX.
+  int UjTag(T ertek) {
+    CSALFA_EXPECTS(tagDb<std::numeric_limits<int>::max());
+    tagok.push_back({true, std::move(ertek), 0, false});
+    return ++tagDb;
   }
 
   // REQUIRES: 1 <= dik <= TagDb().
