@@ -29,12 +29,6 @@ const Rekord* Cel(const Rekordok& r, const Mutato& m, Fajta fajta, const char* m
   return &r.rekordok[id];
 }
 
-// The person a HUSB or WIFE pointer names, and its line.
-struct Hazastars {
-  int szemely = 0;
-  std::int64_t sor = 0;
-};
-
 // Whether every link of `szulo` goes to a lower index, or every one to a
 // higher one: indices then change one way along every line of parents, which
 // can close no cycle, and linking in index order (or its reverse) links each
@@ -59,65 +53,60 @@ bool EgyIranyu(std::initializer_list<const Tomb<int>*> vonalak, bool& novekvo) {
 
 Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   const std::size_t n = r.szemelyek.size();
+  // Each pointer is resolved in place, and each table goes once it is read,
+  // so that memory stays within that of the records: a FAMC gets the index of
+  // its family (or -1), a HUSB or WIFE that of its person (or 0).
+  for (Famc& f : r.famc) {
+    const Rekord* c = Cel(r, {f.sor, f.csalad}, Fajta::csalad, "csalad", figy);
+    f.csalad = c != nullptr ? c->index : -1;
+  }
+  for (Csalad& cs : r.csaladok) {
+    for (Mutato* m : {&cs.ferj, &cs.feleseg}) {
+      const Rekord* p = Cel(r, *m, Fajta::szemely, "szemely", figy);
+      m->id = p != nullptr ? p->index : 0;
+    }
+  }
+  Tomb<int> elsoCsalad(n + 1, -1);
+  for (const Chil& ch : r.chil) {
+    if (const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy)) {
+      int& elso = elsoCsalad[static_cast<std::size_t>(p->index)];
+      if (elso < 0) elso = ch.csalad;
+    }
+  }
+  // Assigned fresh tables, not {}: that would empty them and keep their memory.
+  r.chil = Tomb<Chil>();
+
   Szulok szulok;
   for (Vonalszulok* v : {&szulok.apa, &szulok.anya}) {
     v->szulo.assign(n + 1, 0);
     v->sor.assign(n + 1, 0);
   }
-  {
-    Tomb<int> famcCsalad(r.famc.size(), -1);
-    for (std::size_t j = 0; j < r.famc.size(); ++j) {
-      if (const Rekord* c = Cel(r, {r.famc[j].sor, r.famc[j].csalad}, Fajta::csalad, "csalad", figy)) {
-        famcCsalad[j] = c->index;
+  for (std::size_t p = 1; p <= n; ++p) {
+    const Szemely& sz = r.szemelyek[p - 1];
+    const auto valaszt = [&](int c) {
+      if (c < 0) return;
+      const Csalad& cs = r.csaladok[static_cast<std::size_t>(c)];
+      if (szulok.apa.szulo[p] == 0 && cs.ferj.id != 0) {
+        szulok.apa.szulo[p] = cs.ferj.id;
+        szulok.apa.sor[p] = cs.ferj.sor;
       }
+      if (szulok.anya.szulo[p] == 0 && cs.feleseg.id != 0) {
+        szulok.anya.szulo[p] = cs.feleseg.id;
+        szulok.anya.sor[p] = cs.feleseg.sor;
+      }
+    };
+    if (sz.famcDb == 0) {
+      valaszt(elsoCsalad[p]);
+      continue;
     }
-    Tomb<Hazastars> ferj(r.csaladok.size());
-    Tomb<Hazastars> feleseg(r.csaladok.size());
-    for (std::size_t c = 0; c < r.csaladok.size(); ++c) {
-      if (const Rekord* p = Cel(r, r.csaladok[c].ferj, Fajta::szemely, "szemely", figy)) {
-        ferj[c] = {p->index, r.csaladok[c].ferj.sor};
-      }
-      if (const Rekord* p = Cel(r, r.csaladok[c].feleseg, Fajta::szemely, "szemely", figy)) {
-        feleseg[c] = {p->index, r.csaladok[c].feleseg.sor};
-      }
-    }
-    Tomb<int> elsoCsalad(n + 1, -1);
-    for (const Chil& ch : r.chil) {
-      if (const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy)) {
-        int& elso = elsoCsalad[static_cast<std::size_t>(p->index)];
-        if (elso < 0) elso = ch.csalad;
-      }
-    }
-
-    for (std::size_t p = 1; p <= n; ++p) {
-      const Szemely& sz = r.szemelyek[p - 1];
-      const auto valaszt = [&](int c) {
-        if (c < 0) return;
-        const auto cs = static_cast<std::size_t>(c);
-        if (szulok.apa.szulo[p] == 0 && ferj[cs].szemely != 0) {
-          szulok.apa.szulo[p] = ferj[cs].szemely;
-          szulok.apa.sor[p] = ferj[cs].sor;
-        }
-        if (szulok.anya.szulo[p] == 0 && feleseg[cs].szemely != 0) {
-          szulok.anya.szulo[p] = feleseg[cs].szemely;
-          szulok.anya.sor[p] = feleseg[cs].sor;
-        }
-      };
-      if (sz.famcDb == 0) {
-        valaszt(elsoCsalad[p]);
-        continue;
-      }
-      for (const bool szuletesi : {true, false}) {
-        for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
-          if (r.famc[j].szuletesi == szuletesi) valaszt(famcCsalad[j]);
-        }
+    for (const bool szuletesi : {true, false}) {
+      for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
+        if (r.famc[j].szuletesi == szuletesi) valaszt(r.famc[j].csalad);
       }
     }
   }
-  // The pointers are resolved: their tables go before the tree is built.
-  r.famc = {};
-  r.chil = {};
-  r.csaladok = {};
+  r.famc = Tomb<Famc>();
+  r.csaladok = Tomb<Csalad>();
   return szulok;
 }
 

@@ -227,7 +227,7 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
       if (hasitott_.size() > static_cast<std::size_t>(n_ / 16) + 64) {
         tabla_.assign(static_cast<std::size_t>(n_) + 1, -1);
         for (const auto& [t, e] : hasitott_) tabla_[static_cast<std::size_t>(t)] = e;
-        hasitott_ = {};
+        hasitott_ = std::unordered_map<int, int>();  // freed: {} would keep its buckets
       }
       return true;
     }

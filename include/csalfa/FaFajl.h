@@ -111,7 +111,7 @@ Betoltes TablaBetolt(const std::string& fajlNev, FaOlvaso<Elem>& olvaso) {
   FajlHiba hiba = olvas(fajl.get(), olvaso, ujraOlvashato ? nullptr : &naplo);
   if (olvaso.KorSorNelkul()) {
     // The rare path: the file again, this time with the link log.
-    olvaso.tagok = {};
+    olvaso.tagok = Tagtabla<Elem>();  // freed: {} would keep its memory
     fajl = nyit();
     FaOlvaso<Elem> masodik;
     if (fajl != nullptr) hiba = olvas(fajl.get(), masodik, &naplo);
