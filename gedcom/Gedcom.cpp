@@ -39,7 +39,9 @@ struct Kozvetlen {
   Kodolas Kodlap() const { return olvaso.Kodlap(); }
   const std::string& KodolasNev() const { return olvaso.KodolasNev(); }
   void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
-  Elutasitas Sor(std::string_view, const Sor& sor, std::int64_t sorszam) { return olvaso.Feldolgoz(sor, sorszam); }
+  bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+    return olvaso.Feldolgoz(sor, sorszam, hiba);
+  }
 };
 
 // Files from this size on are read on two threads where the machine has

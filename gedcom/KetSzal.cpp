@@ -129,10 +129,13 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
   void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
 
-  Elutasitas Sor(std::string_view s, const Sor& sor, std::int64_t sorszam) {
+  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
-    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return {sorszam, "leallt"};
+    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) {
+      hiba = {sorszam, "leallt"};
+      return false;
+    }
     if (cs_->olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs_->olvasasiHibaTol = cs_->sorok.size();
     const std::size_t kezdet = cs_->szoveg.size();
     // An empty part, such as a missing cross-reference, may point nowhere.
@@ -144,7 +147,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
     cs_->szoveg.append(s);
     elotte_ = 0;
     if (cs_->sorok.size() >= kSorDb || cs_->szoveg.size() >= kSzovegMeret) csatorna_.Kuld(std::move(cs_));
-    return {};
+    return true;
   }
 
   // Sends the last batch with the filter's result.
@@ -197,6 +200,7 @@ Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
     }
   } varo{csatorna, szuroSzal};
 
+  Elutasitas hiba;
   for (;;) {
     std::unique_ptr<Csomag> cs = csatorna.Kap();
     const char* const szoveg = cs->szoveg.data();
@@ -209,7 +213,7 @@ Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
       sor.azon = resz(b.azon);
       sor.cimke = resz(b.cimke);
       sor.ertek = resz(b.ertek);
-      if (Elutasitas hiba = olvaso.Feldolgoz(sor, b.sorszam); !hiba.ok.empty()) {
+      if (!olvaso.Feldolgoz(sor, b.sorszam, hiba)) {
         if (i >= cs->olvasasiHibaTol) return {b.sorszam, "olvasasi hiba"};
         return hiba;
       }

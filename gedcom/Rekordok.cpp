@@ -22,19 +22,20 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   r_.rekordok.reserve(becsult + becsult / 2);
 }
 
-Elutasitas RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam) {
+bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
   // CONC and CONT extend the value they stand under.
   if (folytatott_ != nullptr) {
     if (sor.szint == folytatottSzint_ + 1 && (sor.cimke == "CONC" || sor.cimke == "CONT")) {
       if (sor.cimke == "CONT") *folytatott_ += '\n';
       *folytatott_ += sor.ertek;
-      return {};
+      return true;
     }
     folytatott_ = nullptr;
   }
   if (sor.szint == 0) {
     RekordVege();
-    return UjRekord(sor, sorszam);
+    hiba = UjRekord(sor, sorszam);
+    return hiba.ok.empty();
   }
   switch (rekord_) {
     case Fajta::szemely:
@@ -49,7 +50,7 @@ Elutasitas RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam) {
     case Fajta::nincs:
       break;
   }
-  return {};
+  return true;
 }
 
 Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {

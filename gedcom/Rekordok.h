@@ -97,8 +97,10 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   // Reserves room for a file of `meret` bytes of typical density.
   void Foglal(std::uintmax_t meret);
 
-  // One line; a refusal of the file, or an empty reason.
-  Elutasitas Feldolgoz(const Sor& sor, std::int64_t sorszam);
+  // One line; false on a refusal of the file, its reason then in `hiba`.
+  // (A reason returned for every line would be a string made and dropped
+  // ten million times a large file.)
+  bool Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba);
 
   // A line of level `szint` (1 or more) that says nothing the records read,
   // taken as Feldolgoz would take it: a continued value ends there, and so

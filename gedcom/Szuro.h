@@ -27,9 +27,10 @@ namespace gedcom {
 // Its target `cel` has:
 //   Kodolas Kodlap(); const std::string& KodolasNev();  the code page in force
 //   void Kihagyott(int szint);                          a line not handed on
-//   Elutasitas Sor(std::string_view s, const Sor& sor, std::int64_t sorszam);
-//       a line handed on, parsed into `sor`, whose views point into `s`; a
-//       non-empty reason stops the reading
+//   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam,
+//            Elutasitas& hiba);
+//       a line handed on, parsed into `sor`, whose views point into `s`;
+//       false stops the reading, with its reason in `hiba`
 class alignas(kGyorsitotarSor) SorSzuro {
  public:
   SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {}
@@ -105,7 +106,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
         continue;
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
-      if (Elutasitas hiba = cel.Sor(nyers, sor, sorok_.Sorszam()); !hiba.ok.empty()) {
+      if (Elutasitas hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) {
         if (forras_.OlvasasiHibaE()) return olvasasiHiba();
         return hiba;
       }
@@ -141,7 +142,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
       } else {
         OlvasandoE(sor.szint, sor.cimke);
       }
-      hiba = cel.Sor(s, sor, sorszam);
+      cel.Sor(s, sor, sorszam, hiba);
     }
     if (!hiba.ok.empty()) {
       // A line cut short by a failed read is no fault of the file.
