@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <system_error>
@@ -46,7 +47,9 @@ struct Kozvetlen {
 
 // Files from this size on are read on two threads where the machine has
 // them: the second thread costs a fraction of a millisecond to start.
-constexpr std::uintmax_t kKetSzalTol = std::uintmax_t{1} << 20;
+bool KetSzalE(std::uintmax_t meret) {
+  return meret >= (std::uintmax_t{1} << 20) && std::thread::hardware_concurrency() > 1;
+}
 
 // Reads the records of the file `fajl`, named `nev` in the diagnostics, into
 // `rekordok`; on a refusal, its "<file>:<line>: <reason>". `meret` is the
@@ -60,11 +63,16 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
   SorSzuro szuro(sorok, forras);
   // The header decides the code page of the lines after it, so it is read
   // here before the filter can go on alone.
-  const bool ketSzal = meret >= kKetSzalTol && std::thread::hardware_concurrency() > 1;
   Kozvetlen kozvetlen{olvaso};
   bool vege = false;
-  Elutasitas hiba = szuro.Fut(kozvetlen, ketSzal, vege);
-  if (hiba.ok.empty() && !vege) hiba = KetSzalon(szuro, forras, olvaso);
+  Elutasitas hiba = szuro.Fut(kozvetlen, KetSzalE(meret), vege);
+  if (hiba.ok.empty() && !vege) {
+    if (std::optional<Elutasitas> ketSzalon = KetSzalon(szuro, forras, olvaso)) {
+      hiba = std::move(*ketSzalon);
+    } else {
+      hiba = szuro.Fut(kozvetlen, false, vege);
+    }
+  }
   if (!hiba.ok.empty()) return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
   olvaso.Vege();
   rekordok.rekordok.resize(rekordok.azonositok.Db());

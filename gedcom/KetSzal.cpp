@@ -10,6 +10,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -176,20 +177,25 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
 }  // namespace
 
-Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
+std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
   Csatorna csatorna(4);
   CsomagCel cel(csatorna, forras, olvaso.Kodlap(), olvaso.KodolasNev());
-  std::thread szuroSzal([&] {
-    Elutasitas hiba;
-    std::exception_ptr kivetel;
-    try {
-      bool vege = false;
-      hiba = szuro.Fut(cel, false, vege);
-    } catch (...) {
-      kivetel = std::current_exception();
-    }
-    cel.Vege(std::move(hiba), std::move(kivetel));
-  });
+  std::thread szuroSzal;
+  try {
+    szuroSzal = std::thread([&] {
+      Elutasitas hiba;
+      std::exception_ptr kivetel;
+      try {
+        bool vege = false;
+        hiba = szuro.Fut(cel, false, vege);
+      } catch (...) {
+        kivetel = std::current_exception();
+      }
+      cel.Vege(std::move(hiba), std::move(kivetel));
+    });
+  } catch (const std::system_error&) {
+    return std::nullopt;
+  }
   // On every way out, the filter is stopped and waited for.
   struct Varo {
     Csatorna& csatorna;
@@ -214,7 +220,7 @@ Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
       sor.cimke = resz(b.cimke);
       sor.ertek = resz(b.ertek);
       if (!olvaso.Feldolgoz(sor, b.sorszam, hiba)) {
-        if (i >= cs->olvasasiHibaTol) return {b.sorszam, "olvasasi hiba"};
+        if (i >= cs->olvasasiHibaTol) return Elutasitas{b.sorszam, "olvasasi hiba"};
         return hiba;
       }
     }

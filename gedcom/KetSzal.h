@@ -2,6 +2,8 @@
 #ifndef GEDCOM_KETSZAL_H
 #define GEDCOM_KETSZAL_H
 
+#include <optional>
+
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Szuro.h"
@@ -13,8 +15,9 @@ namespace gedcom {
 // looked at only by the filter, and the two halves take about as long. The
 // result is the same, each refusal with its line: the records take the lines
 // in file order, so whichever side finds the first fault reports it, and the
-// other stops. `forras` is the one `szuro` reads.
-Elutasitas KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso);
+// other stops. `forras` is the one `szuro` reads. Nothing, having read
+// nothing, where the system gives no second thread.
+std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso);
 
 }  // namespace gedcom
 
