@@ -5,6 +5,7 @@
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <exception>
 #include <limits>
 #include <memory>
@@ -36,9 +37,18 @@ struct Bejegyzes {
 
 struct Csomag {
   static constexpr std::size_t kNincs = std::numeric_limits<std::size_t>::max();
+  // Each hand-over may wake the other thread, which costs a system call:
+  // measured on a 10^6-person file, batches of 1,024 lines took a third
+  // longer than of 4,096, and those longer than of 16,384.
+  static constexpr std::size_t kSorDb = 16384;
+  static constexpr std::size_t kSzovegMeret = std::size_t{512} << 10;
 
-  std::vector<Bejegyzes> sorok;
-  std::string szoveg;
+  // The lines sorok[0, db), their text szoveg[0, hossz): tables made once and
+  // written by index, as every line handed on passes here.
+  std::vector<Bejegyzes> sorok = std::vector<Bejegyzes>(kSorDb);
+  std::size_t db = 0;
+  std::vector<char> szoveg = std::vector<char>(kSzovegMeret);
+  std::size_t hossz = 0;
   // Lines from this one on were read after a read had failed: a fault the
   // records find in one of them is that of the failed read.
   std::size_t olvasasiHibaTol = kNincs;
@@ -47,9 +57,12 @@ struct Csomag {
   Elutasitas hiba;
   std::exception_ptr kivetel;
 
+  // Whether a line of `bajt` bytes has room.
+  bool ElferE(std::size_t bajt) const { return db < kSorDb && bajt <= szoveg.size() - hossz; }
+
   void Uresre() {
-    sorok.clear();
-    szoveg.clear();
+    db = 0;
+    hossz = 0;
     olvasasiHibaTol = kNincs;
   }
 };
@@ -133,21 +146,30 @@ class alignas(kGyorsitotarSor) CsomagCel {
   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
-    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) {
+    const auto leallt = [&] {
       hiba = {sorszam, "leallt"};
       return false;
+    };
+    if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return leallt();
+    if (!cs_->ElferE(s.size())) {
+      if (cs_->db > 0) {
+        csatorna_.Kuld(std::move(cs_));
+        if ((cs_ = csatorna_.Ures()) == nullptr) return leallt();
+      }
+      // A line longer than a batch's text goes alone, in a text its size.
+      if (s.size() > cs_->szoveg.size()) cs_->szoveg.resize(s.size());
     }
-    if (cs_->olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs_->olvasasiHibaTol = cs_->sorok.size();
-    const std::size_t kezdet = cs_->szoveg.size();
+    Csomag& cs = *cs_;
+    if (cs.olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs.olvasasiHibaTol = cs.db;
     // An empty part, such as a missing cross-reference, may point nowhere.
     const auto hely = [&](std::string_view resz) {
       return resz.empty() ? Bejegyzes::Resz{}
-                          : Bejegyzes::Resz{kezdet + static_cast<std::size_t>(resz.data() - s.data()), resz.size()};
+                          : Bejegyzes::Resz{cs.hossz + static_cast<std::size_t>(resz.data() - s.data()), resz.size()};
     };
-    cs_->sorok.push_back({sorszam, sor.szint, elotte_, hely(sor.azon), hely(sor.cimke), hely(sor.ertek)});
-    cs_->szoveg.append(s);
+    cs.sorok[cs.db++] = {sorszam, sor.szint, elotte_, hely(sor.azon), hely(sor.cimke), hely(sor.ertek)};
+    std::memcpy(cs.szoveg.data() + cs.hossz, s.data(), s.size());
+    cs.hossz += s.size();
     elotte_ = 0;
-    if (cs_->sorok.size() >= kSorDb || cs_->szoveg.size() >= kSzovegMeret) csatorna_.Kuld(std::move(cs_));
     return true;
   }
 
@@ -161,12 +183,6 @@ class alignas(kGyorsitotarSor) CsomagCel {
   }
 
  private:
-  // Each hand-over may wake the other thread, which costs a system call:
-  // measured on a 10^6-person file, batches of 1,024 lines took a third
-  // longer than of 4,096, and those longer than of 16,384.
-  static constexpr std::size_t kSorDb = 16384;
-  static constexpr std::size_t kSzovegMeret = std::size_t{512} << 10;
-
   Csatorna& csatorna_;
   Forras& forras_;
   Kodolas kodolas_;
@@ -211,7 +227,7 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
     std::unique_ptr<Csomag> cs = csatorna.Kap();
     const char* const szoveg = cs->szoveg.data();
     const auto resz = [&](Bejegyzes::Resz r) { return std::string_view(szoveg + r.kezdet, r.hossz); };
-    for (std::size_t i = 0; i < cs->sorok.size(); ++i) {
+    for (std::size_t i = 0; i < cs->db; ++i) {
       const Bejegyzes& b = cs->sorok[i];
       if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
       Sor sor;
