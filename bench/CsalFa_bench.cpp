@@ -401,9 +401,13 @@ int main(int argc, char** argv) try {
   for (const auto& [fajta, n] : gedcomok) {
     const std::string fajl = Bemenet(fajta, n);
     const std::string nev = std::string(fajta) + "/" + std::to_string(n);
+    // Large files are read on two threads: their rate is of the time that
+    // passes, not of one thread's processor time.
     benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, fajl)
+        ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl)
+        ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark(("GedcomArany/" + nev).c_str(), GedcomArany, fajl)
         ->Iterations(5)

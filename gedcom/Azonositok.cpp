@@ -75,7 +75,7 @@ bool Azonositok::Szamozott(std::string_view azon, int& id) {
   }
   Elotag& ez = elotagok_[e];
   if (szam >= ez.idk.size()) {
-    const std::size_t korlat = kKezdoTabla + 4 * ez.db;
+    const std::size_t korlat = std::max(kKezdoTabla + 4 * ez.db, varhato_);
     if (szam >= korlat) return false;  // too sparse for a table: hashed
     ez.idk.resize(std::min(std::max(szam + 1, ez.idk.size() * 2), korlat), kNincs);
   }

@@ -51,6 +51,12 @@ class Azonositok {
   // The number of ids given.
   std::size_t Db() const { return leirok_.size(); }
 
+  // About `db` records are to be expected, as the file's size tells: a
+  // prefix's table may have that many slots from the start, so that a file
+  // that numbers its records from the highest down (@I1000000@ first) keeps
+  // the table instead of hashing every one.
+  void Varhato(std::size_t db) { varhato_ = db; }
+
   // The slots of the numbered tables, for the bound on memory.
   std::size_t TablaHelyDb() const {
     std::size_t db = 0;
@@ -82,6 +88,7 @@ class Azonositok {
   Tomb<std::size_t> kezdetek_;
   std::string tar_;
   std::size_t hasitottDb_ = 0;
+  std::size_t varhato_ = 0;
 };
 
 }  // namespace gedcom

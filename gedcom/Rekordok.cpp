@@ -20,6 +20,7 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   r_.famc.reserve(becsult);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
+  r_.azonositok.Varhato(becsult);
 }
 
 bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {

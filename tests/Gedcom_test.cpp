@@ -470,6 +470,22 @@ TEST(GedcomAzonositok, TavoliSzamokKisTablaval) {
   for (int i = 1; i <= 100000; ++i) suru.Azonosito("@I" + std::to_string(i) + "@");
   EXPECT_GE(suru.TablaHelyDb(), 100000U);
   EXPECT_LE(suru.TablaHelyDb(), 4U * 100000U);
+  // Numbered from the highest down, as some exports list their persons: with
+  // as many records expected, the table is kept; with none, they are hashed.
+  for (const std::size_t varhato : {std::size_t{0}, std::size_t{100000}}) {
+    gedcom::Azonositok forditva;
+    forditva.Varhato(varhato);
+    for (int i = 100000; i >= 1; --i) forditva.Azonosito("@I" + std::to_string(i) + "@");
+    EXPECT_EQ(forditva.Db(), 100000U);
+    EXPECT_EQ(forditva.Azonosito("@I100000@"), 0);
+    EXPECT_EQ(forditva.Azonosito("@I1@"), 99999);
+    if (varhato == 0) {
+      EXPECT_LE(forditva.TablaHelyDb(), 4096U);
+    } else {
+      EXPECT_GE(forditva.TablaHelyDb(), 100000U);
+      EXPECT_LE(forditva.TablaHelyDb(), 2U * 100000U);
+    }
+  }
 }
 
 #if defined(__linux__)
