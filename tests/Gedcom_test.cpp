@@ -618,34 +618,37 @@ namespace {
 std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
   std::mt19937 gen(mag);
   const auto szam = [&](int felso) { return std::uniform_int_distribution<int>(1, felso)(gen); };
+  const auto sz = [](int x) { return std::to_string(x); };
   std::string ged = "0 HEAD\n1 SOUR teszt\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n";
+  const auto ir = [&](const auto&... reszek) { ((ged += reszek), ...); };
   const int csaladDb = n / 2;
   for (int i = 1; i <= n; ++i) {
-    const std::string id = std::to_string(i);
-    ged += "0 @I" + id + "@ INDI\n1 NAME Szemely" + id + " /Csalad" + std::to_string(szam(50)) + "/\n";
-    if (szam(10) == 1) ged += "2 CONC _folytatas\n";
-    ged += "2 GIVN Szemely" + id + "\n1 SEX " + (i % 2 == 0 ? "F" : "M") + "\n";
-    if (szam(10) == 1) ged += "2 CONT nem a nev folytatasa\n";  // the name ended at SEX
-    ged += "1 BIRT\n2 DATE " + std::to_string(szam(28)) + " MAR " + std::to_string(1500 + szam(500)) + "\n";
-    ged += "2 PLAC Budapest\n1 DEAT\n2 DATE 1900\n";
-    if (szam(20) == 1) ged += "1 BIRT\n2 DATE 1111\n1 NAME Masik /Nev/\n";
-    if (szam(5) == 1) ged += "1 NOTE egy\n2 CONT ketto\n2 CONC harom\n";
+    const std::string id = sz(i);
+    ir("0 @I", id, "@ INDI\n1 NAME Szemely", id, " /Csalad", sz(szam(50)), "/\n");
+    if (szam(10) == 1) ir("2 CONC _folytatas\n");
+    ir("2 GIVN Szemely", id, "\n1 SEX ", i % 2 == 0 ? "F" : "M", "\n");
+    if (szam(10) == 1) ir("2 CONT nem a nev folytatasa\n");  // the name ended at SEX
+    ir("1 BIRT\n2 DATE ", sz(szam(28)), " MAR ", sz(1500 + szam(500)), "\n");
+    ir("2 PLAC Budapest\n1 DEAT\n2 DATE 1900\n");
+    if (szam(20) == 1) ir("1 BIRT\n2 DATE 1111\n1 NAME Masik /Nev/\n");
+    if (szam(5) == 1) ir("1 NOTE egy\n2 CONT ketto\n2 CONC harom\n");
     const int famcDb = szam(4) - 1;
     for (int k = 0; k < famcDb; ++k) {
-      ged += "1 FAMC @F" + std::to_string(szam(csaladDb + 5)) + "@\n";
-      if (szam(4) == 1) ged += "2 PEDI adopted\n";
+      ir("1 FAMC @F", sz(szam(csaladDb + 5)), "@\n");
+      if (szam(4) == 1) ir("2 PEDI adopted\n");
     }
-    if (szam(50) == 1) ged += "1 FAMC @VOID@\n";
-    ged += "1 CHAN\n2 DATE 1 JAN 2000\n";
+    if (szam(50) == 1) ir("1 FAMC @VOID@\n");
+    ir("1 CHAN\n2 DATE 1 JAN 2000\n");
   }
   for (int c = 1; c <= csaladDb; ++c) {
-    ged += "0 @F" + std::to_string(c) + "@ FAM\n";
-    if (szam(8) != 1) ged += "1 HUSB @I" + std::to_string(szam(n + 3)) + "@\n";
-    if (szam(8) != 1) ged += "1 WIFE @I" + std::to_string(szam(n + 3)) + "@\n";
-    for (int k = szam(3); k > 0; --k) ged += "1 CHIL @I" + std::to_string(szam(n)) + "@\n";
-    ged += "1 MARR\n2 DATE 1800\n";
+    ir("0 @F", sz(c), "@ FAM\n");
+    if (szam(8) != 1) ir("1 HUSB @I", sz(szam(n + 3)), "@\n");
+    if (szam(8) != 1) ir("1 WIFE @I", sz(szam(n + 3)), "@\n");
+    for (int k = szam(3); k > 0; --k) ir("1 CHIL @I", sz(szam(n)), "@\n");
+    ir("1 MARR\n2 DATE 1800\n");
   }
-  return ged + vege + "0 TRLR\n";
+  ir(vege, "0 TRLR\n");
+  return ged;
 }
 
 // Large files are read on two threads, the filter of lines apart from the
