@@ -73,8 +73,7 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       if (elso < 0) elso = ch.csalad;
     }
   }
-  // Assigned fresh tables, not {}: that would empty them and keep their memory.
-  r.chil = Tomb<Chil>();
+  Felszabadit(r.chil);
 
   Szulok szulok;
   for (Vonalszulok* v : {&szulok.apa, &szulok.anya}) {
@@ -105,8 +104,8 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       }
     }
   }
-  r.famc = Tomb<Famc>();
-  r.csaladok = Tomb<Csalad>();
+  Felszabadit(r.famc);
+  Felszabadit(r.csaladok);
   return szulok;
 }
 

@@ -96,11 +96,10 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
 
 // Once the cross-references are the result's, the tables of records, persons
 // and ids go before the tree is linked, so that they are not held together.
-// (Assigned fresh tables, not {}: that would empty them and keep their memory.)
 void Elenged(Rekordok& r) {
-  r.rekordok = Tomb<Rekord>();
-  r.szemelyek = Tomb<Szemely>();
-  r.azonositok = Azonositok();
+  Felszabadit(r.rekordok);
+  Felszabadit(r.szemelyek);
+  Felszabadit(r.azonositok);
 }
 
 template <class Eredmeny>
@@ -119,11 +118,11 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   if (!eredmeny.hiba.empty()) return eredmeny;
   Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
-  (vonal == Vonal::apai ? szulok.anya : szulok.apa) = Vonalszulok();
+  Felszabadit(vonal == Vonal::apai ? szulok.anya : szulok.apa);
   eredmeny.azonositok = HivatkozasokOf(rekordok);
   Elenged(rekordok);
   KorokBontasa(v, eredmeny.azonositok, figyelmeztetesek);
-  v.sor = Tomb<std::int64_t>();
+  Felszabadit(v.sor);
   eredmeny.fa = FaEpit(rekordok, v.szulo);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;

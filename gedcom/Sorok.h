@@ -77,7 +77,7 @@ inline constexpr int kTulMely = 1 << 30;
 // Whether `s` has the form nearly every line has, "1 TAG ...": one digit,
 // one blank, a tag that is no cross-reference; if so, its level and tag.
 inline bool EgyszeruSor(std::string_view s, int& szint, std::string_view& cimke) {
-  if (s.size() < 3 || s[0] < '0' || s[0] > '9' || s[1] != ' ' || s[2] == ' ' || s[2] == '\t' || s[2] == '@') {
+  if (s.size() < 3 || s[0] < '0' || s[0] > '9' || s[1] != ' ' || Ures(s[2]) || s[2] == '@') {
     return false;
   }
   // Most tags have four letters.

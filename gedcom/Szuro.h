@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include <csalfa/Lathato.h>
 
@@ -91,6 +92,8 @@ class alignas(kGyorsitotarSor) SorSzuro {
 template <class Cel>
 Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
   const auto olvasasiHiba = [&] { return Elutasitas{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasasi hiba"}; };
+  // A line cut short by a failed read is no fault of the file.
+  const auto elutasitva = [&](Elutasitas hiba) { return forras_.OlvasasiHibaE() ? olvasasiHiba() : hiba; };
   vege = false;
   std::string_view nyers;
   while (sorok_.Kovetkezo(nyers)) {
@@ -106,10 +109,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
         continue;
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
-      if (Elutasitas hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) {
-        if (forras_.OlvasasiHibaE()) return olvasasiHiba();
-        return hiba;
-      }
+      if (Elutasitas hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
       continue;
     }
     const std::int64_t sorszam = sorok_.Sorszam();
@@ -144,11 +144,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
       }
       cel.Sor(s, sor, sorszam, hiba);
     }
-    if (!hiba.ok.empty()) {
-      // A line cut short by a failed read is no fault of the file.
-      if (forras_.OlvasasiHibaE()) return olvasasiHiba();
-      return hiba;
-    }
+    if (!hiba.ok.empty()) return elutasitva(std::move(hiba));
     elozoSzint_ = sor.szint;
     if (fejlecig && fejlecUtan) return {};
   }

@@ -16,6 +16,13 @@ namespace gedcom {
 template <class T>
 using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{2} << 20>>;
 
+// Gives back the memory of `t` at once, leaving it empty. (Assigning {} to a
+// vector would empty it and keep its memory.)
+template <class T>
+void Felszabadit(T& t) {
+  t = T();
+}
+
 }  // namespace gedcom
 
 #endif  // GEDCOM_TOMB_H
