@@ -2,6 +2,7 @@
 #ifndef GEDCOM_SOROK_H
 #define GEDCOM_SOROK_H
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -29,13 +30,19 @@ class alignas(kGyorsitotarSor) Sorok {
   // The next line, without its end; false at the end of the file. The view
   // lasts until the next call.
   bool Kovetkezo(std::string_view& sor) {
-    // The usual case, inline: a whole line in a buffer of LF line ends.
+    // The usual case, inline: a whole line in a buffer of LF line ends, its
+    // end the next bit of the buffer's LF map.
     if (!toldott_ && !crUtan_ && !vanCr_ && poz_ < veg_) {
-      const char* const kezdet = puffer_.get() + poz_;
-      if (const auto* lf = static_cast<const char*>(std::memchr(kezdet, '\n', veg_ - poz_)); lf != nullptr) {
+      std::size_t szo = poz_ / 64;
+      std::uint64_t bitek = lfek_[szo] & (~std::uint64_t{0} << (poz_ % 64));
+      const std::size_t utolso = (veg_ - 1) / 64;
+      while (bitek == 0 && szo < utolso) bitek = lfek_[++szo];
+      if (bitek != 0) {
+        const char* const kezdet = puffer_.get() + poz_;
+        const std::size_t lf = szo * 64 + static_cast<std::size_t>(std::countr_zero(bitek));
         ++sorszam_;
-        poz_ += static_cast<std::size_t>(lf - kezdet) + 1;
-        sor = std::string_view(kezdet, static_cast<std::size_t>(lf - kezdet));
+        sor = std::string_view(kezdet, lf - poz_);
+        poz_ = lf + 1;
         return true;
       }
     }
@@ -51,8 +58,13 @@ class alignas(kGyorsitotarSor) Sorok {
   // Kovetkezo for any line: CR line ends, a line across buffers, the end.
   bool Barmely(std::string_view& sor);
 
+  // Reads the next buffer, maps its LFs and notes whether it holds a CR.
+  void Feltolt();
+
   Forras& forras_;
   std::unique_ptr<char[]> puffer_;
+  // Bit i of lfek_[i / 64] is set where puffer_[i] is an LF, for i < veg_.
+  std::unique_ptr<std::uint64_t[]> lfek_;
   std::size_t poz_ = 0;
   std::size_t veg_ = 0;
   const char* lf_ = nullptr;  // the next LF of the buffer at or after poz_, or its end; nullptr: not looked for

@@ -12,6 +12,7 @@
 
 #include "gedcom/Azonositok.h"
 #include "gedcom/Ertekek.h"
+#include "gedcom/Sorok.h"
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -106,6 +107,45 @@ TEST(Gedcom, SorformakMindMintASima) {
     ASSERT_TRUE(be.SikeresE()) << be.hiba;
     EXPECT_EQ(Tagok(be.fa), kApai);
     EXPECT_TRUE(be.figyelmeztetesek.empty());
+  }
+}
+
+// Lines are split at every line end, however they fall against the
+// reader's buffers and the 64-byte words of its map of line ends: random
+// lines of every short length and some long ones, ended by LF, CR or CR LF,
+// over several buffers, against a plain split.
+TEST(GedcomSorok, VeletlenSorokMintEgyszeruen) {
+  std::mt19937 gen(11);
+  const auto szam = [&](int also, int felso) { return std::uniform_int_distribution<int>(also, felso)(gen); };
+  for (const bool csakLf : {true, false}) {
+    SCOPED_TRACE(csakLf ? "LF" : "vegyes sorvegek");
+    std::string szoveg;
+    std::vector<std::string> vart;
+    while (szoveg.size() < (std::size_t{5} << 20)) {
+      std::string sor(static_cast<std::size_t>(szam(1, 100) == 1 ? szam(64, 200000) : szam(0, 130)), 'a');
+      for (char& c : sor) c = static_cast<char>('a' + szam(0, 25));
+      const char* vegek[] = {"\n", "\r", "\r\n"};
+      // An empty line ended by LF after a CR would make one CR LF.
+      const bool crUtan = !szoveg.empty() && szoveg.back() == '\r' && sor.empty();
+      szoveg += sor;
+      szoveg += vegek[csakLf ? 0 : crUtan ? 1 : szam(0, 2)];
+      vart.push_back(std::move(sor));
+    }
+    szoveg += "utolso sorveg nelkul";
+    vart.emplace_back("utolso sorveg nelkul");
+    const IdeiglenesMappa mappa;
+    const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(
+        std::fopen(mappa.Fajl("sorok.txt", szoveg).c_str(), "rb"));
+    ASSERT_NE(f, nullptr);
+    gedcom::Forras forras(f.get());
+    gedcom::Sorok sorok(forras);
+    std::size_t i = 0;
+    for (std::string_view sor; sorok.Kovetkezo(sor); ++i) {
+      ASSERT_LT(i, vart.size());
+      ASSERT_EQ(sor, vart[i]) << "sor " << i + 1;
+      ASSERT_EQ(sorok.Sorszam(), static_cast<std::int64_t>(i + 1));
+    }
+    EXPECT_EQ(i, vart.size());
   }
 }
 
