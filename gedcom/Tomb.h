@@ -9,12 +9,9 @@
 namespace gedcom {
 
 // The container's own allocator for large tables, shared with the reader:
-// tables of millions of records fault in 2 MiB at a time. The reader makes
-// each of its tables once a file, so every table of a huge page or more is
-// worth one: measured on a 10^6-person file, a third fewer page faults than
-// from 16 MiB on.
+// tables of millions of records fault in 2 MiB at a time.
 template <class T>
-using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{2} << 20>>;
+using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
 
 // Gives back the memory of `t` at once, leaving it empty. (Assigning {} to a
 // vector would empty it and keep its memory.)

@@ -53,7 +53,7 @@ class Hivatkozasok {
   // A file of millions of persons fills tables of megabytes here, which
   // fault in a huge page at a time.
   template <class T>
-  using Tabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{2} << 20>>;
+  using Tabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
 
   Tabla<char> tar_;
   Tabla<std::size_t> kezdetek_;  // member i's text is tar_[kezdetek_[i], kezdetek_[i + 1])
