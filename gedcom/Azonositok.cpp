@@ -77,6 +77,9 @@ bool Azonositok::Szamozott(std::string_view azon, int& id) {
   if (szam >= ez.idk.size()) {
     const std::size_t korlat = std::max(kKezdoTabla + 4 * ez.db, varhato_);
     if (szam >= korlat) return false;  // too sparse for a table: hashed
+    // Room for the expected records at once, so that the table is not copied
+    // as it grows; memory reserved is only touched as it is filled.
+    if (ez.idk.capacity() < varhato_) ez.idk.reserve(varhato_);
     ez.idk.resize(std::min(std::max(szam + 1, ez.idk.size() * 2), korlat), kNincs);
   }
   int& hely = ez.idk[szam];

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include <csalfa/detail/NagyLapFoglalo.h>
+
 namespace gedcom {
 namespace {
 
@@ -35,6 +37,12 @@ struct Bejegyzes {
   Resz ertek;
 };
 
+// A batch's tables are made afresh for every reading: on huge pages they cost
+// a few faults instead of one every 4 KiB, which measured 1,500 faults and
+// about 20 ms before the first line.
+template <class T>
+using CsomagTabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{512} << 10>>;
+
 struct Csomag {
   static constexpr std::size_t kNincs = std::numeric_limits<std::size_t>::max();
   // Each hand-over may wake the other thread, which costs a system call:
@@ -45,9 +53,9 @@ struct Csomag {
 
   // The lines sorok[0, db), their text szoveg[0, hossz): tables made once and
   // written by index, as every line handed on passes here.
-  std::vector<Bejegyzes> sorok = std::vector<Bejegyzes>(kSorDb);
+  CsomagTabla<Bejegyzes> sorok = CsomagTabla<Bejegyzes>(kSorDb);
   std::size_t db = 0;
-  std::vector<char> szoveg = std::vector<char>(kSzovegMeret);
+  CsomagTabla<char> szoveg = CsomagTabla<char>(kSzovegMeret);
   std::size_t hossz = 0;
   // Lines from this one on were read after a read had failed: a fault the
   // records find in one of them is that of the failed read.

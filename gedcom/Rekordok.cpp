@@ -18,6 +18,7 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   r_.szemelyek.reserve(becsult);
   r_.fa.Foglal(static_cast<int>(becsult));
   r_.famc.reserve(becsult);
+  r_.csaladok.reserve(becsult / 2);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
   r_.azonositok.Varhato(becsult);
