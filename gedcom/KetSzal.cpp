@@ -21,20 +21,16 @@
 namespace gedcom {
 namespace {
 
-// A line handed on: copied whole into the batch's text, its parts as places
-// in that copy.
+// A line handed on: copied whole into the batch's text, after the line before
+// it. Its parts are not sent: the records split it again, as the filter did,
+// since the batches cross from one core to the other and an entry of its
+// parts' places took 64 bytes a line where this takes 24; measured on a 10^6-
+// person file, the filter's thread spent more time handing lines on than
+// reading them.
 struct Bejegyzes {
-  struct Resz {
-    std::size_t kezdet = 0;
-    std::size_t hossz = 0;
-  };
-
   std::int64_t sorszam = 0;
-  int szint = 0;
+  std::size_t hossz = 0;
   int elotte = 0;  // the lowest level of the lines not handed on just before it; 0: none
-  Resz azon;
-  Resz cimke;
-  Resz ertek;
 };
 
 // A batch's tables are made afresh for every reading: on huge pages they cost
@@ -151,7 +147,8 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
   void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
 
-  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+  // Only the line's text goes on; the records split it again.
+  bool Sor(std::string_view s, const Sor& /*sor*/, std::int64_t sorszam, Elutasitas& hiba) {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
     const auto leallt = [&] {
@@ -169,12 +166,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
     }
     Csomag& cs = *cs_;
     if (cs.olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs.olvasasiHibaTol = cs.db;
-    // An empty part, such as a missing cross-reference, may point nowhere.
-    const auto hely = [&](std::string_view resz) {
-      return resz.empty() ? Bejegyzes::Resz{}
-                          : Bejegyzes::Resz{cs.hossz + static_cast<std::size_t>(resz.data() - s.data()), resz.size()};
-    };
-    cs.sorok[cs.db++] = {sorszam, sor.szint, elotte_, hely(sor.azon), hely(sor.cimke), hely(sor.ertek)};
+    cs.sorok[cs.db++] = {sorszam, s.size(), elotte_};
     std::memcpy(cs.szoveg.data() + cs.hossz, s.data(), s.size());
     cs.hossz += s.size();
     elotte_ = 0;
@@ -231,18 +223,18 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
   } varo{csatorna, szuroSzal};
 
   Elutasitas hiba;
+  std::string hibasResz;
   for (;;) {
     std::unique_ptr<Csomag> cs = csatorna.Kap();
-    const char* const szoveg = cs->szoveg.data();
-    const auto resz = [&](Bejegyzes::Resz r) { return std::string_view(szoveg + r.kezdet, r.hossz); };
+    const char* szoveg = cs->szoveg.data();
     for (std::size_t i = 0; i < cs->db; ++i) {
       const Bejegyzes& b = cs->sorok[i];
       if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
+      // The filter split this line without fault: splitting it again gives
+      // the same parts.
       Sor sor;
-      sor.szint = b.szint;
-      sor.azon = resz(b.azon);
-      sor.cimke = resz(b.cimke);
-      sor.ertek = resz(b.ertek);
+      static_cast<void>(Bont(std::string_view(szoveg, b.hossz), sor, hibasResz));
+      szoveg += b.hossz;
       if (!olvaso.Feldolgoz(sor, b.sorszam, hiba)) {
         if (i >= cs->olvasasiHibaTol) return Elutasitas{b.sorszam, "olvasasi hiba"};
         return hiba;
