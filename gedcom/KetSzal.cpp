@@ -22,15 +22,19 @@ namespace gedcom {
 namespace {
 
 // A line handed on: copied whole into the batch's text, after the line before
-// it. Its parts are not sent: the records split it again, as the filter did,
-// since the batches cross from one core to the other and an entry of its
-// parts' places took 64 bytes a line where this takes 24; measured on a 10^6-
-// person file, the filter's thread spent more time handing lines on than
-// reading them.
+// it. The batches cross from one core to the other, and an entry of its
+// parts' places took 64 bytes a line, which measured on a 10^6-person file
+// cost the filter's thread more than reading the lines. This one takes 24:
+// a line of the usual form ("1 TAG value") brings its level, its tag's length
+// and where its value begins in what would be the padding, and the records
+// split any other again, as the filter did.
 struct Bejegyzes {
   std::int64_t sorszam = 0;
   std::size_t hossz = 0;
-  int elotte = 0;  // the lowest level of the lines not handed on just before it; 0: none
+  int elotte = 0;                 // the lowest level of the lines not handed on just before it; 0: none
+  std::uint8_t szint = 0;         // of the usual form: 1..9; 0: split again
+  std::uint8_t cimkeHossz = 0;    // the tag is text[2, 2 + cimkeHossz)
+  std::uint16_t ertekKezdet = 0;  // the value is text[ertekKezdet, hossz)
 };
 
 // A batch's tables are made afresh for every reading: on huge pages they cost
@@ -147,8 +151,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
   void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
 
-  // Only the line's text goes on; the records split it again.
-  bool Sor(std::string_view s, const Sor& /*sor*/, std::int64_t sorszam, Elutasitas& hiba) {
+  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
     const auto leallt = [&] {
@@ -166,7 +169,16 @@ class alignas(kGyorsitotarSor) CsomagCel {
     }
     Csomag& cs = *cs_;
     if (cs.olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs.olvasasiHibaTol = cs.db;
-    cs.sorok[cs.db++] = {sorszam, s.size(), elotte_};
+    Bejegyzes& b = cs.sorok[cs.db++];
+    b = {sorszam, s.size(), elotte_};
+    const auto ertekKezdet = static_cast<std::size_t>(sor.ertek.data() - s.data());
+    if (sor.azon.empty() && sor.szint >= 1 && sor.szint <= 9 && sor.cimke.data() == s.data() + 2 &&
+        sor.cimke.size() <= std::numeric_limits<std::uint8_t>::max() &&
+        ertekKezdet <= std::numeric_limits<std::uint16_t>::max()) {
+      b.szint = static_cast<std::uint8_t>(sor.szint);
+      b.cimkeHossz = static_cast<std::uint8_t>(sor.cimke.size());
+      b.ertekKezdet = static_cast<std::uint16_t>(ertekKezdet);
+    }
     std::memcpy(cs.szoveg.data() + cs.hossz, s.data(), s.size());
     cs.hossz += s.size();
     elotte_ = 0;
@@ -230,11 +242,18 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
     for (std::size_t i = 0; i < cs->db; ++i) {
       const Bejegyzes& b = cs->sorok[i];
       if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
-      // The filter split this line without fault: splitting it again gives
-      // the same parts.
-      Sor sor;
-      static_cast<void>(Bont(std::string_view(szoveg, b.hossz), sor, hibasResz));
+      const std::string_view s(szoveg, b.hossz);
       szoveg += b.hossz;
+      Sor sor;
+      if (b.szint != 0) {
+        sor.szint = b.szint;
+        sor.cimke = s.substr(2, b.cimkeHossz);
+        sor.ertek = s.substr(b.ertekKezdet);
+      } else {
+        // The filter split this line without fault: splitting it again gives
+        // the same parts.
+        static_cast<void>(Bont(s, sor, hibasResz));
+      }
       if (!olvaso.Feldolgoz(sor, b.sorszam, hiba)) {
         if (i >= cs->olvasasiHibaTol) return Elutasitas{b.sorszam, "olvasasi hiba"};
         return hiba;
