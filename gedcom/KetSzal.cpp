@@ -2,6 +2,7 @@
 #include "gedcom/KetSzal.h"
 
 #include <algorithm>
+#include <array>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -21,20 +22,26 @@
 namespace gedcom {
 namespace {
 
-// A line handed on: copied whole into the batch's text, after the line before
-// it. The batches cross from one core to the other, and an entry of its
-// parts' places took 64 bytes a line, which measured on a 10^6-person file
-// cost the filter's thread more than reading the lines. This one takes 24:
-// a line of the usual form ("1 TAG value") brings its level, its tag's length
-// and where its value begins in what would be the padding, and the records
-// split any other again, as the filter did.
+// A line handed on. The batches cross from one core to the other, and every
+// byte of them is paid twice, once to read it there and once to write it
+// again here: an entry of a line's parts' places took 64 bytes a line, and
+// measured on a 10^6-person file the filter's thread spent more time handing
+// lines on than reading them. So an entry is 16 bytes, and of a line of the
+// usual form ("1 TAG value", a tag of at most four bytes: every tag the
+// records read) only the value goes into the batch's text, the tag into the
+// entry; any other line goes whole, and the records split it again, as the
+// filter did.
 struct Bejegyzes {
-  std::int64_t sorszam = 0;
-  std::size_t hossz = 0;
-  int elotte = 0;                 // the lowest level of the lines not handed on just before it; 0: none
-  std::uint8_t szint = 0;         // of the usual form: 1..9; 0: split again
-  std::uint8_t cimkeHossz = 0;    // the tag is text[2, 2 + cimkeHossz)
-  std::uint16_t ertekKezdet = 0;  // the value is text[ertekKezdet, hossz)
+  static constexpr std::uint32_t kMind = std::numeric_limits<std::uint32_t>::max();
+
+  std::uint32_t sor = 0;    // its line's number, from the batch's first line's
+  std::uint32_t hossz = 0;  // its text follows the line's before it; kMind: the whole text, the batch's only line
+  std::array<char, 4> cimke{};
+  std::uint8_t cimkeHossz = 0;
+  std::uint8_t szint = 0;  // of the usual form: 1..9; 0: the text is the whole line
+  // Of the lines not handed on just before it, the lowest level, up to 255; 0:
+  // none. The records ask of them only whether there was one, and one of level 1.
+  std::uint8_t elotte = 0;
 };
 
 // A batch's tables are made afresh for every reading: on huge pages they cost
@@ -55,6 +62,7 @@ struct Csomag {
   // written by index, as every line handed on passes here.
   CsomagTabla<Bejegyzes> sorok = CsomagTabla<Bejegyzes>(kSorDb);
   std::size_t db = 0;
+  std::int64_t elsoSor = 0;  // the number of the first line
   CsomagTabla<char> szoveg = CsomagTabla<char>(kSzovegMeret);
   std::size_t hossz = 0;
   // Lines from this one on were read after a read had failed: a fault the
@@ -65,8 +73,10 @@ struct Csomag {
   Elutasitas hiba;
   std::exception_ptr kivetel;
 
-  // Whether a line of `bajt` bytes has room.
-  bool ElferE(std::size_t bajt) const { return db < kSorDb && bajt <= szoveg.size() - hossz; }
+  // Whether line `sorszam` of `bajt` bytes has room.
+  bool ElferE(std::size_t bajt, std::int64_t sorszam) const {
+    return db < kSorDb && bajt <= szoveg.size() - hossz && (db == 0 || sorszam - elsoSor < Bejegyzes::kMind);
+  }
 
   void Uresre() {
     db = 0;
@@ -158,29 +168,33 @@ class alignas(kGyorsitotarSor) CsomagCel {
       hiba = {sorszam, "leallt"};
       return false;
     };
+    const bool szokasos = sor.azon.empty() && sor.szint >= 1 && sor.szint <= 9 && sor.cimke.size() <= 4 &&
+                          sor.cimke.data() == s.data() + 2;
+    const std::string_view szoveg = szokasos ? sor.ertek : s;
     if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return leallt();
-    if (!cs_->ElferE(s.size())) {
+    if (!cs_->ElferE(szoveg.size(), sorszam)) {
       if (cs_->db > 0) {
         csatorna_.Kuld(std::move(cs_));
         if ((cs_ = csatorna_.Ures()) == nullptr) return leallt();
       }
       // A line longer than a batch's text goes alone, in a text its size.
-      if (s.size() > cs_->szoveg.size()) cs_->szoveg.resize(s.size());
+      if (szoveg.size() > cs_->szoveg.size()) cs_->szoveg.resize(szoveg.size());
     }
     Csomag& cs = *cs_;
     if (cs.olvasasiHibaTol == Csomag::kNincs && forras_.OlvasasiHibaE()) cs.olvasasiHibaTol = cs.db;
+    if (cs.db == 0) cs.elsoSor = sorszam;
     Bejegyzes& b = cs.sorok[cs.db++];
-    b = {sorszam, s.size(), elotte_};
-    const auto ertekKezdet = static_cast<std::size_t>(sor.ertek.data() - s.data());
-    if (sor.azon.empty() && sor.szint >= 1 && sor.szint <= 9 && sor.cimke.data() == s.data() + 2 &&
-        sor.cimke.size() <= std::numeric_limits<std::uint8_t>::max() &&
-        ertekKezdet <= std::numeric_limits<std::uint16_t>::max()) {
+    b.sor = static_cast<std::uint32_t>(sorszam - cs.elsoSor);
+    b.hossz = szoveg.size() < Bejegyzes::kMind ? static_cast<std::uint32_t>(szoveg.size()) : Bejegyzes::kMind;
+    b.elotte = static_cast<std::uint8_t>(std::min(elotte_, 255));
+    b.szint = 0;
+    if (szokasos) {
       b.szint = static_cast<std::uint8_t>(sor.szint);
       b.cimkeHossz = static_cast<std::uint8_t>(sor.cimke.size());
-      b.ertekKezdet = static_cast<std::uint16_t>(ertekKezdet);
+      std::copy(sor.cimke.begin(), sor.cimke.end(), b.cimke.begin());
     }
-    std::memcpy(cs.szoveg.data() + cs.hossz, s.data(), s.size());
-    cs.hossz += s.size();
+    std::memcpy(cs.szoveg.data() + cs.hossz, szoveg.data(), szoveg.size());
+    cs.hossz += szoveg.size();
     elotte_ = 0;
     return true;
   }
@@ -242,20 +256,21 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
     for (std::size_t i = 0; i < cs->db; ++i) {
       const Bejegyzes& b = cs->sorok[i];
       if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
-      const std::string_view s(szoveg, b.hossz);
-      szoveg += b.hossz;
+      const std::string_view s(szoveg, b.hossz == Bejegyzes::kMind ? cs->hossz : b.hossz);
+      szoveg += s.size();
       Sor sor;
       if (b.szint != 0) {
         sor.szint = b.szint;
-        sor.cimke = s.substr(2, b.cimkeHossz);
-        sor.ertek = s.substr(b.ertekKezdet);
+        sor.cimke = std::string_view(b.cimke.data(), b.cimkeHossz);
+        sor.ertek = s;
       } else {
         // The filter split this line without fault: splitting it again gives
         // the same parts.
         static_cast<void>(Bont(s, sor, hibasResz));
       }
-      if (!olvaso.Feldolgoz(sor, b.sorszam, hiba)) {
-        if (i >= cs->olvasasiHibaTol) return Elutasitas{b.sorszam, "olvasasi hiba"};
+      const std::int64_t sorszam = cs->elsoSor + b.sor;
+      if (!olvaso.Feldolgoz(sor, sorszam, hiba)) {
+        if (i >= cs->olvasasiHibaTol) return Elutasitas{sorszam, "olvasasi hiba"};
         return hiba;
       }
     }
