@@ -191,7 +191,12 @@ class alignas(kGyorsitotarSor) CsomagCel {
     if (szokasos) {
       b.szint = static_cast<std::uint8_t>(sor.szint);
       b.cimkeHossz = static_cast<std::uint8_t>(sor.cimke.size());
-      std::copy(sor.cimke.begin(), sor.cimke.end(), b.cimke.begin());
+      // Four bytes at once where the line has them; those past the tag are not read.
+      if (s.size() >= 6) {
+        std::memcpy(b.cimke.data(), s.data() + 2, 4);
+      } else {
+        std::copy(sor.cimke.begin(), sor.cimke.end(), b.cimke.begin());
+      }
     }
     std::memcpy(cs.szoveg.data() + cs.hossz, szoveg.data(), szoveg.size());
     cs.hossz += szoveg.size();
