@@ -123,13 +123,38 @@ bool Sorok::Barmely(std::string_view& sor) {
   }
 }
 
+namespace {
+
+// Whether `s` has the form of nearly every record line, "0 @I1@ INDI": one
+// digit, one blank, a cross-reference of no blanks, one blank, a tag; if so,
+// its parts, as the general steps would find them.
+bool RekordSor(std::string_view s, Sor& sor) {
+  if (s.size() < 7 || s[0] < '0' || s[0] > '9' || s[1] != ' ' || s[2] != '@') return false;
+  std::size_t i = 3;
+  while (i < s.size() && s[i] != '@' && !Ures(s[i])) ++i;
+  // The word ends at its first @, which is no sooner than "@x@", and the tag
+  // follows one blank.
+  if (i < 4 || i + 2 >= s.size() || s[i] != '@' || s[i + 1] != ' ' || Ures(s[i + 2])) return false;
+  std::size_t k = i + 2;
+  while (k < s.size() && !Ures(s[k])) ++k;
+  sor.szint = s[0] - '0';
+  sor.azon = s.substr(2, i - 1);
+  sor.cimke = s.substr(i + 2, k - i - 2);
+  sor.ertek = Atlep(s.substr(k));
+  return true;
+}
+
+}  // namespace
+
 const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
-  // Nearly every line has the usual form, read without the general steps.
+  // Nearly every line has one of the usual forms, read without the general
+  // steps.
   if (EgyszeruSor(s, sor.szint, sor.cimke)) {
     sor.azon = {};
     sor.ertek = Atlep(s.substr(2 + sor.cimke.size()));
     return nullptr;
   }
+  if (RekordSor(s, sor)) return nullptr;
   s = Atlep(s);
   const std::string_view szint = Szo(s);
   long long v = 0;

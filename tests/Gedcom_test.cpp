@@ -149,6 +149,46 @@ TEST(GedcomSorok, VeletlenSorokMintEgyszeruen) {
   }
 }
 
+// The parts of a line, in its usual forms read the short way, and in the
+// others as the general steps find them.
+TEST(GedcomSorok, Bontas) {
+  const struct {
+    std::string sor;
+    int szint;
+    std::string azon, cimke, ertek;
+  } esetek[] = {
+      {"1 NAME Anna /Kis/", 1, "", "NAME", "Anna /Kis/"},
+      {"2 DATE  12 MAR 1901 ", 2, "", "DATE", "12 MAR 1901 "},
+      {"1 BIRT", 1, "", "BIRT", ""},
+      {"1 FAM", 1, "", "FAM", ""},
+      {"10 NOTE x", 10, "", "NOTE", "x"},
+      {"0 @I1@ INDI", 0, "@I1@", "INDI", ""},
+      {"0 @x@ T", 0, "@x@", "T", ""},
+      {"0 @F12@ FAM  tobb  szo", 0, "@F12@", "FAM", "tobb  szo"},
+      {"0  @I1@ INDI", 0, "@I1@", "INDI", ""},
+      {"0 @I1@  INDI", 0, "@I1@", "INDI", ""},
+      {"0 @I1@\tINDI", 0, "@I1@", "INDI", ""},
+      {"0 @A@B@ INDI", 0, "@A@B@", "INDI", ""},
+      {"0 @@ INDI", 0, "", "@@", "INDI"},
+      {"0 @A B@ INDI", 0, "", "@A", "B@ INDI"},
+      {"0 @A", 0, "", "@A", ""},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.sor);
+    gedcom::Sor sor;
+    std::string hibasResz;
+    ASSERT_EQ(gedcom::Bont(eset.sor, sor, hibasResz), nullptr);
+    EXPECT_EQ(sor.szint, eset.szint);
+    EXPECT_EQ(sor.azon, eset.azon);
+    EXPECT_EQ(sor.cimke, eset.cimke);
+    EXPECT_EQ(sor.ertek, eset.ertek);
+  }
+  gedcom::Sor sor;
+  std::string hibasResz;
+  EXPECT_STREQ(gedcom::Bont("0 @I1@", sor, hibasResz), "hianyzik a cimke");
+  EXPECT_STREQ(gedcom::Bont("x @I1@ INDI", sor, hibasResz), "a szint nem szam");
+}
+
 std::string Fej(const std::string& torzs) { return "0 HEAD\n1 CHAR UTF-8\n" + torzs + "0 TRLR\n"; }
 
 // The value of one person: birth year and name from the rules' corner cases.
