@@ -2,8 +2,10 @@
 #include "gedcom/Ertekek.h"
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <limits>
 
@@ -74,25 +76,37 @@ int SzuletesiEv(std::string_view datum) {
 
 std::string Nev(std::string_view ertek) {
   // A slash marks the surname, and parts it from the given names as a blank.
-  const auto elvalaszto = [](char c) { return c == '/' || c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  std::string nev;
-  nev.reserve(ertek.size() + 1);  // one allocation: the name is never longer
-  std::size_t i = 0;
-  for (;;) {
-    while (i < ertek.size() && elvalaszto(ertek[i])) ++i;
-    if (i == ertek.size()) return nev;
+  static constexpr auto kElvalaszto = [] {
+    std::array<bool, 256> t{};
+    for (const unsigned char c : {'/', ' ', '\t', '\n', '\r'}) t[c] = true;
+    return t;
+  }();
+  const auto elvalaszto = [&](std::size_t i) { return kElvalaszto[static_cast<unsigned char>(ertek[i])]; };
+  // Written in place a word at a time: a name is built for every person of a
+  // file. It is never longer than the value and one blank.
+  std::string nev(ertek.size() + 1, ' ');
+  char* ki = nev.data();
+  const bool kukac = ertek.find('@') != std::string_view::npos;
+  for (std::size_t i = 0;;) {
+    while (i < ertek.size() && elvalaszto(i)) ++i;
+    if (i == ertek.size()) break;
     std::size_t j = i;
-    while (j < ertek.size() && !elvalaszto(ertek[j])) ++j;
-    nev += ' ';
-    // GEDCOM doubles an @ of a value. Copied a run at a time: a name is
-    // built for every person of a file.
-    std::string_view szo = ertek.substr(i, j - i);
-    for (std::size_t k = 0; (k = szo.find("@@")) != std::string_view::npos; szo.remove_prefix(k + 2)) {
-      nev.append(szo.substr(0, k + 1));
+    while (j < ertek.size() && !elvalaszto(j)) ++j;
+    *ki++ = ' ';
+    if (!kukac) {
+      std::memcpy(ki, ertek.data() + i, j - i);
+      ki += j - i;
+    } else {
+      // GEDCOM doubles an @ of a value.
+      for (std::size_t k = i; k < j; ++k) {
+        *ki++ = ertek[k];
+        if (ertek[k] == '@' && k + 1 < j && ertek[k + 1] == '@') ++k;
+      }
     }
-    nev.append(szo);
     i = j;
   }
+  nev.resize(static_cast<std::size_t>(ki - nev.data()));
+  return nev;
 }
 
 }  // namespace gedcom
