@@ -17,6 +17,15 @@ namespace {
 bool Szamjegy(char c) { return c >= '0' && c <= '9'; }
 bool Betu(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// The first three bytes of `s` in lower case as one number, so that a month is
+// one comparison: a date is read for nearly every person of a file.
+// REQUIRES: s.size() >= 3.
+constexpr std::uint32_t Harom(std::string_view s) {
+  std::uint32_t h = 0;
+  for (std::size_t i = 0; i < 3; ++i) h |= std::uint32_t{static_cast<unsigned char>(Kisbetu(s[i]))} << (8 * i);
+  return h;
+}
+
 // Whether `szo` names a month: its first three letters those of a month of the
 // Gregorian calendar in English (JAN to DEC, in any case), or it is one of
 // GEDCOM's month codes of the French republican and the Hebrew calendars.
@@ -29,8 +38,13 @@ bool HonapE(std::string_view szo) {
   const auto egyezik = [](std::string_view szo) {
     return [szo](std::string_view minta) { return EgyenloKisNagy(szo, minta); };
   };
+  static constexpr auto kHonapSzamok = [] {
+    std::array<std::uint32_t, std::size(kHonapok)> t{};
+    for (std::size_t i = 0; i < t.size(); ++i) t[i] = Harom(kHonapok[i]);
+    return t;
+  }();
   if (szo.size() < 3) return false;  // nor any code: most words of a date are its day and year
-  if (std::any_of(std::begin(kHonapok), std::end(kHonapok), egyezik(szo.substr(0, 3)))) return true;
+  if (std::find(kHonapSzamok.begin(), kHonapSzamok.end(), Harom(szo)) != kHonapSzamok.end()) return true;
   return std::any_of(std::begin(kKodok), std::end(kKodok), egyezik(szo));
 }
 

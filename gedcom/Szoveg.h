@@ -32,7 +32,7 @@ inline std::string_view Vagott(std::string_view s) {
   return s;
 }
 
-inline char Kisbetu(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+inline constexpr char Kisbetu(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 // Whether `a` and `b` are equal, ASCII case aside.
 inline bool EgyenloKisNagy(std::string_view a, std::string_view b) {
