@@ -75,6 +75,7 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
   }
   if (!hiba.ok.empty()) return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
   olvaso.Vege();
+  Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
   return {};
 }

@@ -21,6 +21,7 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   r_.csaladok.reserve(becsult / 2);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
+  r_.rekordSorok.reserve(becsult + becsult / 2);
   r_.azonositok.Varhato(becsult);
 }
 
@@ -75,12 +76,16 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   if (sor.azon.empty()) return {};
   const int id = r_.azonositok.Azonosito(sor.azon);
   const auto i = static_cast<std::size_t>(id);
-  if (i >= r_.rekordok.size()) r_.rekordok.resize(i + 1);
+  if (i >= r_.rekordok.size()) {
+    r_.rekordok.resize(i + 1);
+    r_.rekordSorok.resize(i + 1);
+  }
   Rekord& r = r_.rekordok[i];
   if (r.fajta != Fajta::nincs) {
-    return {sorszam, "a(z) " + Lathato(sor.azon) + " azonosito mar foglalt (" + std::to_string(r.sor) + ". sor)"};
+    return {sorszam,
+            "a(z) " + Lathato(sor.azon) + " azonosito mar foglalt (" + std::to_string(r_.rekordSorok[i]) + ". sor)"};
   }
-  r.sor = sorszam;
+  r_.rekordSorok[i] = sorszam;
   r.fajta = rekord_;
   r.index = rekord_ == Fajta::szemely  ? static_cast<int>(r_.szemelyek.size())
             : rekord_ == Fajta::csalad ? static_cast<int>(r_.csaladok.size() - 1)

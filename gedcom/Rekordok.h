@@ -20,11 +20,12 @@ namespace gedcom {
 
 enum class Fajta : std::uint8_t { nincs, szemely, csalad, egyeb };
 
-// A level-0 record with a cross-reference.
+// A level-0 record with a cross-reference. Its line is apart, in
+// Rekordok::rekordSorok: only a second record of its id asks for it, and the
+// resolution's lookups by id run through a table half the size.
 struct Rekord {
   Fajta fajta = Fajta::nincs;
   int index = 0;  // person 1..N or family 0..
-  std::int64_t sor = 0;
 };
 
 // A pointer of the file: its line and the id it names.
@@ -66,7 +67,8 @@ inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max(
 // What the records of a file hand on to the resolution of families.
 struct Rekordok {
   Azonositok azonositok;
-  Tomb<Rekord> rekordok;  // by id; Fajta::nincs for an id only pointed at
+  Tomb<Rekord> rekordok;           // by id; Fajta::nincs for an id only pointed at
+  Tomb<std::int64_t> rekordSorok;  // by id, the line of its record, while the file is read
   // The persons' values, birth year and name, member p for person p, each
   // added when its record ends: the tree of the result, built in place, so
   // that the values are not held twice.
