@@ -92,7 +92,7 @@ std::string Nev(std::string_view ertek) {
   // A slash marks the surname, and parts it from the given names as a blank.
   static constexpr auto kElvalaszto = [] {
     std::array<bool, 256> t{};
-    for (const unsigned char c : {'/', ' ', '\t', '\n', '\r'}) t[c] = true;
+    for (const char c : {'/', ' ', '\t', '\n', '\r'}) t[static_cast<unsigned char>(c)] = true;
     return t;
   }();
   const auto elvalaszto = [&](std::size_t i) { return kElvalaszto[static_cast<unsigned char>(ertek[i])]; };
