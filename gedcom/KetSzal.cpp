@@ -35,7 +35,7 @@ struct Bejegyzes {
   static constexpr std::uint32_t kMind = std::numeric_limits<std::uint32_t>::max();
 
   std::uint32_t sor = 0;    // its line's number, from the batch's first line's
-  std::uint32_t hossz = 0;  // its text follows the line's before it; kMind: the whole text, the batch's only line
+  std::uint32_t hossz = 0;  // its text follows the line's before it; kMind: the rest of the text, the last line
   std::array<char, 4> cimke{};
   std::uint8_t cimkeHossz = 0;
   std::uint8_t szint = 0;  // of the usual form: 1..9; 0: the text is the whole line
@@ -201,6 +201,8 @@ class alignas(kGyorsitotarSor) CsomagCel {
     std::memcpy(cs.szoveg.data() + cs.hossz, szoveg.data(), szoveg.size());
     cs.hossz += szoveg.size();
     elotte_ = 0;
+    // A text whose length no entry holds ends its batch.
+    if (b.hossz == Bejegyzes::kMind) csatorna_.Kuld(std::move(cs_));
     return true;
   }
 
@@ -258,10 +260,12 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
   for (;;) {
     std::unique_ptr<Csomag> cs = csatorna.Kap();
     const char* szoveg = cs->szoveg.data();
+    const char* const szovegVege = szoveg + cs->hossz;
     for (std::size_t i = 0; i < cs->db; ++i) {
       const Bejegyzes& b = cs->sorok[i];
       if (b.elotte != 0) olvaso.Kihagyott(b.elotte);
-      const std::string_view s(szoveg, b.hossz == Bejegyzes::kMind ? cs->hossz : b.hossz);
+      const std::string_view s(szoveg,
+                               b.hossz == Bejegyzes::kMind ? static_cast<std::size_t>(szovegVege - szoveg) : b.hossz);
       szoveg += s.size();
       Sor sor;
       if (b.szint != 0) {
