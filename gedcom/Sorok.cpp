@@ -17,7 +17,7 @@ Sorok::Sorok(Forras& forras) : forras_(forras), puffer_(new char[kMeret]), lfek_
 
 namespace {
 
-// The LF and CR map of `n` bytes from `p`, 64 to a word of `lfek`; whether a
+// The map of the LFs of `n` bytes from `p`, 64 to a word of `lfek`; whether a
 // CR was among them. One pass over a buffer, 16 bytes a step: finding each
 // line's end with memchr instead took 100 ms more over a 256 MB file here,
 // as most lines are a few tens of bytes and the call costs more than the
