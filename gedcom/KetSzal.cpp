@@ -44,9 +44,9 @@ struct Bejegyzes {
   std::uint8_t elotte = 0;
 };
 
-// A batch's tables are made afresh for every reading: on huge pages they cost
-// a few faults instead of one every 4 KiB, which measured 1,500 faults and
-// about 20 ms before the first line.
+// A batch's tables are made afresh for every reading, before the first line:
+// those of 512 KiB and more, its text, go on a huge page, one fault instead
+// of 128. (Its entries, 256 KiB, are too small to be worth one.)
 template <class T>
 using CsomagTabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{512} << 10>>;
 
