@@ -63,16 +63,24 @@ bool Azonositok::Szamozott(std::string_view azon, int& id) {
     szam = szam * 10 + static_cast<std::size_t>(*p - '0');
   }
   if (szam >= kMaxSzam) return false;
+  const std::size_t e = ElotagOf(kulcs, azon.data() + 1, hossz);
+  return e < elotagok_.size() && Tablabol(e, szam, azon, id);
+}
+
+std::size_t Azonositok::ElotagOf(std::uint64_t kulcs, const char* nev, std::size_t hossz) {
   std::size_t e = 0;
   while (e < elotagok_.size() && elotagok_[e].kulcs != kulcs) ++e;
-  if (e == elotagok_.size()) {
-    if (e == kMaxElotag) return false;
+  if (e == elotagok_.size() && e < kMaxElotag) {
     Elotag uj;
-    std::copy_n(azon.data() + 1, hossz, uj.nev.begin());
+    std::copy_n(nev, hossz, uj.nev.begin());
     uj.hossz = hossz;
     uj.kulcs = kulcs;
     elotagok_.push_back(std::move(uj));
   }
+  return e;
+}
+
+bool Azonositok::Tablabol(std::size_t e, std::size_t szam, std::string_view azon, int& id) {
   Elotag& ez = elotagok_[e];
   if (szam >= ez.idk.size()) {
     const std::size_t korlat = std::max(kKezdoTabla + 4 * ez.db, varhato_);
@@ -94,6 +102,27 @@ bool Azonositok::Szamozott(std::string_view azon, int& id) {
   }
   id = hely;
   return true;
+}
+
+Tomb<int> Azonositok::Atvesz(const Azonositok& masik) {
+  // Its prefixes here; a numbered one is then looked up by its number alone,
+  // while nothing is hashed that a text would be needed to look for.
+  std::array<std::size_t, kMaxElotag> elotagok{};
+  for (std::size_t e = 0; e < masik.elotagok_.size(); ++e) {
+    const Elotag& m = masik.elotagok_[e];
+    elotagok[e] = ElotagOf(m.kulcs, m.nev.data(), m.hossz);
+  }
+  Tomb<int> ki(masik.Db());
+  for (std::size_t i = 0; i < ki.size(); ++i) {
+    const std::uint64_t l = masik.leirok_[i];
+    if ((l & kSzamozott) != 0 && hasitottDb_ == 0) {
+      const std::size_t e = elotagok[(l >> 32) & 0xFF];
+      if (e < elotagok_.size() && Tablabol(e, l & 0xFFFFFFFFU, {}, ki[i])) continue;
+    }
+    Puffer puffer;
+    ki[i] = Azonosito(masik.Nezet(static_cast<int>(i), puffer));
+  }
+  return ki;
 }
 
 // The id of a hashed cross-reference; a new one if `uj`, else kNincs when it

@@ -28,12 +28,17 @@ class Azonositok {
  public:
   static constexpr int kNincs = -1;
 
-  // The id of `azon` (with its @ signs), new if it was not seen before.
-  int Azonosito(std::string_view azon);
-
   // Room for the text of a numbered cross-reference: an @, a prefix of at
   // most four, ten digits and an @.
   using Puffer = std::array<char, 16>;
+
+  // The id of `azon` (with its @ signs), new if it was not seen before.
+  int Azonosito(std::string_view azon);
+
+  // The ids here of the cross-references of `masik`, by their ids there, as
+  // Azonosito gives them, taken in that order: those new here get theirs in
+  // the order they first appeared there.
+  Tomb<int> Atvesz(const Azonositok& masik);
 
   // The cross-reference of `id`, as the file writes it.
   std::string Nev(int id) const {
@@ -79,6 +84,12 @@ class Azonositok {
   };
 
   bool Szamozott(std::string_view azon, int& id);
+  // The index of the prefix of `kulcs`, added if there is room; else
+  // elotagok_.size().
+  std::size_t ElotagOf(std::uint64_t kulcs, const char* nev, std::size_t hossz);
+  // The id of number `szam` of prefix `e`, of text `azon`; false where the
+  // table is too sparse for it.
+  bool Tablabol(std::size_t e, std::size_t szam, std::string_view azon, int& id);
   int Hasitott(std::string_view azon, bool uj);
   void Novel();
 

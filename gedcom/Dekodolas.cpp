@@ -5,6 +5,8 @@
 #include <array>
 #include <cstring>
 
+#include <csalfa/detail/Elofeltetel.h>
+
 #include "gedcom/Szoveg.h"
 
 namespace gedcom {
@@ -35,6 +37,7 @@ std::size_t Utf8(char32_t kod, char* ki) {
 Forras::Forras(std::FILE* fajl) : fajl_(fajl) {
   std::array<unsigned char, 3> eleje{};
   const std::size_t db = std::fread(eleje.data(), 1, eleje.size(), fajl_);
+  olvasott_ = db;
   std::size_t kihagy = 0;
   if (db >= 3 && eleje[0] == 0xEF && eleje[1] == 0xBB && eleje[2] == 0xBF) {
     utf8Jel_ = true;
@@ -65,9 +68,16 @@ std::size_t Forras::Olvas(char* cel, std::size_t meret) {
     tartott_.erase(0, n);
     return n;
   }
-  const std::size_t n = std::fread(cel, 1, meret, fajl_);
+  const std::size_t n =
+      std::fread(cel, 1, static_cast<std::size_t>(std::min<std::uintmax_t>(meret, korlat_ - olvasott_)), fajl_);
+  olvasott_ += n;
   if (std::ferror(fajl_) != 0) olvasasiHiba_ = true;
   return olvasasiHiba_ ? 0 : n;
+}
+
+void Forras::Korlat(std::uintmax_t bajt) {
+  CSALFA_EXPECTS(utf16_ == Utf16::nem && olvasott_ <= bajt);
+  korlat_ = bajt;
 }
 
 // Decodes UTF-16 code units into UTF-8. A surrogate that is not half of a

@@ -3,6 +3,7 @@
 #define GEDCOM_DEKODOLAS_H
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -29,6 +30,11 @@ class Forras {
   // of the file or after an error.
   std::size_t Olvas(char* cel, std::size_t meret);
 
+  // Ends the bytes where `bajt` bytes of the file, from where it stood, have
+  // been read: the first part of a file read in two.
+  // REQUIRES: the file has no UTF-16 byte order mark, and `bajt` bytes have not been read yet.
+  void Korlat(std::uintmax_t bajt);
+
   bool OlvasasiHibaE() const { return olvasasiHiba_; }
   bool KodolasiHibaE() const { return kodolasiHiba_; }
   // The byte order mark the file began with.
@@ -41,6 +47,8 @@ class Forras {
   std::size_t Hibas(std::size_t n);
 
   std::FILE* fajl_;
+  std::uintmax_t olvasott_ = 0;  // bytes of the file read
+  std::uintmax_t korlat_ = UINTMAX_MAX;
   Utf16 utf16_ = Utf16::nem;
   bool utf8Jel_ = false;
   std::string tartott_;  // bytes read ahead: after the byte order mark, or an odd UTF-16 byte

@@ -23,6 +23,17 @@ void Figyelmeztetesek::Hozzaad(std::int64_t sor, FigyelmeztetesFajta fajta, std:
   std::push_heap(kupac_.begin(), kupac_.end(), Elobb);
 }
 
+void Figyelmeztetesek::Atvesz(const Figyelmeztetesek& masik, std::int64_t elotte) {
+  std::vector<const Elem*> erkezve;
+  erkezve.reserve(masik.kupac_.size());
+  for (const Elem& e : masik.kupac_) erkezve.push_back(&e);
+  std::sort(erkezve.begin(), erkezve.end(), [](const Elem* a, const Elem* b) { return a->sorszam < b->sorszam; });
+  // Those it did not keep come after all of these: none of them is kept here either.
+  for (const Elem* e : erkezve) Hozzaad(e->sor + elotte, e->fajta, e->szoveg);
+  db_ += masik.db_ - masik.kupac_.size();
+  for (std::size_t f = 0; f < elhagyott_.size(); ++f) elhagyott_[f] += masik.elhagyott_[f];
+}
+
 std::vector<std::string> Figyelmeztetesek::Szovegek(const std::string& fajl) const {
   std::vector<const Elem*> rendezett;
   rendezett.reserve(kupac_.size());

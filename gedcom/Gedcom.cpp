@@ -18,6 +18,7 @@
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Feloldas.h"
 #include "gedcom/Figyelmeztetesek.h"
+#include "gedcom/KetResz.h"
 #include "gedcom/KetSzal.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
@@ -31,18 +32,6 @@ using csalfa::Lathato;
 
 struct FajlZaro {
   void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
-// The filter's target when the records are read on the filter's own thread.
-struct Kozvetlen {
-  RekordOlvaso& olvaso;
-
-  Kodolas Kodlap() const { return olvaso.Kodlap(); }
-  const std::string& KodolasNev() const { return olvaso.KodolasNev(); }
-  void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
-  bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
-    return olvaso.Feldolgoz(sor, sorszam, hiba);
-  }
 };
 
 // Files from this size on are read on two threads where the machine has
@@ -59,14 +48,22 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
   Forras forras(fajl);
   RekordOlvaso olvaso(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
   if (meret > 0) olvaso.Foglal(meret);
+  // A large file is read in two parts at once where a record begins near its
+  // middle; else its lines are filtered on one thread and its records read on
+  // the other.
+  std::optional<MasodikResz> masodik;
+  if (KetSzalE(meret) && forras.BajtsorrendJel() != Jel::utf16) masodik = MasodikReszOf(nev, meret);
+  if (masodik) forras.Korlat(masodik->kezdet);
   Sorok sorok(forras);
   SorSzuro szuro(sorok, forras);
   // The header decides the code page of the lines after it, so it is read
-  // here before the filter can go on alone.
+  // here before the other thread starts.
   Kozvetlen kozvetlen{olvaso};
   bool vege = false;
   Elutasitas hiba = szuro.Fut(kozvetlen, KetSzalE(meret), vege);
-  if (hiba.ok.empty() && !vege) {
+  if (hiba.ok.empty() && masodik) {
+    hiba = KetReszben(std::move(*masodik), meret, szuro, sorok, olvaso, rekordok, figyelmeztetesek, vege);
+  } else if (hiba.ok.empty() && !vege) {
     if (std::optional<Elutasitas> ketSzalon = KetSzalon(szuro, forras, olvaso)) {
       hiba = std::move(*ketSzalon);
     } else {

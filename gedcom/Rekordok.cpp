@@ -1,8 +1,12 @@
 // GEDCOM records: persons, families and the header's encoding, read line by line.
 #include "gedcom/Rekordok.h"
 
-#include <csalfa/Lathato.h>
 #include <algorithm>
+#include <string>
+#include <utility>
+
+#include <csalfa/Lathato.h>
+#include <csalfa/detail/Elofeltetel.h>
 
 #include "gedcom/Ertekek.h"
 #include "gedcom/Szoveg.h"
@@ -11,12 +15,34 @@ namespace gedcom {
 
 using csalfa::Lathato;
 
+namespace {
+
+// The refusal of a record on line `sor` whose id `azon` the record on line
+// `elso` has.
+Elutasitas Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso) {
+  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt (" + std::to_string(elso) + ". sor)"};
+}
+
+}  // namespace
+
+void RekordOlvaso::Folytatja(const RekordOlvaso& elozo) {
+  CSALFA_EXPECTS(r_.szemelyek.capacity() == 0 && r_.azonositok.Db() == 0);
+  jelzett_ = elozo.jelzett_;
+  kodolas_ = elozo.kodolas_;
+  kodolasNev_ = elozo.kodolasNev_;
+  resz_ = true;
+}
+
 void RekordOlvaso::Foglal(std::uintmax_t meret) {
   // Reserved memory that is never filled costs address space only, and a
   // table that grows copies itself and touches memory twice its size.
   const auto becsult = static_cast<std::size_t>(std::min<std::uintmax_t>(meret / 128, kMaxSzemely));
   r_.szemelyek.reserve(becsult);
-  r_.fa.Foglal(static_cast<int>(becsult));
+  if (resz_) {
+    r_.reszErtekek.reserve(becsult);
+  } else {
+    r_.fa.Foglal(static_cast<int>(becsult));
+  }
   r_.famc.reserve(becsult);
   r_.csaladok.reserve(becsult / 2);
   r_.chil.reserve(becsult);
@@ -81,10 +107,7 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
     r_.rekordSorok.resize(i + 1);
   }
   Rekord& r = r_.rekordok[i];
-  if (r.fajta != Fajta::nincs) {
-    return {sorszam,
-            "a(z) " + Lathato(sor.azon) + " azonosito mar foglalt (" + std::to_string(r_.rekordSorok[i]) + ". sor)"};
-  }
+  if (r.fajta != Fajta::nincs) return Foglalt(sor.azon, sorszam, r_.rekordSorok[i]);
   r_.rekordSorok[i] = sorszam;
   r.fajta = rekord_;
   r.index = rekord_ == Fajta::szemely  ? static_cast<int>(r_.szemelyek.size())
@@ -97,7 +120,12 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
 void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   if (rekord_ != Fajta::szemely) return;
-  r_.fa.UjTag(TSzemely(SzuletesiEv(datumNyers_), Nev(nevNyers_)));
+  TSzemely ertek(SzuletesiEv(datumNyers_), Nev(nevNyers_));
+  if (resz_) {
+    r_.reszErtekek.push_back(std::move(ertek));
+  } else {
+    r_.fa.UjTag(std::move(ertek));
+  }
   rekord_ = Fajta::nincs;
 }
 
@@ -168,6 +196,69 @@ Mutato RekordOlvaso::MutatoOf(std::string_view ertek, std::int64_t sorszam) {
     return {};
   }
   return {sorszam, r_.azonositok.Azonosito(ertek)};
+}
+
+bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b) {
+  return a.szemelyek.size() + b.szemelyek.size() <= kMaxSzemely && a.famc.size() + b.famc.size() <= kMaxFamc;
+}
+
+std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) {
+  CSALFA_EXPECTS(OsszefuzhetoE(a, b) && b.fa.TagDb() == 0);
+  const auto sor = [&](std::int64_t s) { return s == 0 ? s : s + elotte; };  // 0: none
+  const Tomb<int> uj = a.azonositok.Atvesz(b.azonositok);
+  Felszabadit(b.azonositok);
+  const auto azon = [&](int id) { return id == Azonositok::kNincs ? id : uj[static_cast<std::size_t>(id)]; };
+
+  const std::size_t szemelyDb = a.szemelyek.size();
+  const std::size_t csaladDb = a.csaladok.size();
+  a.rekordok.resize(a.azonositok.Db());
+  a.rekordSorok.resize(a.azonositok.Db());
+  std::optional<Elutasitas> foglalt;
+  for (std::size_t i = 0; i < b.rekordok.size(); ++i) {
+    const Rekord r = b.rekordok[i];
+    if (r.fajta == Fajta::nincs) continue;
+    const auto j = static_cast<std::size_t>(uj[i]);
+    const std::int64_t s = sor(b.rekordSorok[i]);
+    if (a.rekordok[j].fajta != Fajta::nincs) {
+      if (!foglalt || s < foglalt->sor) foglalt = Foglalt(a.azonositok.Nev(uj[i]), s, a.rekordSorok[j]);
+    } else {
+      const std::size_t elotteDb = r.fajta == Fajta::szemely ? szemelyDb : r.fajta == Fajta::csalad ? csaladDb : 0;
+      a.rekordok[j] = {r.fajta, r.index + static_cast<int>(elotteDb)};
+      a.rekordSorok[j] = s;
+    }
+  }
+  if (foglalt) return foglalt;
+  Felszabadit(b.rekordok);
+  Felszabadit(b.rekordSorok);
+
+  for (TSzemely& ertek : b.reszErtekek) a.fa.UjTag(std::move(ertek));
+  Felszabadit(b.reszErtekek);
+  const auto famcDb = static_cast<std::uint32_t>(a.famc.size());
+  for (Szemely sz : b.szemelyek) {
+    sz.azon = azon(sz.azon);
+    sz.famcKezdet += famcDb;
+    a.szemelyek.push_back(sz);
+  }
+  Felszabadit(b.szemelyek);
+  for (Famc f : b.famc) {
+    f.sor = sor(f.sor);
+    f.csalad = azon(f.csalad);
+    a.famc.push_back(f);
+  }
+  Felszabadit(b.famc);
+  for (Csalad cs : b.csaladok) {
+    for (Mutato* m : {&cs.ferj, &cs.feleseg}) *m = {sor(m->sor), azon(m->id)};
+    a.csaladok.push_back(cs);
+  }
+  Felszabadit(b.csaladok);
+  for (Chil c : b.chil) {
+    c.sor = sor(c.sor);
+    c.gyerek = azon(c.gyerek);
+    c.csalad += static_cast<int>(csaladDb);
+    a.chil.push_back(c);
+  }
+  Felszabadit(b.chil);
+  return std::nullopt;
 }
 
 }  // namespace gedcom

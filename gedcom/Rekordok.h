@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -73,6 +74,9 @@ struct Rekordok {
   // added when its record ends: the tree of the result, built in place, so
   // that the values are not held twice.
   CsalFa<TSzemely> fa;
+  // Of a file's later part read apart, its persons' values instead, moved
+  // into the first part's tree when the parts are joined.
+  Tomb<TSzemely> reszErtekek;
   Tomb<Szemely> szemelyek;  // person p is szemelyek[p - 1]
   Tomb<Csalad> csaladok;
   Tomb<Famc> famc;
@@ -85,6 +89,21 @@ struct Elutasitas {
   std::string ok;
 };
 
+// Whether the records `b` of a file's later part, read apart from those of
+// the part before it, `a`, can be joined to them: within the bounds above,
+// as reading on would have kept them.
+bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b);
+
+// Joins the records `b` of a file's later part, which begins after `elotte`
+// lines, to those of the part before it, `a`, as if the file had been read
+// on: the ids first seen in `b` are given after those of `a`, in their order,
+// and every person, family and pointer comes after those of `a`, with its
+// line. Empties `b`, freeing each of its tables once it is joined. A record
+// of `b` whose id one of `a` already has refuses the file, as the first such
+// line did; the tables are then only partly joined.
+// REQUIRES: OsszefuzhetoE(a, b), and `b` was read by a RekordOlvaso told Folytatja.
+std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte);
+
 // Reads the records from their lines, one at a time in file order, after the
 // structure of each line was checked: the persons' names and birth years,
 // their FAMC pointers, the families' HUSB, WIFE and CHIL, the encoding the
@@ -95,6 +114,12 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   // encoding over a CHAR line.
   RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett)
       : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett) {}
+
+  // The lines are a later part of the file that `elozo` reads the first
+  // part of, from its header on: its code page holds here too, and the
+  // persons' values are kept for joining (Rekordok::reszErtekek).
+  // REQUIRES: nothing was reserved or read yet.
+  void Folytatja(const RekordOlvaso& elozo);
 
   // Reserves room for a file of `meret` bytes of typical density.
   void Foglal(std::uintmax_t meret);
@@ -136,6 +161,7 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   Rekordok& r_;
   Figyelmeztetesek& figy_;
   bool jelzett_;
+  bool resz_ = false;  // the records of a later part
   Kodolas kodolas_ = Kodolas::utf8;
   std::string kodolasNev_;
   Fajta rekord_ = Fajta::nincs;

@@ -13,7 +13,8 @@
 
 namespace gedcom {
 
-Sorok::Sorok(Forras& forras) : forras_(forras), puffer_(new char[kMeret]), lfek_(new std::uint64_t[kMeret / 64]) {}
+Sorok::Sorok(Forras& forras, std::int64_t elotte)
+    : forras_(forras), puffer_(new char[kMeret]), lfek_(new std::uint64_t[kMeret / 64]), sorszam_(elotte) {}
 
 namespace {
 

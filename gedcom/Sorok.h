@@ -24,7 +24,9 @@ inline constexpr std::size_t kGyorsitotarSor = 64;
 // joined across chunks; the last line may lack its end.
 class alignas(kGyorsitotarSor) Sorok {
  public:
-  explicit Sorok(Forras& forras);
+  // Numbers the lines from `elotte` + 1: those of a file's later part, read
+  // after `elotte` lines.
+  explicit Sorok(Forras& forras, std::int64_t elotte = 0);
 
   // The next line, without its end; false at the end of the file. The view
   // lasts until the next call.

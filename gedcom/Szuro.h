@@ -43,6 +43,10 @@ class alignas(kGyorsitotarSor) SorSzuro {
   template <class Cel>
   Elutasitas Fut(Cel& cel, bool fejlecig, bool& vege);
 
+  // The lines are a later part of a file, read apart: they begin at a level
+  // 0 line after the header.
+  void Folytatas() { elso_ = false; }
+
  private:
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
   enum class Al : std::uint8_t { szuletes, famc, egyeb };
@@ -156,6 +160,18 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
   if (elso_) return {1, "a fajl nem 0 HEAD rekorddal kezdodik"};
   return {};
 }
+
+// The filter's target when the records are read on the filter's own thread.
+struct Kozvetlen {
+  RekordOlvaso& olvaso;
+
+  Kodolas Kodlap() const { return olvaso.Kodlap(); }
+  const std::string& KodolasNev() const { return olvaso.KodolasNev(); }
+  void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
+  bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+    return olvaso.Feldolgoz(sor, sorszam, hiba);
+  }
+};
 
 }  // namespace gedcom
 

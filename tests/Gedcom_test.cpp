@@ -731,27 +731,48 @@ std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
   return ged;
 }
 
-// Large files are read on two threads, the filter of lines apart from the
-// records; whatever the file holds, the result is the one of a single
-// thread, which reads an open file of unknown size. Refusals found by either
-// side near the end keep their lines.
+// Large files are read on two threads: in two parts at once, cut at a record
+// near the middle, or, where none is found there, with the filter of lines
+// apart from the records. Whatever the file holds, the result is the one of a
+// single thread, which reads an open file of unknown size: refusals found in
+// either part, or in joining them, keep their lines, and so do warnings.
 TEST(Gedcom, KetSzalonMintEgyen) {
+  // Warnings as the records are read, more than are kept.
+  const auto rosszMutatok = [](int db) {
+    std::string s;
+    for (int i = 0; i < db; ++i) s += "1 FAMC rossz" + std::to_string(i) + "\n";
+    return s;
+  };
   const struct {
     const char* nev;
+    std::string eleje;  // after the first person
     std::string vege;
     std::string sorveg;
     bool hibas;
   } esetek[] = {
-      {"rendben", "", "\n", false},
-      {"CR LF sorvegek", "", "\r\n", false},
-      {"hosszu sor a vegen", "0 @I999999@ INDI\n1 NAME " + std::string(300000, 'x') + "\n", "\n", false},
-      {"szintugras a vegen", "0 @N1@ NOTE\n2 CONT x\n", "\n", true},
-      {"hianyzo cimke a vegen", "0 @N1@ NOTE\n1\n", "\n", true},
-      {"foglalt azonosito a vegen", "0 @I7@ INDI\n", "\n", true},
+      {"rendben", "", "", "\n", false},
+      {"CR LF sorvegek", "", "", "\r\n", false},
+      {"hosszu sor a vegen", "", "0 @I999999@ INDI\n1 NAME " + std::string(300000, 'x') + "\n", "\n", false},
+      {"szintugras a vegen", "", "0 @N1@ NOTE\n2 CONT x\n", "\n", true},
+      {"hianyzo cimke a vegen", "", "0 @N1@ NOTE\n1\n", "\n", true},
+      {"foglalt azonosito a vegen", "", "0 @I7@ INDI\n", "\n", true},
+      {"szintugras az elejen", "0 @N1@ NOTE\n2 CONT x\n", "", "\n", true},
+      {"sok figyelmeztetes mindket reszben", "0 @I999998@ INDI\n" + rosszMutatok(30),
+       "0 @I999999@ INDI\n" + rosszMutatok(150) + "0 @F999999@ FAM\n1 CHIL @I7777777@\n", "\n", false},
+      // The second part is read in the code page the first one ends in.
+      {"masik kodlap az elso reszben", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME Andr\xe9s\n", "\n", false},
+      {"nincs rekord a kozepen", "", "", "\n", false},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     std::string ged = VeletlenCsalad(6000, 7, eset.vege);
+    ged.insert(ged.find("0 @I2@"), eset.eleje);
+    if (std::string_view(eset.nev) == "nincs rekord a kozepen") {
+      // A note of 4 MiB around the middle, in lines under one record.
+      std::string jegyzet = "0 @N1@ NOTE\n";
+      while (jegyzet.size() < (std::size_t{4} << 20)) jegyzet += "1 CONT " + std::string(100, 'j') + "\n";
+      ged.insert(ged.find("0 @I3000@"), jegyzet);
+    }
     if (eset.sorveg != "\n") {
       std::string atirt;
       for (const char c : ged) {

@@ -1,0 +1,148 @@
+// GEDCOM reading in two parts: where the later part begins, its thread, and the joining.
+#include "gedcom/KetResz.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstddef>
+#include <exception>
+#include <string_view>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "gedcom/Dekodolas.h"
+
+namespace gedcom {
+namespace {
+
+// Sets `fajl` to byte `hova`, of files of any size.
+bool Ugrik(std::FILE* fajl, std::uintmax_t hova) {
+#if defined(_WIN32)
+  return _fseeki64(fajl, static_cast<__int64>(hova), SEEK_SET) == 0;
+#else
+  return fseeko(fajl, static_cast<off_t>(hova), SEEK_SET) == 0;
+#endif
+}
+
+// The later part's target: the records, until the first part is refused,
+// which makes the later part's result void.
+struct Megallithato {
+  Kozvetlen cel;
+  const std::atomic<bool>& leallt;
+
+  Kodolas Kodlap() const { return cel.Kodlap(); }
+  const std::string& KodolasNev() const { return cel.KodolasNev(); }
+  void Kihagyott(int szint) { cel.Kihagyott(szint); }
+  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+    if (leallt.load(std::memory_order_relaxed)) {
+      hiba = {sorszam, "leallt"};
+      return false;
+    }
+    return cel.Sor(s, sor, sorszam, hiba);
+  }
+};
+
+// Reads the part of a file from where `fajl` stands, a level 0 line after the
+// header, into the target `cel`, numbering its lines after `elotte`.
+template <class Cel>
+Elutasitas ReszOlvas(std::FILE* fajl, std::int64_t elotte, Cel& cel) {
+  Forras forras(fajl);
+  Sorok sorok(forras, elotte);
+  SorSzuro szuro(sorok, forras);
+  szuro.Folytatas();
+  bool vege = false;
+  return szuro.Fut(cel, false, vege);
+}
+
+}  // namespace
+
+std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintmax_t meret) {
+  MasodikResz resz{std::unique_ptr<std::FILE, csalfa::detail::FajlZaro>(std::fopen(fajlNev.c_str(), "rb")), 0};
+  if (resz.fajl == nullptr) return std::nullopt;
+  std::setvbuf(resz.fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
+  const std::uintmax_t kozep = meret / 2;
+  if (!Ugrik(resz.fajl.get(), kozep)) return std::nullopt;
+  // The bytes from the middle, with the two before each block that a line
+  // start's mark may begin in.
+  constexpr std::size_t kBlokk = std::size_t{64} << 10;
+  constexpr std::size_t kKeresett = std::size_t{1} << 20;
+  std::vector<char> puffer(kBlokk + 2);
+  std::size_t eleje = 0;  // bytes kept from the block before
+  for (std::uintmax_t poz = kozep; poz - kozep < kKeresett;) {
+    const std::size_t db = std::fread(puffer.data() + eleje, 1, kBlokk, resz.fajl.get());
+    if (db == 0) return std::nullopt;
+    const std::string_view bajtok(puffer.data(), eleje + db);
+    if (const std::size_t i = bajtok.find("\n0 "); i != std::string_view::npos) {
+      resz.kezdet = poz - eleje + i + 1;
+      if (!Ugrik(resz.fajl.get(), resz.kezdet)) return std::nullopt;
+      return resz;
+    }
+    poz += db;
+    eleje = std::min<std::size_t>(2, bajtok.size());
+    std::copy(bajtok.end() - static_cast<std::ptrdiff_t>(eleje), bajtok.end(), puffer.begin());
+  }
+  return std::nullopt;
+}
+
+Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
+                      RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege) {
+  Rekordok masRekordok;
+  Figyelmeztetesek masFigyelmeztetesek;
+  RekordOlvaso masOlvaso(masRekordok, masFigyelmeztetesek, false);
+  masOlvaso.Folytatja(olvaso);
+  masOlvaso.Foglal(meret - masodik.kezdet);
+  const Kodolas kodolas = olvaso.Kodlap();
+  const std::string kodolasNev = olvaso.KodolasNev();
+
+  std::atomic<bool> leallt{false};
+  Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
+  Elutasitas masHiba;
+  std::exception_ptr masKivetel;
+  std::thread szal;
+  try {
+    szal = std::thread([&] {
+      try {
+        masHiba = ReszOlvas(masodik.fajl.get(), 0, masCel);
+        if (masHiba.ok.empty()) masOlvaso.Vege();
+      } catch (...) {
+        masKivetel = std::current_exception();
+      }
+    });
+  } catch (const std::system_error&) {
+  }
+  const bool ketSzal = szal.joinable();
+  {
+    // The later part is waited for on every way out; stopped first on all
+    // but the one where the first part was read without fault.
+    struct Varo {
+      std::atomic<bool>& leallt;
+      std::thread& szal;
+      bool rendben = false;
+      ~Varo() {
+        if (!rendben) leallt = true;
+        if (szal.joinable()) szal.join();
+      }
+    } varo{leallt, szal};
+    if (!vege) {
+      Kozvetlen cel{olvaso};
+      if (Elutasitas hiba = szuro.Fut(cel, false, vege); !hiba.ok.empty()) return hiba;
+    }
+    varo.rendben = true;
+  }
+  const std::int64_t elotte = sorok.Sorszam();
+  if (ketSzal && !masKivetel && olvaso.Kodlap() == kodolas && olvaso.KodolasNev() == kodolasNev &&
+      OsszefuzhetoE(rekordok, masRekordok)) {
+    olvaso.Vege();
+    if (std::optional<Elutasitas> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return std::move(*foglalt);
+    if (!masHiba.ok.empty()) return {masHiba.sor + elotte, std::move(masHiba.ok)};
+    figyelmeztetesek.Atvesz(masFigyelmeztetesek, elotte);
+    return {};
+  }
+  masRekordok = Rekordok();
+  if (!Ugrik(masodik.fajl.get(), masodik.kezdet)) return {std::max<std::int64_t>(elotte, 1), "olvasasi hiba"};
+  Kozvetlen cel{olvaso};
+  return ReszOlvas(masodik.fajl.get(), elotte, cel);
+}
+
+}  // namespace gedcom
