@@ -91,7 +91,7 @@ Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro
   Figyelmeztetesek masFigyelmeztetesek;
   RekordOlvaso masOlvaso(masRekordok, masFigyelmeztetesek, false);
   masOlvaso.Folytatja(olvaso);
-  masOlvaso.Foglal(meret - masodik.kezdet);
+  masOlvaso.Foglal(meret - masodik.kezdet, meret);
   const Kodolas kodolas = olvaso.Kodlap();
   const std::string kodolasNev = olvaso.KodolasNev();
 

@@ -33,10 +33,13 @@ void RekordOlvaso::Folytatja(const RekordOlvaso& elozo) {
   resz_ = true;
 }
 
-void RekordOlvaso::Foglal(std::uintmax_t meret) {
+void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret) {
   // Reserved memory that is never filled costs address space only, and a
   // table that grows copies itself and touches memory twice its size.
-  const auto becsult = static_cast<std::size_t>(std::min<std::uintmax_t>(meret / 128, kMaxSzemely));
+  const auto szemelyDb = [](std::uintmax_t bajt) {
+    return static_cast<std::size_t>(std::min<std::uintmax_t>(bajt / 128, kMaxSzemely));
+  };
+  const std::size_t becsult = szemelyDb(meret);
   r_.szemelyek.reserve(becsult);
   if (resz_) {
     r_.reszErtekek.reserve(becsult);
@@ -48,7 +51,9 @@ void RekordOlvaso::Foglal(std::uintmax_t meret) {
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
   r_.rekordSorok.reserve(becsult + becsult / 2);
-  r_.azonositok.Varhato(becsult);
+  // A part's cross-references are numbered among all of its file's: a table
+  // sized for the part alone would hash those numbered beyond it.
+  r_.azonositok.Varhato(std::max(becsult, szemelyDb(fajlMeret)));
 }
 
 bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {

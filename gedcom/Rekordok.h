@@ -121,8 +121,10 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   // REQUIRES: nothing was reserved or read yet.
   void Folytatja(const RekordOlvaso& elozo);
 
-  // Reserves room for a file of `meret` bytes of typical density.
-  void Foglal(std::uintmax_t meret);
+  // Reserves room for a file of `meret` bytes of typical density; for a
+  // later part of `meret` bytes, room for it, and ids as numbered across
+  // its file of `fajlMeret`.
+  void Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret = 0);
 
   // One line; false on a refusal of the file, its reason then in `hiba`.
   // (A reason returned for every line would be a string made and dropped
