@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -92,6 +93,42 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   return h;
 }
 
+// Resolves the parents of `r` while the persons' cross-references are
+// gathered into `hivatkozasok` on a thread of its own: both only read the
+// persons and the ids, and each takes about as long for a large file (20 ms
+// at 10^6 persons). A small file, or a system that gives no thread, has both
+// done here.
+Szulok SzulokEsHivatkozasok(Rekordok& r, Figyelmeztetesek& figyelmeztetesek, Hivatkozasok& hivatkozasok) {
+  std::thread szal;
+  std::exception_ptr kivetel;
+  if (r.szemelyek.size() >= (std::size_t{1} << 16)) {
+    try {
+      szal = std::thread([&] {
+        try {
+          hivatkozasok = HivatkozasokOf(r);
+        } catch (...) {
+          kivetel = std::current_exception();
+        }
+      });
+    } catch (const std::system_error&) {
+    }
+  }
+  if (!szal.joinable()) hivatkozasok = HivatkozasokOf(r);
+  std::optional<Szulok> szulok;
+  {
+    // Waited for on every way out.
+    struct Varo {
+      std::thread& szal;
+      ~Varo() {
+        if (szal.joinable()) szal.join();
+      }
+    } varo{szal};
+    szulok = SzulokFeloldasa(r, figyelmeztetesek);
+  }
+  if (kivetel) std::rethrow_exception(kivetel);
+  return std::move(*szulok);
+}
+
 // Once the cross-references are the result's, the tables of records, persons
 // and ids go before the tree is linked, so that they are not held together.
 void Elenged(Rekordok& r) {
@@ -114,10 +151,9 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   Figyelmeztetesek figyelmeztetesek;
   eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
   if (!eredmeny.hiba.empty()) return eredmeny;
-  Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
+  Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
   Felszabadit(vonal == Vonal::apai ? szulok.anya : szulok.apa);
-  eredmeny.azonositok = HivatkozasokOf(rekordok);
   Elenged(rekordok);
   KorokBontasa(v, eredmeny.azonositok, figyelmeztetesek);
   Felszabadit(v.sor);
@@ -132,8 +168,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   Figyelmeztetesek figyelmeztetesek;
   eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
   if (!eredmeny.hiba.empty()) return eredmeny;
-  const Szulok szulok = SzulokFeloldasa(rekordok, figyelmeztetesek);
-  eredmeny.azonositok = HivatkozasokOf(rekordok);
+  const Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Elenged(rekordok);
   eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
