@@ -86,9 +86,11 @@ bool Azonositok::Tablabol(std::size_t e, std::size_t szam, std::string_view azon
     const std::size_t korlat = std::max(kKezdoTabla + 4 * ez.db, varhato_);
     if (szam >= korlat) return false;  // too sparse for a table: hashed
     // Room for the expected records at once, so that the table is not copied
-    // as it grows; memory reserved is only touched as it is filled.
+    // as it grows; memory reserved is only touched as it is filled, so the
+    // table reaches only as far as its highest number (past the room, the
+    // vector's own growth keeps this linear).
     if (ez.idk.capacity() < varhato_) ez.idk.reserve(varhato_);
-    ez.idk.resize(std::min(std::max(szam + 1, ez.idk.size() * 2), korlat), kNincs);
+    ez.idk.resize(szam + 1, kNincs);
   }
   int& hely = ez.idk[szam];
   if (hely == kNincs) {

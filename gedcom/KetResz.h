@@ -37,9 +37,10 @@ std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintma
 // one part, and the later part needs of the first only its code page, so the
 // result is what reading on would give, each refusal with its line: the
 // first part's first, then those the joining finds, then the later part's.
-// Where no thread starts, or the first part ended in another code page than
-// the later one began in (a second header declared one), the later part is
-// read after the first, on the calling thread.
+// Where no thread starts, where the first part ended in another code page
+// than the later one began in (a second header declared one), or where the
+// two hold more persons or FAMC pointers than one reading keeps, the later
+// part is read again after the first, on the calling thread.
 // REQUIRES: `olvaso` reads into `rekordok` and `figyelmeztetesek`, and has read the header.
 Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
                       RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege);
