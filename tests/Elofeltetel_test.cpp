@@ -1,4 +1,5 @@
-// Death tests: every precondition of the container stops the program with its quoted condition.
+// Death tests: every precondition of the container, and of the GEDCOM reader's stages, stops the program with its
+// quoted condition.
 // Built with NDEBUG defined, to show that the checks stay on in release builds.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,19 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/CsaladFa.h>
+#include <csalfa/detail/FaOlvaso.h>
 #include "tests/TesztSeged.h"
+
+#if defined(CSALFA_GEDCOM)
+#include <cstdio>
+#include <memory>
+#include <string_view>
+
+#include "gedcom/Dekodolas.h"
+#include "gedcom/Figyelmeztetesek.h"
+#include "gedcom/Rekordok.h"
+#include "gedcom/Sorok.h"
+#endif
 
 namespace {
 
@@ -120,6 +133,41 @@ const Sertes sertesek[] = {
      "1<=szulo && szulo<=TagDb() && DefinialtTagE(szulo)", "CsaladFa.h"},
     {"CsaladOsokTulNagy", [] { csalfa::CsaladFa<int>(2).Osok(3); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
     {"CsaladKozosOsokNulla", [] { csalfa::CsaladFa<int>(2).KozosOsok(1, 0); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
+#if defined(CSALFA_GEDCOM)
+    // A file read in two parts: the first part's end is set before its bytes
+    // are read past it, and a later part is read and joined as one.
+    {"GedcomKorlatOlvasasUtan",
+     [] {
+       const teszt::IdeiglenesMappa mappa;
+       const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(
+           std::fopen(mappa.Fajl("fa.ged", "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n").c_str(), "rb"));
+       gedcom::Forras forras(f.get());
+       char puffer[64];
+       while (forras.Olvas(puffer, sizeof puffer) > 0) {
+       }
+       forras.Korlat(8);
+     },
+     "utf16_ == Utf16::nem && olvasott_ <= bajt", "Dekodolas.cpp"},
+    {"GedcomFolytatjaFoglalasUtan",
+     [] {
+       gedcom::Rekordok elso;
+       gedcom::Rekordok masodik;
+       gedcom::Figyelmeztetesek figyelmeztetesek;
+       const gedcom::RekordOlvaso elozo(elso, figyelmeztetesek, false);
+       gedcom::RekordOlvaso olvaso(masodik, figyelmeztetesek, false);
+       olvaso.Foglal(std::uintmax_t{1} << 20);
+       olvaso.Folytatja(elozo);
+     },
+     "r_.szemelyek.capacity() == 0 && r_.azonositok.Db() == 0", "Rekordok.cpp"},
+    {"GedcomOsszefuzFaval",  // a later part's persons are values apart, not a tree
+     [] {
+       gedcom::Rekordok elso;
+       gedcom::Rekordok masodik;
+       masodik.fa.UjTag(TSzemely());
+       static_cast<void>(gedcom::Osszefuz(elso, masodik, 0));
+     },
+     "OsszefuzhetoE(a, b) && b.fa.TagDb() == 0", "Rekordok.cpp"},
+#endif
 };
 
 class ElofeltetelSertes : public testing::TestWithParam<Sertes> {};
