@@ -17,12 +17,12 @@ using csalfa::Lathato;
 const Rekord* Cel(const Rekordok& r, const Mutato& m, Fajta fajta, const char* mi, Figyelmeztetesek& figy) {
   if (m.id == Azonositok::kNincs) return nullptr;
   const auto id = static_cast<std::size_t>(m.id);
-  if (id >= r.rekordok.size() || r.rekordok[id].fajta == Fajta::nincs) {
+  if (id >= r.rekordok.size() || r.rekordok[id].Fajtaja() == Fajta::nincs) {
     figy.Hozzaad(m.sor, FigyelmeztetesFajta::nemLetezo,
                  "nem letezo rekordra mutat: " + Lathato(r.azonositok.Nev(m.id)));
     return nullptr;
   }
-  if (r.rekordok[id].fajta != fajta) {
+  if (r.rekordok[id].Fajtaja() != fajta) {
     figy.Hozzaad(m.sor, FigyelmeztetesFajta::masFajta, Lathato(r.azonositok.Nev(m.id)) + " nem " + mi + " rekord");
     return nullptr;
   }
@@ -58,18 +58,18 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   // its family (or -1), a HUSB or WIFE that of its person (or 0).
   for (Famc& f : r.famc) {
     const Rekord* c = Cel(r, {f.sor, f.csalad}, Fajta::csalad, "csalad", figy);
-    f.csalad = c != nullptr ? c->index : -1;
+    f.csalad = c != nullptr ? c->Index() : -1;
   }
   for (Csalad& cs : r.csaladok) {
     for (Mutato* m : {&cs.ferj, &cs.feleseg}) {
       const Rekord* p = Cel(r, *m, Fajta::szemely, "szemely", figy);
-      m->id = p != nullptr ? p->index : 0;
+      m->id = p != nullptr ? p->Index() : 0;
     }
   }
   Tomb<int> elsoCsalad(n + 1, -1);
   for (const Chil& ch : r.chil) {
     if (const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy)) {
-      int& elso = elsoCsalad[static_cast<std::size_t>(p->index)];
+      int& elso = elsoCsalad[static_cast<std::size_t>(p->Index())];
       if (elso < 0) elso = ch.csalad;
     }
   }

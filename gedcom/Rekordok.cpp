@@ -50,7 +50,7 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret) {
   r_.csaladok.reserve(becsult / 2);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
-  r_.rekordSorok.reserve(becsult + becsult / 2);
+  r_.rekordSorok.Foglal(becsult + becsult / 2);
   // A part's cross-references are numbered among all of its file's: a table
   // sized for the part alone would hash those numbered beyond it.
   r_.azonositok.Varhato(std::max(becsult, szemelyDb(fajlMeret)));
@@ -97,6 +97,7 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
     nevNyers_.clear();
     datumNyers_.clear();
   } else if (sor.cimke == "FAM") {
+    if (r_.csaladok.size() == kMaxCsalad) return {sorszam, "tul sok csalad egy fahoz"};
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
   } else {
@@ -109,15 +110,14 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   const auto i = static_cast<std::size_t>(id);
   if (i >= r_.rekordok.size()) {
     r_.rekordok.resize(i + 1);
-    r_.rekordSorok.resize(i + 1);
+    r_.rekordSorok.Atmeretez(i + 1);
   }
   Rekord& r = r_.rekordok[i];
-  if (r.fajta != Fajta::nincs) return Foglalt(sor.azon, sorszam, r_.rekordSorok[i]);
-  r_.rekordSorok[i] = sorszam;
-  r.fajta = rekord_;
-  r.index = rekord_ == Fajta::szemely  ? static_cast<int>(r_.szemelyek.size())
-            : rekord_ == Fajta::csalad ? static_cast<int>(r_.csaladok.size() - 1)
-                                       : 0;
+  if (r.Fajtaja() != Fajta::nincs) return Foglalt(sor.azon, sorszam, r_.rekordSorok[i]);
+  r_.rekordSorok.Beallit(i, sorszam);
+  r = Rekord(rekord_, rekord_ == Fajta::szemely  ? static_cast<int>(r_.szemelyek.size())
+                      : rekord_ == Fajta::csalad ? static_cast<int>(r_.csaladok.size() - 1)
+                                                 : 0);
   if (rekord_ == Fajta::szemely) r_.szemelyek.back().azon = id;
   return {};
 }
@@ -204,7 +204,8 @@ Mutato RekordOlvaso::MutatoOf(std::string_view ertek, std::int64_t sorszam) {
 }
 
 bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b) {
-  return a.szemelyek.size() + b.szemelyek.size() <= kMaxSzemely && a.famc.size() + b.famc.size() <= kMaxFamc;
+  return a.szemelyek.size() + b.szemelyek.size() <= kMaxSzemely &&
+         a.csaladok.size() + b.csaladok.size() <= kMaxCsalad && a.famc.size() + b.famc.size() <= kMaxFamc;
 }
 
 std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) {
@@ -217,19 +218,21 @@ std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte
   const std::size_t szemelyDb = a.szemelyek.size();
   const std::size_t csaladDb = a.csaladok.size();
   a.rekordok.resize(a.azonositok.Db());
-  a.rekordSorok.resize(a.azonositok.Db());
+  a.rekordSorok.Atmeretez(a.azonositok.Db());
   std::optional<Elutasitas> foglalt;
   for (std::size_t i = 0; i < b.rekordok.size(); ++i) {
     const Rekord r = b.rekordok[i];
-    if (r.fajta == Fajta::nincs) continue;
+    if (r.Fajtaja() == Fajta::nincs) continue;
     const auto j = static_cast<std::size_t>(uj[i]);
     const std::int64_t s = sor(b.rekordSorok[i]);
-    if (a.rekordok[j].fajta != Fajta::nincs) {
+    if (a.rekordok[j].Fajtaja() != Fajta::nincs) {
       if (!foglalt || s < foglalt->sor) foglalt = Foglalt(a.azonositok.Nev(uj[i]), s, a.rekordSorok[j]);
     } else {
-      const std::size_t elotteDb = r.fajta == Fajta::szemely ? szemelyDb : r.fajta == Fajta::csalad ? csaladDb : 0;
-      a.rekordok[j] = {r.fajta, r.index + static_cast<int>(elotteDb)};
-      a.rekordSorok[j] = s;
+      const std::size_t elotteDb = r.Fajtaja() == Fajta::szemely  ? szemelyDb
+                                   : r.Fajtaja() == Fajta::csalad ? csaladDb
+                                                                  : 0;
+      a.rekordok[j] = Rekord(r.Fajtaja(), r.Index() + static_cast<int>(elotteDb));
+      a.rekordSorok.Beallit(j, s);
     }
   }
   if (foglalt) return foglalt;

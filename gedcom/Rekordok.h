@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/detail/Elofeltetel.h>
 #include <szemely/TSzemely.h>
 
 #include "gedcom/Azonositok.h"
@@ -21,12 +22,69 @@ namespace gedcom {
 
 enum class Fajta : std::uint8_t { nincs, szemely, csalad, egyeb };
 
-// A level-0 record with a cross-reference. Its line is apart, in
-// Rekordok::rekordSorok: only a second record of its id asks for it, and the
-// resolution's lookups by id run through a table half the size.
-struct Rekord {
-  Fajta fajta = Fajta::nincs;
-  int index = 0;  // person 1..N or family 0..
+// A level-0 record with a cross-reference: its kind and index, person 1..N or
+// family 0.., in four bytes, as there is one for every cross-reference of the
+// file. Its line is apart, in Rekordok::rekordSorok: only a second record of
+// its id asks for it.
+class Rekord {
+ public:
+  Rekord() = default;
+  // REQUIRES: index is 1.. for a person, 0..INT_MAX - 1 for a family, 0 otherwise.
+  Rekord(Fajta fajta, int index)
+      : kod_(fajta == Fajta::szemely  ? index
+             : fajta == Fajta::csalad ? -1 - index
+             : fajta == Fajta::egyeb  ? kEgyeb
+                                      : 0) {
+    CSALFA_EXPECTS(fajta == Fajta::szemely ? index >= 1 : fajta == Fajta::csalad ? index >= 0 : index == 0);
+  }
+
+  Fajta Fajtaja() const {
+    return kod_ > 0 ? Fajta::szemely : kod_ == kEgyeb ? Fajta::egyeb : kod_ < 0 ? Fajta::csalad : Fajta::nincs;
+  }
+  int Index() const { return kod_ > 0 ? kod_ : kod_ == kEgyeb || kod_ == 0 ? 0 : -1 - kod_; }
+
+ private:
+  static constexpr std::int32_t kEgyeb = std::numeric_limits<std::int32_t>::min();
+  // A person's index; -1 - a family's; kEgyeb; 0: no record, an id only pointed at.
+  std::int32_t kod_ = 0;
+};
+
+// Lines by id: four bytes each while every line number fits them, as in any
+// file under 4 GiB, eight bytes each from the first that does not.
+class Sorszamok {
+ public:
+  std::size_t Db() const { return nagyE_ ? nagy_.size() : kicsi_.size(); }
+  void Foglal(std::size_t db) { kicsi_.reserve(db); }
+  // Makes it `db` lines long, new ones 0.
+  void Atmeretez(std::size_t db) {
+    if (nagyE_) {
+      nagy_.resize(db);
+    } else {
+      kicsi_.resize(db);
+    }
+  }
+  std::int64_t operator[](std::size_t i) const { return nagyE_ ? nagy_[i] : kicsi_[i]; }
+  // REQUIRES: 0 <= sor.
+  void Beallit(std::size_t i, std::int64_t sor) {
+    CSALFA_EXPECTS(0 <= sor);
+    if (!nagyE_ && sor > std::int64_t{std::numeric_limits<std::uint32_t>::max()}) Kiszelesit();
+    if (nagyE_) {
+      nagy_[i] = sor;
+    } else {
+      kicsi_[i] = static_cast<std::uint32_t>(sor);
+    }
+  }
+
+ private:
+  void Kiszelesit() {
+    nagy_.assign(kicsi_.begin(), kicsi_.end());
+    Felszabadit(kicsi_);
+    nagyE_ = true;
+  }
+
+  Tomb<std::uint32_t> kicsi_;
+  Tomb<std::int64_t> nagy_;
+  bool nagyE_ = false;
 };
 
 // A pointer of the file: its line and the id it names.
@@ -63,13 +121,15 @@ struct Chil {
 
 // The most persons a tree can hold, and FAMC pointers the reader can count.
 inline constexpr std::size_t kMaxSzemely = static_cast<std::size_t>(std::numeric_limits<int>::max()) - 1;
+// The most families a file's records can index.
+inline constexpr std::size_t kMaxCsalad = static_cast<std::size_t>(std::numeric_limits<int>::max());
 inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max();
 
 // What the records of a file hand on to the resolution of families.
 struct Rekordok {
   Azonositok azonositok;
-  Tomb<Rekord> rekordok;           // by id; Fajta::nincs for an id only pointed at
-  Tomb<std::int64_t> rekordSorok;  // by id, the line of its record, while the file is read
+  Tomb<Rekord> rekordok;  // by id; Fajta::nincs for an id only pointed at
+  Sorszamok rekordSorok;  // by id, the line of its record, while the file is read
   // The persons' values, birth year and name, member p for person p, each
   // added when its record ends: the tree of the result, built in place, so
   // that the values are not held twice.

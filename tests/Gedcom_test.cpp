@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <limits>
 #include <map>
 #include <random>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "gedcom/Azonositok.h"
 #include "gedcom/Ertekek.h"
+#include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #include "tests/TesztSeged.h"
 
@@ -566,6 +568,82 @@ TEST(GedcomAzonositok, TavoliSzamokKisTablaval) {
       EXPECT_LE(forditva.TablaHelyDb(), 2U * 100000U);
     }
   }
+}
+
+// Ids taken over from the table of a file's later part are the ones reading
+// on would have given: for random cross-references of several prefixes,
+// numbered densely and sparsely, or not numbered at all, and for a number
+// hashed in the first part (beyond its table) that the later one has in its
+// table.
+TEST(GedcomAzonositok, AtvettMintSorban) {
+  std::mt19937 gen(11);
+  const auto szam = [&](int felso) { return std::uniform_int_distribution<int>(0, felso)(gen); };
+  const auto veletlen = [&](bool csakSzamozott) {
+    switch (szam(csakSzamozott ? 1 : 3)) {
+      case 0:
+        return "@I" + std::to_string(1 + szam(3000)) + "@";
+      case 1:
+        return "@F" + std::to_string(1 + szam(300)) + "@";
+      case 2:
+        return "@S" + std::to_string(1 + szam(8)) + "000000@";  // far apart: hashed
+      default:
+        return "@X" + std::to_string(szam(50)) + "Y@";  // no number at its end
+    }
+  };
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> esetek;
+  for (int kor = 0; kor < 20; ++kor) {
+    auto& [elso, masodik] = esetek.emplace_back();
+    for (int i = szam(2000); i > 0; --i) elso.push_back(veletlen(kor % 2 == 0));
+    for (int i = szam(2000); i > 0; --i) masodik.push_back(veletlen(kor % 2 == 0));
+  }
+  auto& [tavoli, suru] = esetek.emplace_back();
+  tavoli.push_back("@P5000@");
+  for (int i = 1; i <= 5000; ++i) suru.push_back("@P" + std::to_string(i) + "@");
+  for (const auto& [elso, masodik] : esetek) {
+    gedcom::Azonositok sorban;
+    gedcom::Azonositok a;
+    gedcom::Azonositok b;
+    for (const auto& x : elso) {
+      static_cast<void>(sorban.Azonosito(x));
+      static_cast<void>(a.Azonosito(x));
+    }
+    for (const auto& x : masodik) {
+      static_cast<void>(sorban.Azonosito(x));
+      static_cast<void>(b.Azonosito(x));
+    }
+    const auto uj = a.Atvesz(b);
+    ASSERT_EQ(uj.size(), b.Db());
+    ASSERT_EQ(a.Db(), sorban.Db());
+    for (const auto& x : masodik) EXPECT_EQ(uj[static_cast<std::size_t>(b.Azonosito(x))], sorban.Azonosito(x)) << x;
+    for (int id = 0; id < static_cast<int>(a.Db()); ++id) EXPECT_EQ(a.Nev(id), sorban.Nev(id));
+  }
+}
+
+// A record in four bytes keeps its kind and index at both ends of their
+// ranges; lines by id widen to eight bytes at the first that needs them.
+TEST(GedcomRekordok, TomorTablak) {
+  constexpr int kMax = std::numeric_limits<int>::max();
+  const std::pair<gedcom::Fajta, int> esetek[] = {
+      {gedcom::Fajta::nincs, 0},  {gedcom::Fajta::szemely, 1},       {gedcom::Fajta::szemely, kMax - 1},
+      {gedcom::Fajta::csalad, 0}, {gedcom::Fajta::csalad, kMax - 1}, {gedcom::Fajta::egyeb, 0},
+  };
+  for (const auto& [fajta, index] : esetek) {
+    const gedcom::Rekord r(fajta, index);
+    EXPECT_EQ(r.Fajtaja(), fajta) << index;
+    EXPECT_EQ(r.Index(), index);
+  }
+  EXPECT_EQ(gedcom::Rekord().Fajtaja(), gedcom::Fajta::nincs);
+
+  gedcom::Sorszamok sorok;
+  sorok.Atmeretez(3);
+  sorok.Beallit(0, 7);
+  sorok.Beallit(1, std::int64_t{std::numeric_limits<std::uint32_t>::max()});
+  sorok.Beallit(2, std::int64_t{1} << 40);
+  sorok.Atmeretez(5);
+  sorok.Beallit(4, 9);
+  const std::vector<std::int64_t> vart = {7, std::numeric_limits<std::uint32_t>::max(), std::int64_t{1} << 40, 0, 9};
+  ASSERT_EQ(sorok.Db(), vart.size());
+  for (std::size_t i = 0; i < vart.size(); ++i) EXPECT_EQ(sorok[i], vart[i]) << i;
 }
 
 #if defined(__linux__)
