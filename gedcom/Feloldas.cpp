@@ -61,9 +61,9 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
     f.csalad = c != nullptr ? c->Index() : -1;
   }
   for (Csalad& cs : r.csaladok) {
-    for (Mutato* m : {&cs.ferj, &cs.feleseg}) {
-      const Rekord* p = Cel(r, *m, Fajta::szemely, "szemely", figy);
-      m->id = p != nullptr ? p->Index() : 0;
+    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) {
+      const Rekord* p = Cel(r, cs.Szulo(k), Fajta::szemely, "szemely", figy);
+      cs.id[k] = p != nullptr ? p->Index() : 0;
     }
   }
   Tomb<int> elsoCsalad(n + 1, -1);
@@ -85,13 +85,12 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
     const auto valaszt = [&](int c) {
       if (c < 0) return;
       const Csalad& cs = r.csaladok[static_cast<std::size_t>(c)];
-      if (szulok.apa.szulo[p] == 0 && cs.ferj.id != 0) {
-        szulok.apa.szulo[p] = cs.ferj.id;
-        szulok.apa.sor[p] = cs.ferj.sor;
-      }
-      if (szulok.anya.szulo[p] == 0 && cs.feleseg.id != 0) {
-        szulok.anya.szulo[p] = cs.feleseg.id;
-        szulok.anya.sor[p] = cs.feleseg.sor;
+      for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) {
+        Vonalszulok& v = k == Csalad::kFerj ? szulok.apa : szulok.anya;
+        if (v.szulo[p] == 0 && cs.id[k] != 0) {
+          v.szulo[p] = cs.id[k];
+          v.sor[p] = cs.sor[k];
+        }
       }
     };
     if (sz.famcDb == 0) {

@@ -181,12 +181,10 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
 void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
   if (sor.szint != 1) return;
   Csalad& cs = r_.csaladok.back();
-  if (sor.cimke == "HUSB") {
+  if (sor.cimke == "HUSB" || sor.cimke == "WIFE") {
     const Mutato m = MutatoOf(sor.ertek, sorszam);
-    if (cs.ferj.sor == 0) cs.ferj = m;
-  } else if (sor.cimke == "WIFE") {
-    const Mutato m = MutatoOf(sor.ertek, sorszam);
-    if (cs.feleseg.sor == 0) cs.feleseg = m;
+    const std::size_t k = sor.cimke == "HUSB" ? Csalad::kFerj : Csalad::kFeleseg;
+    if (cs.sor[k] == 0) cs.Szulo(k, m);
   } else if (sor.cimke == "CHIL") {
     const Mutato m = MutatoOf(sor.ertek, sorszam);
     if (m.id != Azonositok::kNincs) r_.chil.push_back({m.sor, m.id, static_cast<int>(r_.csaladok.size() - 1)});
@@ -255,7 +253,7 @@ std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte
   }
   Felszabadit(b.famc);
   for (Csalad cs : b.csaladok) {
-    for (Mutato* m : {&cs.ferj, &cs.feleseg}) *m = {sor(m->sor), azon(m->id)};
+    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) cs.Szulo(k, {sor(cs.sor[k]), azon(cs.id[k])});
     a.csaladok.push_back(cs);
   }
   Felszabadit(b.csaladok);

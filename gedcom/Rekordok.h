@@ -2,6 +2,7 @@
 #ifndef GEDCOM_REKORDOK_H
 #define GEDCOM_REKORDOK_H
 
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -107,9 +108,20 @@ struct Famc {
   bool szuletesi = true;  // PEDI absent or birth
 };
 
+// A family's first HUSB and first WIFE, szulok[kFerj] and szulok[kFeleseg]:
+// their lines and ids side by side, 24 bytes where two pointers took 32.
 struct Csalad {
-  Mutato ferj;     // the first HUSB
-  Mutato feleseg;  // the first WIFE
+  static constexpr std::size_t kFerj = 0;
+  static constexpr std::size_t kFeleseg = 1;
+
+  Mutato Szulo(std::size_t k) const { return {sor[k], id[k]}; }
+  void Szulo(std::size_t k, const Mutato& m) {
+    sor[k] = m.sor;
+    id[k] = m.id;
+  }
+
+  std::array<std::int64_t, 2> sor{};  // 0: none yet
+  std::array<int, 2> id{Azonositok::kNincs, Azonositok::kNincs};
 };
 
 // A CHIL pointer of family `csalad`.
