@@ -78,7 +78,7 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   Szulok szulok;
   for (Vonalszulok* v : {&szulok.apa, &szulok.anya}) {
     v->szulo.assign(n + 1, 0);
-    v->sor.assign(n + 1, 0);
+    v->sor.Atmeretez(n + 1);
   }
   for (std::size_t p = 1; p <= n; ++p) {
     const Szemely& sz = r.szemelyek[p - 1];
@@ -89,7 +89,7 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
         Vonalszulok& v = k == Csalad::kFerj ? szulok.apa : szulok.anya;
         if (v.szulo[p] == 0 && cs.id[k] != 0) {
           v.szulo[p] = cs.id[k];
-          v.sor[p] = cs.sor[k];
+          v.sor.Beallit(p, cs.sor[k]);
         }
       }
     };

@@ -21,7 +21,7 @@ namespace gedcom {
 // that named it, for p in 1..N.
 struct Vonalszulok {
   Tomb<int> szulo;
-  Tomb<std::int64_t> sor;
+  Sorszamok sor;
 };
 
 struct Szulok {
