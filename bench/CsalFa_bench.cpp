@@ -349,6 +349,14 @@ void Mentes(benchmark::State& state) {
 
 }  // namespace
 
+// Built twice: as csalfa_bench, the container, with the system's allocator;
+// as csalfa_gedcom_bench, the GEDCOM reader, linked as the tool is.
+#if defined(CSALFA_BENCH_GEDCOM)
+constexpr bool kGedcomMeres = true;
+#else
+constexpr bool kGedcomMeres = false;
+#endif
+
 int main(int argc, char** argv) try {
   benchmark::Initialize(&argc, argv);
   if (const char* mappa = std::getenv("CSALFA_BENCH_ADAT")) adatMappa = mappa;
@@ -362,56 +370,60 @@ int main(int argc, char** argv) try {
     ~NaploNelkul() { std::clog.rdbuf(regi); }
   } const csend;
 
-  const std::pair<const char*, int> bemenetek[] = {{"erdo", 10'000},     {"erdo", 100'000},     {"erdo", 1'000'000},
-                                                   {"erdo", 10'000'000}, {"kevert", 1'000'000}, {"lanc", kLanc}};
-  for (const auto& [fajta, n] : bemenetek) {
-    const std::string fajl = Bemenet(fajta, n);
-    const std::string nev = std::string(fajta) + "/" + std::to_string(n);
-    benchmark::RegisterBenchmark(("Feltoltes/" + nev).c_str(), Feltoltes, fajl)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Alapvonal/" + nev).c_str(), Alapvonal, fajl)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Hatar/" + nev).c_str(), Hatar, fajl)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("Arany/" + nev).c_str(), Arany, fajl)
-        ->Iterations(n >= 10'000'000 ? 3 : 15)
+  // One program measures the container, the other the GEDCOM reader.
+  if (!kGedcomMeres) {
+    const std::pair<const char*, int> bemenetek[] = {{"erdo", 10'000},     {"erdo", 100'000},     {"erdo", 1'000'000},
+                                                     {"erdo", 10'000'000}, {"kevert", 1'000'000}, {"lanc", kLanc}};
+    for (const auto& [fajta, n] : bemenetek) {
+      const std::string fajl = Bemenet(fajta, n);
+      const std::string nev = std::string(fajta) + "/" + std::to_string(n);
+      benchmark::RegisterBenchmark(("Feltoltes/" + nev).c_str(), Feltoltes, fajl)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("Alapvonal/" + nev).c_str(), Alapvonal, fajl)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("Hatar/" + nev).c_str(), Hatar, fajl)->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("Arany/" + nev).c_str(), Arany, fajl)
+          ->Iterations(n >= 10'000'000 ? 3 : 15)
+          ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("OsSzulo/lanc/1000000", OsSzuloLancon)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("OseE/lanc/1000000", OseELancon)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("MasolasArany/erdo/1000000", MasolasArany)
+        ->Iterations(15)
         ->Unit(benchmark::kMillisecond);
-  }
-  benchmark::RegisterBenchmark("OsSzulo/lanc/1000000", OsSzuloLancon)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("OseE/lanc/1000000", OseELancon)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Osok/erdo/1000000", Osok)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("CsaladokSzama/erdo/1000000", CsaladokSzama)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Masolas/erdo/1000000", Masolas)->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("MasolasArany/erdo/1000000", MasolasArany)
-      ->Iterations(15)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("EpitesArany", EpitesArany)
-      ->Arg(10'000)
-      ->Arg(100'000)
-      ->Arg(1'000'000)
-      ->Arg(10'000'000)
-      ->Iterations(9)
-      ->Unit(benchmark::kMillisecond);
-  benchmark::RegisterBenchmark("Mentes/erdo/1000000", Mentes)->Unit(benchmark::kMillisecond);
-  const std::pair<const char*, int> gedcomok[] = {{"gedcom", 10'000},
-                                                  {"gedcom", 100'000},
-                                                  {"gedcom", 1'000'000},
-                                                  {"gedcom-ket-szulo", 10'000},
-                                                  {"gedcom-ket-szulo", 100'000},
-                                                  {"gedcom-ket-szulo", 1'000'000},
-                                                  {"gedcom-lanc", 1'000'000},
-                                                  {"gedcom-lanc-forditva", 1'000'000}};
-  for (const auto& [fajta, n] : gedcomok) {
-    const std::string fajl = Bemenet(fajta, n);
-    const std::string nev = std::string(fajta) + "/" + std::to_string(n);
-    // Large files are read on two threads: their rate is of the time that
-    // passes, not of one thread's processor time.
-    benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, fajl)
-        ->UseRealTime()
+    benchmark::RegisterBenchmark("EpitesArany", EpitesArany)
+        ->Arg(10'000)
+        ->Arg(100'000)
+        ->Arg(1'000'000)
+        ->Arg(10'000'000)
+        ->Iterations(9)
         ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl)
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark(("GedcomArany/" + nev).c_str(), GedcomArany, fajl)
-        ->Iterations(5)
-        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("Mentes/erdo/1000000", Mentes)->Unit(benchmark::kMillisecond);
+  } else {
+    const std::pair<const char*, int> gedcomok[] = {{"gedcom", 10'000},
+                                                    {"gedcom", 100'000},
+                                                    {"gedcom", 1'000'000},
+                                                    {"gedcom-ket-szulo", 10'000},
+                                                    {"gedcom-ket-szulo", 100'000},
+                                                    {"gedcom-ket-szulo", 1'000'000},
+                                                    {"gedcom-lanc", 1'000'000},
+                                                    {"gedcom-lanc-forditva", 1'000'000}};
+    for (const auto& [fajta, n] : gedcomok) {
+      const std::string fajl = Bemenet(fajta, n);
+      const std::string nev = std::string(fajta) + "/" + std::to_string(n);
+      // Large files are read on two threads: their rate is of the time that
+      // passes, not of one thread's processor time.
+      benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, fajl)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("GedcomArany/" + nev).c_str(), GedcomArany, fajl)
+          ->Iterations(5)
+          ->Unit(benchmark::kMillisecond);
+    }
   }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
