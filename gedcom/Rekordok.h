@@ -138,7 +138,7 @@ inline constexpr std::size_t kMaxCsalad = static_cast<std::size_t>(std::numeric_
 inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max();
 
 // What the records of a file hand on to the resolution of families.
-struct Rekordok {
+struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocates, as a tree's move does
   Azonositok azonositok;
   Tomb<Rekord> rekordok;  // by id; Fajta::nincs for an id only pointed at
   Sorszamok rekordSorok;  // by id, the line of its record, while the file is read
