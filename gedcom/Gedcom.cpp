@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
-#include <exception>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -15,12 +14,14 @@
 #include <utility>
 
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/FaOlvaso.h>
 
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Feloldas.h"
 #include "gedcom/Figyelmeztetesek.h"
 #include "gedcom/KetResz.h"
 #include "gedcom/KetSzal.h"
+#include "gedcom/Kozben.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #include "gedcom/Szoveg.h"
@@ -30,10 +31,6 @@ namespace gedcom {
 namespace {
 
 using csalfa::Lathato;
-
-struct FajlZaro {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
 
 // Files from this size on are read on two threads where the machine has
 // them: the second thread costs a fraction of a millisecond to start.
@@ -99,34 +96,15 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
 // at 10^6 persons). A small file, or a system that gives no thread, has both
 // done here.
 Szulok SzulokEsHivatkozasok(Rekordok& r, Figyelmeztetesek& figyelmeztetesek, Hivatkozasok& hivatkozasok) {
-  std::thread szal;
-  std::exception_ptr kivetel;
-  if (r.szemelyek.size() >= (std::size_t{1} << 16)) {
-    try {
-      szal = std::thread([&] {
-        try {
-          hivatkozasok = HivatkozasokOf(r);
-        } catch (...) {
-          kivetel = std::current_exception();
-        }
-      });
-    } catch (const std::system_error&) {
-    }
+  if (r.szemelyek.size() < (std::size_t{1} << 16)) {
+    hivatkozasok = HivatkozasokOf(r);
+    return SzulokFeloldasa(r, figyelmeztetesek);
   }
-  if (!szal.joinable()) hivatkozasok = HivatkozasokOf(r);
-  std::optional<Szulok> szulok;
-  {
-    // Waited for on every way out.
-    struct Varo {
-      std::thread& szal;
-      ~Varo() {
-        if (szal.joinable()) szal.join();
-      }
-    } varo{szal};
-    szulok = SzulokFeloldasa(r, figyelmeztetesek);
-  }
-  if (kivetel) std::rethrow_exception(kivetel);
-  return std::move(*szulok);
+  Kozben gyujtes([&] { hivatkozasok = HivatkozasokOf(r); });
+  if (!gyujtes.FutE()) hivatkozasok = HivatkozasokOf(r);
+  Szulok szulok = SzulokFeloldasa(r, figyelmeztetesek);
+  gyujtes.Vege();
+  return szulok;
 }
 
 // Once the cross-references are the result's, the tables of records, persons
@@ -179,7 +157,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
 // refusal in `hiba`.
 template <class Eredmeny, class Olvaso>
 Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
-  const std::unique_ptr<std::FILE, FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
   std::error_code hibakod;
   if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
     Eredmeny eredmeny;

@@ -4,14 +4,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cstddef>
-#include <exception>
 #include <string_view>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include "gedcom/Dekodolas.h"
+#include "gedcom/Kozben.h"
 
 namespace gedcom {
 namespace {
@@ -98,40 +96,30 @@ Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
   Elutasitas masHiba;
-  std::exception_ptr masKivetel;
-  std::thread szal;
-  try {
-    szal = std::thread([&] {
-      try {
-        masHiba = ReszOlvas(masodik.fajl.get(), 0, masCel);
-        if (masHiba.ok.empty()) masOlvaso.Vege();
-      } catch (...) {
-        masKivetel = std::current_exception();
-      }
-    });
-  } catch (const std::system_error&) {
-  }
-  const bool ketSzal = szal.joinable();
+  Kozben masik([&] {
+    masHiba = ReszOlvas(masodik.fajl.get(), 0, masCel);
+    if (masHiba.ok.empty()) masOlvaso.Vege();
+  });
   {
-    // The later part is waited for on every way out; stopped first on all
-    // but the one where the first part was read without fault.
-    struct Varo {
+    // The later part is stopped on every way out but the one where the first
+    // part was read without fault (and waited for on all of them).
+    struct Megallito {
       std::atomic<bool>& leallt;
-      std::thread& szal;
       bool rendben = false;
-      ~Varo() {
+      ~Megallito() {
         if (!rendben) leallt = true;
-        if (szal.joinable()) szal.join();
       }
-    } varo{leallt, szal};
+    } megallito{leallt};
     if (!vege) {
       Kozvetlen cel{olvaso};
       if (Elutasitas hiba = szuro.Fut(cel, false, vege); !hiba.ok.empty()) return hiba;
     }
-    varo.rendben = true;
+    megallito.rendben = true;
   }
   const std::int64_t elotte = sorok.Sorszam();
-  if (ketSzal && !masKivetel && olvaso.Kodlap() == kodolas && olvaso.KodolasNev() == kodolasNev &&
+  // A later part that threw is read again here, where its fault shows again
+  // if it was not one of that thread's.
+  if (masik.FutE() && !masik.KivetelE() && olvaso.Kodlap() == kodolas && olvaso.KodolasNev() == kodolasNev &&
       OsszefuzhetoE(rekordok, masRekordok)) {
     olvaso.Vege();
     if (std::optional<Elutasitas> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return std::move(*foglalt);

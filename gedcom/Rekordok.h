@@ -108,7 +108,7 @@ struct Famc {
   bool szuletesi = true;  // PEDI absent or birth
 };
 
-// A family's first HUSB and first WIFE, szulok[kFerj] and szulok[kFeleseg]:
+// A family's first HUSB and first WIFE, Szulo(kFerj) and Szulo(kFeleseg):
 // their lines and ids side by side, 24 bytes where two pointers took 32.
 struct Csalad {
   static constexpr std::size_t kFerj = 0;

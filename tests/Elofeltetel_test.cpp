@@ -10,13 +10,14 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/CsaladFa.h>
-#include <csalfa/detail/FaOlvaso.h>
 #include "tests/TesztSeged.h"
 
 #if defined(CSALFA_GEDCOM)
 #include <cstdio>
 #include <memory>
 #include <string_view>
+
+#include <csalfa/detail/FaOlvaso.h>
 
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Figyelmeztetesek.h"
