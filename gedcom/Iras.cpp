@@ -79,10 +79,12 @@ class Iro {
   }
 
   // "1 NAME <value>" (none for an empty name, which GEDCOM's grammar does not
-  // allow), the value's @ doubled, cut into CONC lines where it
-  // would make the line too long: never inside a character, and between two
-  // characters that are not blanks wherever the value allows, since readers
-  // drop the blanks at the ends of a value.
+  // allow), the value's @ doubled, cut into CONC lines where it would make the
+  // line too long. Readers drop the blanks at the ends of a value, so a cut
+  // stands only between two characters that are not blanks, never inside a
+  // character; where no such place is within a line's room, the line runs on
+  // to the nearest one: a line longer than GEDCOM's limit loses nothing, a
+  // cut at a blank would lose the blank.
   void Nev(std::string_view nev) {
     if (nev.empty()) return;
     ki_ += "1 NAME";
@@ -91,15 +93,7 @@ class Iro {
       std::size_t j = i;
       std::size_t hossz = 0;
       while (j < nev.size() && hossz + (nev[j] == '@' ? 2 : 1) <= kErtekHossz) hossz += nev[j++] == '@' ? 2 : 1;
-      if (j < nev.size()) {
-        std::size_t k = j;
-        while (k > i && (Folytatobajt(nev[k]) || Ures(nev[k]) || Ures(nev[k - 1]))) --k;
-        if (k == i) {
-          k = j;
-          while (k > i && Folytatobajt(nev[k])) --k;
-        }
-        j = k;
-      }
+      if (j < nev.size()) j = Vagas(nev, i, j);
       ki_ += ' ';
       for (; i < j; ++i) {
         if (nev[i] == '@') ki_ += '@';
@@ -111,6 +105,25 @@ class Iro {
   }
 
  private:
+  // Whether the value can be cut before nev[k] and read back whole.
+  static bool VaghatoE(std::string_view nev, std::size_t k) {
+    return !Folytatobajt(nev[k]) && !Ures(nev[k]) && !Ures(nev[k - 1]);
+  }
+
+  // Where the piece of `nev` from `i` ends, if `j` is the most that fits a
+  // line: the last place up to `j` that can be cut, else the first after it,
+  // else the end. Always after `i`, so that every piece takes a byte.
+  // REQUIRES: i < j < nev.size().
+  static std::size_t Vagas(std::string_view nev, std::size_t i, std::size_t j) {
+    for (std::size_t k = j; k > i; --k) {
+      if (VaghatoE(nev, k)) return k;
+    }
+    for (std::size_t k = j + 1; k < nev.size(); ++k) {
+      if (VaghatoE(nev, k)) return k;
+    }
+    return nev.size();
+  }
+
   std::string& ki_;
 };
 

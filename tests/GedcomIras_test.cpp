@@ -142,11 +142,17 @@ TEST(GedcomIras, ErtekekSzabalyai) {
     return s;
   }();
   const std::string kukacos = " " + std::string(200, '@');  // 400 bytes once doubled
+  const std::string betunkent = [] {
+    std::string s = " \xC3\x81";
+    for (int i = 0; i < 150; ++i) s += " B";  // 302 bytes, a blank beside every letter
+    return s;
+  }();
   const struct {
     const char* nev;
     std::string ertek;
     bool pontos;  // else only checked for length and read back
     std::vector<std::string> sorok;
+    std::size_t leghosszabb = 255;  // the longest line allowed
   } esetek[] = {
       {"szelek nelkul", " Kis  Pal  ", true, {"1 NAME Kis  Pal"}},
       {"kukac ketszer", " Kis@Nagy", true, {"1 NAME Kis@@Nagy"}},
@@ -155,6 +161,8 @@ TEST(GedcomIras, ErtekekSzabalyai) {
       {"hosszu, szokozoknel nem vagva", hosszu, false, {}},
       {"ket bajtos betuk, betun belul nem vagva", ekezetes, false, {}},
       {"kukacok, par kozepen nem vagva", kukacos, false, {}},
+      // Every cut would stand at a blank, which the reader drops.
+      {"betuk szokozokkel: egy hosszu sor", betunkent, true, {"1 NAME" + betunkent}, 7 + betunkent.size()},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -172,7 +180,7 @@ TEST(GedcomIras, ErtekekSzabalyai) {
     std::string osszefuzott;
     for (std::size_t i = 0; i < sorok.size(); ++i) {
       const std::string& sor = sorok[i];
-      EXPECT_LE(sor.size(), 255U) << sor;
+      EXPECT_LE(sor.size(), eset.leghosszabb) << sor;
       if (i > 0) {
         const std::string darab = sor.substr(7);
         EXPECT_NE(darab.front(), ' ');
@@ -189,6 +197,51 @@ TEST(GedcomIras, ErtekekSzabalyai) {
     std::istringstream szavak(eset.ertek);
     for (std::string szo; szavak >> szo;) vart.append(" ").append(szo);
     EXPECT_EQ(vissza.fa.TagErtek(1).nev, vart);
+  }
+}
+
+// Whatever the bytes of a name, the writer ends, and its NAME and CONC lines
+// joined give the name back: no piece begins or ends with a blank, which
+// readers drop.
+TEST(GedcomIras, BarmilyenNevVisszaolvashato) {
+  static const char* const kDarabok[] = {" ", "\t", "a", "@", "\x80", "\xBF", "\xC3\xA1", "\xE2\x82\xAC", "\xFF"};
+  std::mt19937 gen(20261217);
+  std::vector<std::string> nevek = {std::string(249, '\x80'), std::string(600, '\x80'), "a" + std::string(300, '\xBF'),
+                                    std::string(300, '@')};
+  for (int i = 0; i < 300; ++i) {
+    std::string nev;
+    const int db = std::uniform_int_distribution<int>(1, 400)(gen);
+    for (int k = 0; k < db; ++k) nev += kDarabok[gen() % std::size(kDarabok)];
+    nevek.push_back(nev);
+  }
+  const IdeiglenesMappa mappa;
+  const std::string ki = mappa.Ut("ki.ged");
+  for (const std::string& nyers : nevek) {
+    const std::string nev = " " + nyers;
+    CsalFa<TSzemely> fa(1);
+    fa.BeillesztTag(1, TSzemely(0, nev));
+    ASSERT_FALSE(GedcomMent(ki, fa, Vonal::apai));
+    const std::vector<std::string> sorok = NevSorai(Tartalom(ki));
+    std::string vart(nev);  // the writer's: no blanks at the ends
+    vart.erase(0, vart.find_first_not_of(" \t"));
+    vart.erase(vart.find_last_not_of(" \t") + 1);
+    if (vart.empty()) continue;
+    std::string osszefuzott;
+    for (std::size_t i = 0; i < sorok.size(); ++i) {
+      const std::string darab = sorok[i].substr(7);
+      ASSERT_FALSE(darab.empty());
+      EXPECT_NE(darab.front(), ' ');
+      EXPECT_NE(darab.back(), ' ');
+      EXPECT_NE(darab.front(), '\t');
+      EXPECT_NE(darab.back(), '\t');
+      osszefuzott += darab;
+    }
+    std::string egyszeres;  // @@ read as @
+    for (std::size_t i = 0; i < osszefuzott.size(); ++i) {
+      egyszeres += osszefuzott[i];
+      if (osszefuzott[i] == '@') ++i;
+    }
+    EXPECT_EQ(egyszeres, vart);
   }
 }
 
