@@ -19,6 +19,8 @@ void DotSzoveg(std::string& ki, std::string_view s) {
     if (c == '"' || c == '\\') {
       ki += '\\';
       ki += c;
+    } else if (c == '&') {
+      ki += "&amp;";  // Graphviz reads entities in labels: &lt; would be drawn as <
     } else if (c == '\n') {
       ki += "\\n";
     } else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {

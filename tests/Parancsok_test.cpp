@@ -340,6 +340,25 @@ TEST(Kep, Oldal) {
   }
 }
 
+// Names are drawn as typed: Graphviz reads entities in labels, which the
+// DOT text must not leave it to read.
+TEST(Kep, NevekBeirtFormaban) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa", "3 0\n0 AT&amp;T\n0 Kis &#x41;nna\n0 &lt;b&gt; &\n");
+  const std::string dot = mappa.Ut("fa.dot");
+  ASSERT_EQ(Futtat({"kep", fa, dot}).kilepes, 0);
+  const std::string szoveg = Tartalom(dot);
+  EXPECT_NE(szoveg.find(R"(label="1\nAT&amp;amp;T")"), std::string::npos) << szoveg;
+  if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
+  const std::string svg = mappa.Ut("fa.svg");
+  ASSERT_EQ(Futtat({"kep", fa, svg}).kilepes, 0);
+  const std::string kep = Tartalom(svg);
+  // The SVG's own escaping of what is drawn.
+  for (const char* rajzolt : {">AT&amp;amp;T<", ">Kis &amp;#x41;nna<", ">&amp;lt;b&amp;gt; &amp;<"}) {
+    EXPECT_NE(kep.find(rajzolt), std::string::npos) << rajzolt << "\n" << kep;
+  }
+}
+
 // A name of thousands of characters is cut to a readable label, at a
 // character's boundary.
 TEST(Kep, HosszuNevRovidCimke) {
