@@ -3,9 +3,17 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 
 #include <csalfa/detail/Elofeltetel.h>
+#include <csalfa/detail/Windows.h>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "gedcom/Szoveg.h"
 
@@ -34,10 +42,65 @@ std::size_t Utf8(char32_t kod, char* ki) {
   return 4;
 }
 
-Forras::Forras(std::FILE* fajl) : fajl_(fajl) {
+std::int64_t PoziciobolOlvas(std::FILE* fajl, std::uintmax_t hol, char* cel, std::size_t meret) {
+  std::size_t db = 0;
+  while (db < meret) {
+#if defined(_WIN32)
+    // A read at an offset of its own moves a synchronous handle's file
+    // pointer too, which no read of the reader uses.
+    const auto kezelo = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(fajl)));
+    OVERLAPPED hely{};
+    const std::uintmax_t poz = hol + db;
+    hely.Offset = static_cast<DWORD>(poz & 0xFFFFFFFFU);
+    hely.OffsetHigh = static_cast<DWORD>(poz >> 32U);
+    DWORD olvasott = 0;
+    const auto kert = static_cast<DWORD>(std::min<std::size_t>(meret - db, std::size_t{1} << 30));
+    if (ReadFile(kezelo, cel + db, kert, &olvasott, &hely) == 0) {
+      if (GetLastError() == ERROR_HANDLE_EOF) break;
+      return -1;
+    }
+    if (olvasott == 0) break;
+    db += olvasott;
+#else
+    const ssize_t olvasott = ::pread(fileno(fajl), cel + db, meret - db, static_cast<off_t>(hol + db));
+    if (olvasott < 0 && errno == EINTR) continue;
+    if (olvasott < 0) return -1;
+    if (olvasott == 0) break;
+    db += static_cast<std::size_t>(olvasott);
+#endif
+  }
+  return static_cast<std::int64_t>(db);
+}
+
+Forras::Forras(std::FILE* fajl) : fajl_(fajl) { Kezd(); }
+
+Forras::Forras(std::FILE* fajl, std::uintmax_t kezdet) : fajl_(fajl), poziciobol_(true), kezdet_(kezdet) { Kezd(); }
+
+std::size_t Forras::Nyers(char* cel, std::size_t meret) {
+  if (meret == 0 || elfogyott_) return 0;
+  std::size_t db = 0;
+  if (poziciobol_) {
+    const std::int64_t n = PoziciobolOlvas(fajl_, kezdet_ + olvasott_, cel, meret);
+    if (n < 0) {
+      olvasasiHiba_ = true;
+      return 0;
+    }
+    db = static_cast<std::size_t>(n);
+  } else {
+    db = std::fread(cel, 1, meret, fajl_);
+    if (std::ferror(fajl_) != 0) {
+      olvasasiHiba_ = true;
+      return 0;
+    }
+  }
+  olvasott_ += db;
+  elfogyott_ = db < meret;
+  return db;
+}
+
+void Forras::Kezd() {
   std::array<unsigned char, 3> eleje{};
-  const std::size_t db = std::fread(eleje.data(), 1, eleje.size(), fajl_);
-  olvasott_ = db;
+  const std::size_t db = Nyers(reinterpret_cast<char*>(eleje.data()), eleje.size());
   std::size_t kihagy = 0;
   if (db >= 3 && eleje[0] == 0xEF && eleje[1] == 0xBB && eleje[2] == 0xBF) {
     utf8Jel_ = true;
@@ -51,7 +114,6 @@ Forras::Forras(std::FILE* fajl) : fajl_(fajl) {
   }
   tartott_.assign(reinterpret_cast<const char*>(eleje.data()) + kihagy,
                   reinterpret_cast<const char*>(eleje.data()) + db);
-  if (std::ferror(fajl_) != 0) olvasasiHiba_ = true;
 }
 
 Jel Forras::BajtsorrendJel() const {
@@ -68,11 +130,7 @@ std::size_t Forras::Olvas(char* cel, std::size_t meret) {
     tartott_.erase(0, n);
     return n;
   }
-  const std::size_t n =
-      std::fread(cel, 1, static_cast<std::size_t>(std::min<std::uintmax_t>(meret, korlat_ - olvasott_)), fajl_);
-  olvasott_ += n;
-  if (std::ferror(fajl_) != 0) olvasasiHiba_ = true;
-  return olvasasiHiba_ ? 0 : n;
+  return Nyers(cel, static_cast<std::size_t>(std::min<std::uintmax_t>(meret, korlat_ - olvasott_)));
 }
 
 void Forras::Korlat(std::uintmax_t bajt) {
@@ -89,11 +147,8 @@ std::size_t Forras::Utf16Olvas(char* cel, std::size_t meret) {
     std::size_t db = tartott_.size();
     std::memcpy(nyers_.data(), tartott_.data(), db);
     tartott_.clear();
-    db += std::fread(nyers_.data() + db, 1, meret / 2 - db, fajl_);
-    if (std::ferror(fajl_) != 0) {
-      olvasasiHiba_ = true;
-      return 0;
-    }
+    db += Nyers(nyers_.data() + db, meret / 2 - db);
+    if (olvasasiHiba_) return 0;
     if (db == 0) {
       if (magas_ != 0) kodolasiHiba_ = true;
       return 0;
@@ -119,7 +174,7 @@ std::size_t Forras::Utf16Olvas(char* cel, std::size_t meret) {
     }
     if (i < db) {
       tartott_.assign(1, nyers_[i]);  // an odd byte waits for its pair
-      if (std::feof(fajl_) != 0) return Hibas(n);
+      if (elfogyott_) return Hibas(n);
     }
   }
   return n;

@@ -21,10 +21,16 @@ enum class Jel { nincs, utf8, utf16 };
 // Reads a file in large chunks as UTF-8. A UTF-8 byte order mark is dropped; a
 // UTF-16 one (either byte order) makes the rest be decoded to UTF-8 as it is
 // read. A read error or a UTF-16 fault ends the bytes; the caller asks which.
+// The file stays owned by the caller.
 class Forras {
  public:
-  // Reads the file from its current position; it stays owned by the caller.
+  // Reads the file from its current position on, moving it.
   explicit Forras(std::FILE* fajl);
+
+  // Reads a regular file from byte `kezdet` on, each read at its own offset:
+  // the file's position is neither used nor moved, so that several sources
+  // can read one open file at once, on as many threads.
+  Forras(std::FILE* fajl, std::uintmax_t kezdet);
 
   // Fills `cel` with up to `meret` bytes of UTF-8 (at least 8); 0 at the end
   // of the file or after an error.
@@ -43,11 +49,17 @@ class Forras {
  private:
   enum class Utf16 { nem, kicsiVegu, nagyVegu };
 
+  void Kezd();
+  // Up to `meret` bytes of the file, fewer only at its end or on an error.
+  std::size_t Nyers(char* cel, std::size_t meret);
   std::size_t Utf16Olvas(char* cel, std::size_t meret);
   std::size_t Hibas(std::size_t n);
 
   std::FILE* fajl_;
+  bool poziciobol_ = false;
+  std::uintmax_t kezdet_ = 0;    // of reads at their own offsets, where they begin
   std::uintmax_t olvasott_ = 0;  // bytes of the file read
+  bool elfogyott_ = false;       // a read found the end of the file
   std::uintmax_t korlat_ = UINTMAX_MAX;
   Utf16 utf16_ = Utf16::nem;
   bool utf8Jel_ = false;
@@ -65,6 +77,27 @@ enum class Kodolas { utf8, cp1252, latin1, mas };
 // ANSI and its names for Windows-1252, ISO-8859-1; anything else (ANSEL, say)
 // is `mas`, which no byte above 127 can be read in safely.
 Kodolas KodolasOf(std::string_view nev);
+
+// Reads up to `meret` bytes at byte `hol` of the regular file `fajl` into
+// `cel`, fewer only at its end, whatever the file's position, which it does
+// not move; -1 on a read error.
+std::int64_t PoziciobolOlvas(std::FILE* fajl, std::uintmax_t hol, char* cel, std::size_t meret);
+
+// The code page of a file's lines: the one its header's last CHAR line
+// declares, unless the file began with a byte order mark, which decides.
+struct Kodlap {
+  Kodolas kodolas = Kodolas::utf8;
+  std::string nev;       // as the CHAR line writes it
+  bool jelzett = false;  // the file began with a byte order mark
+
+  // A header's CHAR line, its value `ertek`.
+  void Char(std::string_view ertek) {
+    if (jelzett) return;
+    nev = std::string(ertek);
+    kodolas = KodolasOf(ertek);
+  }
+  bool operator==(const Kodlap&) const = default;
+};
 
 // Whether a line holds a byte above 127, which its code page must convert.
 bool VanMagasBajt(std::string_view s);

@@ -22,6 +22,7 @@
 #include "gedcom/KetResz.h"
 #include "gedcom/KetSzal.h"
 #include "gedcom/Kozben.h"
+#include "gedcom/Megnyitott.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #include "gedcom/Szoveg.h"
@@ -43,15 +44,17 @@ bool KetSzalE(std::uintmax_t meret) {
 // file's size if known, 0 if not.
 std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t meret, Rekordok& rekordok,
                        Figyelmeztetesek& figyelmeztetesek) {
-  Forras forras(fajl);
+  // A file of known size is a regular file, open from its start, which every
+  // part of it is read from at offsets of its own.
+  Forras forras = meret > 0 ? Forras(fajl, 0) : Forras(fajl);
   RekordOlvaso olvaso(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
   if (meret > 0) olvaso.Foglal(meret);
   // A large file is read in two parts at once where a record begins near its
   // middle; else its lines are filtered on one thread and its records read on
   // the other.
-  std::optional<MasodikResz> masodik;
-  if (KetSzalE(meret) && forras.BajtsorrendJel() != Jel::utf16) masodik = MasodikReszOf(nev, meret);
-  if (masodik) forras.Korlat(masodik->kezdet);
+  std::optional<std::uintmax_t> masodik;
+  if (KetSzalE(meret) && forras.BajtsorrendJel() != Jel::utf16) masodik = MasodikReszOf(fajl, meret);
+  if (masodik) forras.Korlat(*masodik);
   Sorok sorok(forras);
   SorSzuro szuro(sorok, forras);
   // The header decides the code page of the lines after it, so it is read
@@ -60,7 +63,7 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
   bool vege = false;
   Elutasitas hiba = szuro.Fut(kozvetlen, KetSzalE(meret), vege);
   if (hiba.ok.empty() && masodik) {
-    hiba = KetReszben(std::move(*masodik), meret, szuro, sorok, olvaso, rekordok, figyelmeztetesek, vege);
+    hiba = KetReszben(fajl, *masodik, meret, szuro, sorok, olvaso, rekordok, figyelmeztetesek, vege);
   } else if (hiba.ok.empty() && !vege) {
     if (std::optional<Elutasitas> ketSzalon = KetSzalon(szuro, forras, olvaso)) {
       hiba = std::move(*ketSzalon);
@@ -68,7 +71,7 @@ std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t m
       hiba = szuro.Fut(kozvetlen, false, vege);
     }
   }
-  if (!hiba.ok.empty()) return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + hiba.ok;
+  if (!hiba.ok.empty()) return Lathato(nev) + ":" + std::to_string(hiba.sor) + ": " + Indoka(hiba);
   olvaso.Vege();
   Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
@@ -174,9 +177,13 @@ Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
 
 Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal) { return Olvas(fajl, nev, vonal, 0); }
 
+Beolvasott MegnyitottBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret) {
+  return Olvas(fajl, nev, vonal, meret);
+}
+
 Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
-  return Megnyitva<Beolvasott>(fajlNev,
-                               [&](std::FILE* f, std::uintmax_t meret) { return Olvas(f, fajlNev, vonal, meret); });
+  return Megnyitva<Beolvasott>(
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return MegnyitottBeolvas(f, fajlNev, vonal, meret); });
 }
 
 CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev) {

@@ -14,23 +14,12 @@
 namespace gedcom {
 namespace {
 
-// Sets `fajl` to byte `hova`, of files of any size.
-bool Ugrik(std::FILE* fajl, std::uintmax_t hova) {
-#if defined(_WIN32)
-  return _fseeki64(fajl, static_cast<__int64>(hova), SEEK_SET) == 0;
-#else
-  return fseeko(fajl, static_cast<off_t>(hova), SEEK_SET) == 0;
-#endif
-}
-
 // The later part's target: the records, until the first part is refused,
 // which makes the later part's result void.
 struct Megallithato {
   Kozvetlen cel;
   const std::atomic<bool>& leallt;
 
-  Kodolas Kodlap() const { return cel.Kodlap(); }
-  const std::string& KodolasNev() const { return cel.KodolasNev(); }
   void Kihagyott(int szint) { cel.Kihagyott(szint); }
   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
     if (leallt.load(std::memory_order_relaxed)) {
@@ -41,26 +30,23 @@ struct Megallithato {
   }
 };
 
-// Reads the part of a file from where `fajl` stands, a level 0 line after the
-// header, into the target `cel`, numbering its lines after `elotte`.
+// Reads the part of a file from byte `kezdet`, a level 0 line after the
+// header, in the code page `kodlap`, into the target `cel`, numbering its
+// lines after `elotte`.
 template <class Cel>
-Elutasitas ReszOlvas(std::FILE* fajl, std::int64_t elotte, Cel& cel) {
-  Forras forras(fajl);
+Elutasitas ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const Kodlap& kodlap, std::int64_t elotte, Cel& cel) {
+  Forras forras(fajl, kezdet);
   Sorok sorok(forras, elotte);
   SorSzuro szuro(sorok, forras);
-  szuro.Folytatas();
+  szuro.Folytatas(kodlap);
   bool vege = false;
   return szuro.Fut(cel, false, vege);
 }
 
 }  // namespace
 
-std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintmax_t meret) {
-  MasodikResz resz{std::unique_ptr<std::FILE, csalfa::detail::FajlZaro>(std::fopen(fajlNev.c_str(), "rb")), 0};
-  if (resz.fajl == nullptr) return std::nullopt;
-  std::setvbuf(resz.fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
+std::optional<std::uintmax_t> MasodikReszOf(std::FILE* fajl, std::uintmax_t meret) {
   const std::uintmax_t kozep = meret / 2;
-  if (!Ugrik(resz.fajl.get(), kozep)) return std::nullopt;
   // The bytes from the middle, with the two before each block that a line
   // start's mark may begin in.
   constexpr std::size_t kBlokk = std::size_t{64} << 10;
@@ -68,36 +54,31 @@ std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintma
   std::vector<char> puffer(kBlokk + 2);
   std::size_t eleje = 0;  // bytes kept from the block before
   for (std::uintmax_t poz = kozep; poz - kozep < kKeresett;) {
-    const std::size_t db = std::fread(puffer.data() + eleje, 1, kBlokk, resz.fajl.get());
-    if (db == 0) return std::nullopt;
-    const std::string_view bajtok(puffer.data(), eleje + db);
-    if (const std::size_t i = bajtok.find("\n0 "); i != std::string_view::npos) {
-      resz.kezdet = poz - eleje + i + 1;
-      if (!Ugrik(resz.fajl.get(), resz.kezdet)) return std::nullopt;
-      return resz;
-    }
-    poz += db;
+    const std::int64_t db = PoziciobolOlvas(fajl, poz, puffer.data() + eleje, kBlokk);
+    if (db <= 0) return std::nullopt;
+    const std::string_view bajtok(puffer.data(), eleje + static_cast<std::size_t>(db));
+    if (const std::size_t i = bajtok.find("\n0 "); i != std::string_view::npos) return poz - eleje + i + 1;
+    poz += static_cast<std::uintmax_t>(db);
     eleje = std::min<std::size_t>(2, bajtok.size());
     std::copy(bajtok.end() - static_cast<std::ptrdiff_t>(eleje), bajtok.end(), puffer.begin());
   }
   return std::nullopt;
 }
 
-Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
+Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
                       RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege) {
   Rekordok masRekordok;
   Figyelmeztetesek masFigyelmeztetesek;
   RekordOlvaso masOlvaso(masRekordok, masFigyelmeztetesek, false);
   masOlvaso.Folytatja(olvaso);
-  masOlvaso.Foglal(meret - masodik.kezdet, meret);
-  const Kodolas kodolas = olvaso.Kodlap();
-  const std::string kodolasNev = olvaso.KodolasNev();
+  masOlvaso.Foglal(meret - kezdet, meret);
+  const Kodlap kodlap = szuro.Kodlapja();
 
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
   Elutasitas masHiba;
   Kozben masik([&] {
-    masHiba = ReszOlvas(masodik.fajl.get(), 0, masCel);
+    masHiba = ReszOlvas(fajl, kezdet, kodlap, 0, masCel);
     if (masHiba.ok.empty()) masOlvaso.Vege();
   });
   {
@@ -119,18 +100,16 @@ Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro
   const std::int64_t elotte = sorok.Sorszam();
   // A later part that threw is read again here, where its fault shows again
   // if it was not one of that thread's.
-  if (masik.FutE() && !masik.KivetelE() && olvaso.Kodlap() == kodolas && olvaso.KodolasNev() == kodolasNev &&
-      OsszefuzhetoE(rekordok, masRekordok)) {
+  if (masik.FutE() && !masik.KivetelE() && szuro.Kodlapja() == kodlap && OsszefuzhetoE(rekordok, masRekordok)) {
     olvaso.Vege();
     if (std::optional<Elutasitas> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return std::move(*foglalt);
-    if (!masHiba.ok.empty()) return {masHiba.sor + elotte, std::move(masHiba.ok)};
+    if (!masHiba.ok.empty()) return Utana(std::move(masHiba), elotte);
     figyelmeztetesek.Atvesz(masFigyelmeztetesek, elotte);
     return {};
   }
   masRekordok = Rekordok();
-  if (!Ugrik(masodik.fajl.get(), masodik.kezdet)) return {std::max<std::int64_t>(elotte, 1), "olvasasi hiba"};
   Kozvetlen cel{olvaso};
-  return ReszOlvas(masodik.fajl.get(), elotte, cel);
+  return ReszOlvas(fajl, kezdet, szuro.Kodlapja(), elotte, cel);
 }
 
 }  // namespace gedcom

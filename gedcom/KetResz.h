@@ -4,11 +4,7 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <memory>
 #include <optional>
-#include <string>
-
-#include <csalfa/detail/FaOlvaso.h>
 
 #include "gedcom/Figyelmeztetesek.h"
 #include "gedcom/Rekordok.h"
@@ -17,22 +13,16 @@
 
 namespace gedcom {
 
-// The later part of a file: a handle of its own, standing where the part
-// begins, at a level 0 line.
-struct MasodikResz {
-  std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl;
-  std::uintmax_t kezdet = 0;
-};
+// Where the later part of the regular file `fajl` of `meret` bytes begins:
+// at the first level 0 line at or after its middle; none if there is none
+// within 1 MiB of it. Reads at offsets of its own, leaving the file's position.
+std::optional<std::uintmax_t> MasodikReszOf(std::FILE* fajl, std::uintmax_t meret);
 
-// The later part of the file `fajlNev` of `meret` bytes, from the first level
-// 0 line at or after its middle; none if there is none within 1 MiB of it, or
-// the file does not open again.
-std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintmax_t meret);
-
-// Reads the rest of a file of `meret` bytes in two parts at once: the calling
-// thread the first part, with `szuro`, whose bytes end where `masodik`
-// begins (`vege`: they were read to there already); a thread of its own the
-// later part, into records and warnings of its own, which are then joined to
+// Reads the rest of the regular file `fajl` of `meret` bytes in two parts at
+// once, both from the file already open, at offsets of their own: the
+// calling thread the first part, with `szuro`, whose bytes end at byte
+// `kezdet` (`vege`: they were read to there already); a thread of its own the
+// later part, from `kezdet` on, into records and warnings of its own, which are then joined to
 // `rekordok` and `figyelmeztetesek` (Osszefuz). A record's lines are all in
 // one part, and the later part needs of the first only its code page, so the
 // result is what reading on would give, each refusal with its line: the
@@ -42,7 +32,7 @@ std::optional<MasodikResz> MasodikReszOf(const std::string& fajlNev, std::uintma
 // two hold more persons or FAMC pointers than one reading keeps, the later
 // part is read again after the first, on the calling thread.
 // REQUIRES: `olvaso` reads into `rekordok` and `figyelmeztetesek`, and has read the header.
-Elutasitas KetReszben(MasodikResz masodik, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
+Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
                       RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege);
 
 }  // namespace gedcom

@@ -153,11 +153,7 @@ class Csatorna {
 // The filter's target: the lines handed on, gathered into batches.
 class alignas(kGyorsitotarSor) CsomagCel {
  public:
-  CsomagCel(Csatorna& csatorna, Forras& forras, Kodolas kodolas, std::string kodolasNev)
-      : csatorna_(csatorna), forras_(forras), kodolas_(kodolas), kodolasNev_(std::move(kodolasNev)) {}
-
-  Kodolas Kodlap() const { return kodolas_; }
-  const std::string& KodolasNev() const { return kodolasNev_; }
+  CsomagCel(Csatorna& csatorna, Forras& forras) : csatorna_(csatorna), forras_(forras) {}
 
   void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
 
@@ -218,8 +214,6 @@ class alignas(kGyorsitotarSor) CsomagCel {
  private:
   Csatorna& csatorna_;
   Forras& forras_;
-  Kodolas kodolas_;
-  std::string kodolasNev_;
   std::unique_ptr<Csomag> cs_;
   int elotte_ = 0;
 };
@@ -228,7 +222,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
 std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
   Csatorna csatorna(4);
-  CsomagCel cel(csatorna, forras, olvaso.Kodlap(), olvaso.KodolasNev());
+  CsomagCel cel(csatorna, forras);
   std::thread szuroSzal;
   try {
     szuroSzal = std::thread([&] {

@@ -20,16 +20,25 @@ namespace {
 // The refusal of a record on line `sor` whose id `azon` the record on line
 // `elso` has.
 Elutasitas Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso) {
-  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt (" + std::to_string(elso) + ". sor)"};
+  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt", elso};
 }
 
 }  // namespace
 
+Elutasitas Utana(Elutasitas hiba, std::int64_t elotte) {
+  hiba.sor += elotte;
+  if (hiba.elozoSor != 0) hiba.elozoSor += elotte;
+  return hiba;
+}
+
+std::string Indoka(const Elutasitas& hiba) {
+  if (hiba.elozoSor == 0) return hiba.ok;
+  return hiba.ok + " (" + std::to_string(hiba.elozoSor) + ". sor)";
+}
+
 void RekordOlvaso::Folytatja(const RekordOlvaso& elozo) {
   CSALFA_EXPECTS(r_.szemelyek.capacity() == 0 && r_.azonositok.Db() == 0);
   jelzett_ = elozo.jelzett_;
-  kodolas_ = elozo.kodolas_;
-  kodolasNev_ = elozo.kodolasNev_;
   resz_ = true;
 }
 
@@ -79,7 +88,7 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& h
       CsaladSor(sor, sorszam);
       break;
     case Fajta::egyeb:
-      if (fejlecben_ && sor.szint == 1 && sor.cimke == "CHAR") Kodolast(Vagott(sor.ertek), sorszam);
+      if (fejlecben_ && sor.szint == 1 && sor.cimke == "CHAR") CharSor(Vagott(sor.ertek), sorszam);
       break;
     case Fajta::nincs:
       break;
@@ -134,20 +143,14 @@ void RekordOlvaso::RekordVege() {
   rekord_ = Fajta::nincs;
 }
 
-void RekordOlvaso::Kodolast(std::string_view nev, std::int64_t sorszam) {
-  const Kodolas kodolas = KodolasOf(nev);
-  if (jelzett_) {
-    // The byte order mark says what the bytes are; a CHAR line that says
-    // otherwise would convert them a second time.
-    if (kodolas != Kodolas::utf8) {
-      figy_.Hozzaad(
-          sorszam, FigyelmeztetesFajta::kodolas,
-          "a fajl bajtsorrend-jellel kezdodik, ezert Unicode; a(z) " + Lathato(nev) + " kodolas figyelmen kivul marad");
-    }
-    return;
+void RekordOlvaso::CharSor(std::string_view nev, std::int64_t sorszam) {
+  // The byte order mark says what the bytes are; a CHAR line that says
+  // otherwise would convert them a second time.
+  if (jelzett_ && KodolasOf(nev) != Kodolas::utf8) {
+    figy_.Hozzaad(
+        sorszam, FigyelmeztetesFajta::kodolas,
+        "a fajl bajtsorrend-jellel kezdodik, ezert Unicode; a(z) " + Lathato(nev) + " kodolas figyelmen kivul marad");
   }
-  kodolasNev_ = std::string(nev);
-  kodolas_ = kodolas;
 }
 
 void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {

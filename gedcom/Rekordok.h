@@ -155,11 +155,21 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Tomb<Chil> chil;
 };
 
-// A refusal of the file: its line and reason.
+// A refusal of the file: its line and reason; of a record whose id an earlier
+// record has, that record's line too, which the reason names once shown
+// (Indoka), so that a part's lines can still be made the file's.
 struct Elutasitas {
   std::int64_t sor = 0;
   std::string ok;
+  std::int64_t elozoSor = 0;  // 0: none
 };
+
+// The refusal `hiba` of a part of a file as the file's: the part begins after
+// `elotte` lines.
+Elutasitas Utana(Elutasitas hiba, std::int64_t elotte);
+
+// The reason of `hiba` as it is shown.
+std::string Indoka(const Elutasitas& hiba);
 
 // Whether the records `b` of a file's later part, read apart from those of
 // the part before it, `a`, can be joined to them: within the bounds above,
@@ -178,8 +188,10 @@ std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte
 
 // Reads the records from their lines, one at a time in file order, after the
 // structure of each line was checked: the persons' names and birth years,
-// their FAMC pointers, the families' HUSB, WIFE and CHIL, the encoding the
-// header declares. CONC and CONT continue the value they stand under.
+// their FAMC pointers, the families' HUSB, WIFE and CHIL. CONC and CONT
+// continue the value they stand under. (The line filter converts the lines
+// to UTF-8; the records only warn of a CHAR line that a byte order mark
+// overrules.)
 class alignas(kGyorsitotarSor) RekordOlvaso {
  public:
   // `jelzett`: the file began with a byte order mark, which then decides its
@@ -188,8 +200,8 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
       : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett) {}
 
   // The lines are a later part of the file that `elozo` reads the first
-  // part of, from its header on: its code page holds here too, and the
-  // persons' values are kept for joining (Rekordok::reszErtekek).
+  // part of, from its header on: the persons' values are kept for joining
+  // (Rekordok::reszErtekek).
   // REQUIRES: nothing was reserved or read yet.
   void Folytatja(const RekordOlvaso& elozo);
 
@@ -214,10 +226,6 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   // Ends the last record.
   void Vege() { RekordVege(); }
 
-  // The code page the header declares, for the lines that follow.
-  Kodolas Kodlap() const { return kodolas_; }
-  const std::string& KodolasNev() const { return kodolasNev_; }
-
  private:
   enum class AlRekord { egyeb, elsoSzuletes, famc };
 
@@ -225,7 +233,7 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   void RekordVege();
   void SzemelySor(const Sor& sor, std::int64_t sorszam);
   void CsaladSor(const Sor& sor, std::int64_t sorszam);
-  void Kodolast(std::string_view nev, std::int64_t sorszam);
+  void CharSor(std::string_view nev, std::int64_t sorszam);
   Mutato MutatoOf(std::string_view ertek, std::int64_t sorszam);
   void Folytat(std::string& ertek, int szint) {
     folytatott_ = &ertek;
@@ -236,8 +244,6 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   Figyelmeztetesek& figy_;
   bool jelzett_;
   bool resz_ = false;  // the records of a later part
-  Kodolas kodolas_ = Kodolas::utf8;
-  std::string kodolasNev_;
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;

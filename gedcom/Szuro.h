@@ -19,22 +19,25 @@ namespace gedcom {
 
 // Checks the structure of each line as it is read: the file begins with
 // 0 HEAD, every line has a level and a tag, no level is more than one deeper
-// than the one before, lines of a declared code page are turned into UTF-8.
+// than the one before, lines of a declared code page are turned into UTF-8
+// (the code page of the header's CHAR line, which the filter reads itself,
+// so that it needs nothing of whoever takes its lines).
 // It hands on the lines the records read, and of the others only their level
 // (RekordOlvaso::Kihagyott); it knows which by the record and substructure each
 // line stands in, from the lines alone, so that it can run apart from the
 // records.
 //
 // Its target `cel` has:
-//   Kodolas Kodlap(); const std::string& KodolasNev();  the code page in force
-//   void Kihagyott(int szint);                          a line not handed on
+//   void Kihagyott(int szint);  a line not handed on
 //   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam,
 //            Elutasitas& hiba);
 //       a line handed on, parsed into `sor`, whose views point into `s`;
 //       false stops the reading, with its reason in `hiba`
 class alignas(kGyorsitotarSor) SorSzuro {
  public:
-  SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {}
+  SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {
+    kodlap_.jelzett = forras.BajtsorrendJel() != Jel::nincs;
+  }
 
   // Reads lines into `cel` to the end of the file; with `fejlecig`, only to
   // the first line after the header, the line that begins the next record.
@@ -44,8 +47,14 @@ class alignas(kGyorsitotarSor) SorSzuro {
   Elutasitas Fut(Cel& cel, bool fejlecig, bool& vege);
 
   // The lines are a later part of a file, read apart: they begin at a level
-  // 0 line after the header.
-  void Folytatas() { elso_ = false; }
+  // 0 line after the header, in the code page `kodlap`.
+  void Folytatas(const Kodlap& kodlap) {
+    elso_ = false;
+    kodlap_ = kodlap;
+  }
+
+  // The code page of the lines read next.
+  const Kodlap& Kodlapja() const { return kodlap_; }
 
  private:
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
@@ -75,6 +84,11 @@ class alignas(kGyorsitotarSor) SorSzuro {
     return false;
   }
 
+  // A line handed on: a header's CHAR line sets the code page of those after it.
+  void Atadott(const Sor& sor) {
+    if (rekord_ == Rekord::fejlec && sor.szint == 1 && sor.cimke == "CHAR") kodlap_.Char(Vagott(sor.ertek));
+  }
+
   void UjRekord(std::string_view cimke) {
     rekord_ = cimke == "INDI"   ? Rekord::szemely
               : cimke == "FAM"  ? Rekord::csalad
@@ -87,6 +101,7 @@ class alignas(kGyorsitotarSor) SorSzuro {
   Forras& forras_;
   std::string atirt_;
   std::string hibasResz_;
+  Kodlap kodlap_;
   bool elso_ = true;
   int elozoSzint_ = 0;
   Rekord rekord_ = Rekord::egyeb;
@@ -105,7 +120,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
     // the records do not read: only their level is checked.
     // The others of that form need no more than their value found.
     Sor sor;
-    if (!elso_ && cel.Kodlap() == Kodolas::utf8 && EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 &&
+    if (!elso_ && kodlap_.kodolas == Kodolas::utf8 && EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 &&
         sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
       if (!OlvasandoE(sor.szint, sor.cimke)) {
@@ -114,17 +129,18 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
       if (Elutasitas hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
+      Atadott(sor);
       continue;
     }
     const std::int64_t sorszam = sorok_.Sorszam();
     if (Vagott(nyers).empty()) continue;
     std::string_view s = nyers;
-    if (cel.Kodlap() != Kodolas::utf8 && VanMagasBajt(s)) {
-      if (cel.Kodlap() == Kodolas::mas) {
-        return {sorszam, csalfa::Lathato(cel.KodolasNev()) +
+    if (kodlap_.kodolas != Kodolas::utf8 && VanMagasBajt(s)) {
+      if (kodlap_.kodolas == Kodolas::mas) {
+        return {sorszam, csalfa::Lathato(kodlap_.nev) +
                              " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
       }
-      UtfNyolcra(s, cel.Kodlap(), atirt_);
+      UtfNyolcra(s, kodlap_.kodolas, atirt_);
       s = atirt_;
     }
     Elutasitas hiba;
@@ -146,7 +162,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
       } else {
         OlvasandoE(sor.szint, sor.cimke);
       }
-      cel.Sor(s, sor, sorszam, hiba);
+      if (cel.Sor(s, sor, sorszam, hiba)) Atadott(sor);
     }
     if (!hiba.ok.empty()) return elutasitva(std::move(hiba));
     elozoSzint_ = sor.szint;
@@ -165,8 +181,6 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
 struct Kozvetlen {
   RekordOlvaso& olvaso;
 
-  Kodolas Kodlap() const { return olvaso.Kodlap(); }
-  const std::string& KodolasNev() const { return olvaso.KodolasNev(); }
   void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
   bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
     return olvaso.Feldolgoz(sor, sorszam, hiba);

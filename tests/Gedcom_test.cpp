@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <limits>
 #include <map>
 #include <random>
@@ -13,6 +14,7 @@
 
 #include "gedcom/Azonositok.h"
 #include "gedcom/Ertekek.h"
+#include "gedcom/Megnyitott.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #include "tests/TesztSeged.h"
@@ -827,6 +829,7 @@ TEST(Gedcom, KetSzalonMintEgyen) {
     std::string vege;
     std::string sorveg;
     bool hibas;
+    bool jegyzet = false;  // a note of 4 MiB around the middle: no record begins near it
   } esetek[] = {
       {"rendben", "", "", "\n", false},
       {"CR LF sorvegek", "", "", "\r\n", false},
@@ -834,18 +837,25 @@ TEST(Gedcom, KetSzalonMintEgyen) {
       {"szintugras a vegen", "", "0 @N1@ NOTE\n2 CONT x\n", "\n", true},
       {"hianyzo cimke a vegen", "", "0 @N1@ NOTE\n1\n", "\n", true},
       {"foglalt azonosito a vegen", "", "0 @I7@ INDI\n", "\n", true},
+      {"foglalt azonosito a masodik reszben", "", "0 @I999990@ INDI\n0 @N7@ NOTE\n0 @I999990@ FAM\n", "\n", true},
       {"szintugras az elejen", "0 @N1@ NOTE\n2 CONT x\n", "", "\n", true},
       {"sok figyelmeztetes mindket reszben", "0 @I999998@ INDI\n" + rosszMutatok(30),
        "0 @I999999@ INDI\n" + rosszMutatok(150) + "0 @F999999@ FAM\n1 CHIL @I7777777@\n", "\n", false},
       // The second part is read in the code page the first one ends in.
       {"masik kodlap az elso reszben", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME Andr\xe9s\n", "\n", false},
-      {"nincs rekord a kozepen", "", "", "\n", false},
+      {"nincs rekord a kozepen", "", "", "\n", false, true},
+      // Where the file cannot be cut, its lines are filtered on a thread of
+      // their own, which follows a second header as the records do.
+      {"masik kodlap, nem vaghato", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\n", false, true},
+      {"masik kodlap, csak CR sorvegek", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\r", false},
+      {"ANSEL a masodik fejlecben, nem vaghato", "0 HEAD\n1 CHAR ANSEL\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\n",
+       true, true},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
     std::string ged = VeletlenCsalad(6000, 7, eset.vege);
     ged.insert(ged.find("0 @I2@"), eset.eleje);
-    if (std::string_view(eset.nev) == "nincs rekord a kozepen") {
+    if (eset.jegyzet) {
       // A note of 4 MiB around the middle, in lines under one record.
       std::string jegyzet = "0 @N1@ NOTE\n";
       while (jegyzet.size() < (std::size_t{4} << 20)) jegyzet += "1 CONT " + std::string(100, 'j') + "\n";
@@ -883,6 +893,31 @@ TEST(Gedcom, KetSzalonMintEgyen) {
       }
     }
   }
+}
+
+// Every part of a large file is read from the file already open: another
+// file put in its place meanwhile, as an exporting program saves, changes
+// nothing of what is read.
+TEST(Gedcom, KetReszEgyMegnyitasbol) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "Windows renames no file over one that is open";
+#else
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("nagy.ged", VeletlenCsalad(6000, 7, ""));
+  const std::string masik = mappa.Fajl("uj.ged", VeletlenCsalad(6000, 8, ""));
+  const auto vart = GedcomBeolvas(fajl);
+  ASSERT_TRUE(vart.SikeresE()) << vart.hiba;
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(std::fopen(fajl.c_str(), "rb"));
+  ASSERT_NE(f, nullptr);
+  const std::uintmax_t meret = std::filesystem::file_size(fajl);
+  ASSERT_GT(meret, std::uintmax_t{1} << 20);
+  std::filesystem::rename(masik, fajl);
+  const auto be = gedcom::MegnyitottBeolvas(f.get(), fajl, Vonal::apai, meret);
+  EXPECT_EQ(be.hiba, vart.hiba);
+  EXPECT_EQ(Tagok(be.fa), Tagok(vart.fa));
+  EXPECT_EQ(be.figyelmeztetesek, vart.figyelmeztetesek);
+  EXPECT_EQ(be.figyelmeztetesDb, vart.figyelmeztetesDb);
+#endif
 }
 
 }  // namespace
