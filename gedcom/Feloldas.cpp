@@ -177,8 +177,8 @@ namespace {
 // The strongly connected parts of the links p -> father, p -> mother: part[p]
 // numbers them, meret[part] counts their members. Tarjan's algorithm, with a
 // stack of its own instead of recursion.
-void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
-  const std::size_t n = sz.apa.szulo.size() - 1;
+void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& resz, Tomb<int>& meret) {
+  const std::size_t n = apa.size() - 1;
   resz.assign(n + 1, -1);
   meret.clear();
   Tomb<int> sorszam(n + 1, 0);  // 0: not reached yet
@@ -191,7 +191,7 @@ void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
   Tomb<Keret> hivasok;
   int kovetkezo = 1;
   const auto szuloje = [&](int tag, int el) {
-    return el == 0 ? sz.apa.szulo[static_cast<std::size_t>(tag)] : sz.anya.szulo[static_cast<std::size_t>(tag)];
+    return el == 0 ? apa[static_cast<std::size_t>(tag)] : anya[static_cast<std::size_t>(tag)];
   };
   for (std::size_t kezdet = 1; kezdet <= n; ++kezdet) {
     if (sorszam[kezdet] != 0) continue;
@@ -238,6 +238,96 @@ void ErosenOsszefuggok(const Szulok& sz, Tomb<int>& resz, Tomb<int>& meret) {
 
 }  // namespace
 
+Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya) {
+  const std::size_t n = apa.size() - 1;
+  Tomb<int> resz;
+  Tomb<int> meret;
+  ErosenOsszefuggok(apa, anya, resz, meret);
+  Megtartas m;
+  m.tartott.assign(n + 1, 0);
+  const Tomb<int>* vonalak[2] = {&apa, &anya};
+  // The kept links inside a part, by parent: link 2p + v (v 0 the father's, 1
+  // the mother's) of child p; elsoGyerek[q] the first of parent q's,
+  // kovetkezo[link] the next. -1: none.
+  Tomb<int> elsoGyerek(n + 1, -1);
+  Tomb<int> kovetkezo(2 * (n + 1), -1);
+  // The check that last reached a member from above (up from the parent) and
+  // from below (down from the child).
+  Tomb<int> fent(n + 1, 0);
+  Tomb<int> lent(n + 1, 0);
+  int ellenorzes = 0;
+  Tomb<int> felSor;
+  Tomb<int> leSor;
+  // Whether `p` is an ancestor of `q` through the kept links of their part,
+  // which linking q as p's parent would make a cycle of: the ancestors of q
+  // and the descendants of p are searched at once, a link of each in turn,
+  // until they meet or either runs out. A cycle's last link (in file order)
+  // finds it; any other link looks at about twice the links of the smaller
+  // side, and the side of a link that is new is small.
+  const auto korE = [&](int p, int q) {
+    const int ez = resz[static_cast<std::size_t>(p)];
+    ++ellenorzes;
+    felSor.assign(1, q);
+    fent[static_cast<std::size_t>(q)] = ellenorzes;
+    leSor.assign(1, p);
+    lent[static_cast<std::size_t>(p)] = ellenorzes;
+    std::size_t fi = 0;  // up: link fv of felSor[fi] is next
+    int fv = 0;
+    std::size_t li = 0;  // down: link lk of leSor[li] is next
+    int lk = elsoGyerek[static_cast<std::size_t>(p)];
+    for (;;) {
+      while (fi < felSor.size() && fv == 2) {
+        ++fi;
+        fv = 0;
+      }
+      if (fi == felSor.size()) return false;
+      {
+        const auto x = static_cast<std::size_t>(felSor[fi]);
+        const int v = fv++;
+        ++m.lepesDb;
+        const int y = (m.tartott[x] & (1U << v)) != 0 ? (*vonalak[v])[x] : 0;
+        const auto yi = static_cast<std::size_t>(y);
+        if (y != 0 && resz[yi] == ez && fent[yi] != ellenorzes) {
+          if (lent[yi] == ellenorzes) return true;
+          fent[yi] = ellenorzes;
+          felSor.push_back(y);
+        }
+      }
+      while (li < leSor.size() && lk < 0) {
+        if (++li < leSor.size()) lk = elsoGyerek[static_cast<std::size_t>(leSor[li])];
+      }
+      if (li == leSor.size()) return false;
+      {
+        const int c = lk / 2;
+        lk = kovetkezo[static_cast<std::size_t>(lk)];
+        ++m.lepesDb;
+        const auto ci = static_cast<std::size_t>(c);
+        if (lent[ci] != ellenorzes) {
+          if (fent[ci] == ellenorzes) return true;
+          lent[ci] = ellenorzes;
+          leSor.push_back(c);
+        }
+      }
+    }
+  };
+  for (std::size_t p = 1; p <= n; ++p) {
+    for (int v = 0; v < 2; ++v) {
+      const int q = (*vonalak[v])[p];
+      if (q == 0) continue;
+      const auto qi = static_cast<std::size_t>(q);
+      const bool reszen = resz[qi] == resz[p] && meret[static_cast<std::size_t>(resz[p])] > 1;
+      if (qi == p || (reszen && korE(static_cast<int>(p), q))) continue;
+      m.tartott[p] = static_cast<std::uint8_t>(m.tartott[p] | (1U << v));
+      if (reszen) {
+        const std::size_t el = 2 * p + static_cast<std::size_t>(v);
+        kovetkezo[el] = elsoGyerek[qi];
+        elsoGyerek[qi] = static_cast<int>(el);
+      }
+    }
+  }
+  return m;
+}
+
 csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivatkozasok& nevek,
                                       Figyelmeztetesek& figy) {
   const std::size_t n = sz.apa.szulo.size() - 1;
@@ -250,49 +340,16 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivat
     }
     return csalad;
   }
-  Tomb<int> resz;
-  Tomb<int> meret;
-  ErosenOsszefuggok(sz, resz, meret);
-
-  // Which links are kept: bit 1 the father's, bit 2 the mother's.
-  Tomb<std::uint8_t> tartott(n + 1, 0);
+  const Tomb<std::uint8_t> tartott = KormentesKapcsolatok(sz.apa.szulo, sz.anya.szulo).tartott;
   const Vonalszulok* vonalak[2] = {&sz.apa, &sz.anya};
-  Tomb<int> latott(n + 1, 0);  // the walk that last reached a member
-  int seta = 0;
-  Tomb<int> sor;
-  // Whether `cel` is reached from `kezdet` through the kept links of one part.
-  const auto elerheto = [&](int kezdet, int cel) {
-    ++seta;
-    sor.assign(1, kezdet);
-    latott[static_cast<std::size_t>(kezdet)] = seta;
-    const int ez = resz[static_cast<std::size_t>(kezdet)];
-    for (std::size_t k = 0; k < sor.size(); ++k) {
-      const auto x = static_cast<std::size_t>(sor[k]);
-      if (sor[k] == cel) return true;
-      for (int v = 0; v < 2; ++v) {
-        if ((tartott[x] & (1U << v)) == 0) continue;
-        const int y = vonalak[v]->szulo[x];
-        const auto yi = static_cast<std::size_t>(y);
-        if (resz[yi] != ez || latott[yi] == seta) continue;
-        latott[yi] = seta;
-        sor.push_back(y);
-      }
-    }
-    return false;
-  };
   const auto neve = [&](std::size_t p) { return Lathato(nevek.Nev(static_cast<int>(p))); };
   for (std::size_t p = 1; p <= n; ++p) {
     for (int v = 0; v < 2; ++v) {
       const int q = vonalak[v]->szulo[p];
-      if (q == 0) continue;
-      const auto qi = static_cast<std::size_t>(q);
-      const bool korban = resz[qi] == resz[p] && (meret[static_cast<std::size_t>(resz[p])] > 1 || qi == p);
-      if (korban && (qi == p || elerheto(q, static_cast<int>(p)))) {
-        figy.Hozzaad(vonalak[v]->sor[p], FigyelmeztetesFajta::kor,
-                     neve(p) + " nem lehet " + neve(qi) + " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
-        continue;
-      }
-      tartott[p] = static_cast<std::uint8_t>(tartott[p] | (1U << v));
+      if (q == 0 || (tartott[p] & (1U << v)) != 0) continue;
+      figy.Hozzaad(vonalak[v]->sor[p], FigyelmeztetesFajta::kor,
+                   neve(p) + " nem lehet " + neve(static_cast<std::size_t>(q)) +
+                       " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
     }
   }
 
@@ -320,7 +377,7 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivat
       }
     }
   }
-  sor.clear();
+  Tomb<int> sor;
   for (std::size_t p = 1; p <= n; ++p) {
     if (varakozik[p] == 0) sor.push_back(static_cast<int>(p));
   }

@@ -46,12 +46,25 @@ void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& f
 // no cycle, through the container's own operations.
 CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo);
 
+// Which of the links p -> apa[p] and p -> anya[p] (0: none) of persons 1..N
+// are kept when they are taken in file order, a person's father before its
+// mother, and each that would make a person its own ancestor over both lines
+// is left out: bit 1 of tartott[p] its father's, bit 2 its mother's. Only a
+// link inside a strongly connected part of the links (found in one linear
+// pass) can close a cycle, so only those are checked, each by a search from
+// both of its ends at once through the kept links of its part, which stops
+// as soon as either side runs out: a check looks at about twice the links of
+// the smaller side, and of a link that joins a new person that side is small.
+// `lepesDb` counts the links the checks looked at.
+struct Megtartas {
+  Tomb<std::uint8_t> tartott;
+  std::uint64_t lepesDb = 0;
+};
+Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya);
+
 // The family of the persons of the records, `r.fa` taken over as its father
-// line, with the fathers and mothers of `szulok`. The links are taken in file order, a person's
-// father before its mother; one that would make a person its own ancestor
-// over both lines is left out, with a warning. Only a link between two
-// persons of one strongly connected part of the links (found in one linear
-// pass) can be such, so only those are walked, and only through their part.
+// line, with the fathers and mothers of `szulok`, the links kept as
+// KormentesKapcsolatok keeps them; each left out has a warning.
 csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& szulok, const Hivatkozasok& nevek,
                                       Figyelmeztetesek& figyelmeztetesek);
 

@@ -14,6 +14,7 @@
 
 #include "gedcom/Azonositok.h"
 #include "gedcom/Ertekek.h"
+#include "gedcom/Feloldas.h"
 #include "gedcom/Megnyitott.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
@@ -764,6 +765,83 @@ TEST(GedcomCsalad, SokKorGyorsan) {
   EXPECT_EQ(be.figyelmeztetesDb, static_cast<std::size_t>(n / 2));
   EXPECT_EQ(be.csalad.KapcsolatDb(), n / 2);
   EXPECT_LT(ido.count(), 10.0);
+}
+
+// The cycle check over both lines against a naive one, which walks all the
+// kept ancestors of the parent for every link: the same links kept, on small
+// random families full of cycles, and on rings listed either way, over one
+// line or both; on rings of 10^5 persons the checks look at a few links a
+// person, where a walk for every link would look at billions.
+TEST(GedcomCsalad, KorellenorzesMintEgyszeruen) {
+  const auto egyszeruen = [](const gedcom::Tomb<int>& apa, const gedcom::Tomb<int>& anya) {
+    const std::size_t n = apa.size() - 1;
+    std::vector<std::uint8_t> tartott(n + 1, 0);
+    for (std::size_t p = 1; p <= n; ++p) {
+      for (int v = 0; v < 2; ++v) {
+        const int q = (v == 0 ? apa : anya)[p];
+        if (q == 0) continue;
+        std::vector<int> sor = {q};
+        std::vector<bool> latott(n + 1, false);
+        bool kor = false;
+        for (std::size_t i = 0; i < sor.size() && !kor; ++i) {
+          const auto x = static_cast<std::size_t>(sor[i]);
+          kor = x == p;
+          for (int w = 0; w < 2; ++w) {
+            const auto y = static_cast<std::size_t>((w == 0 ? apa : anya)[x]);
+            if ((tartott[x] & (1U << w)) != 0 && !latott[y]) {
+              latott[y] = true;
+              sor.push_back(static_cast<int>(y));
+            }
+          }
+        }
+        if (!kor) tartott[p] = static_cast<std::uint8_t>(tartott[p] | (1U << v));
+      }
+    }
+    return tartott;
+  };
+  std::mt19937 gen(20261217);
+  for (int kor = 0; kor < 2000; ++kor) {
+    const int n = std::uniform_int_distribution<int>(1, 12)(gen);
+    gedcom::Tomb<int> apa(static_cast<std::size_t>(n) + 1, 0);
+    gedcom::Tomb<int> anya(static_cast<std::size_t>(n) + 1, 0);
+    for (int p = 1; p <= n; ++p) {
+      if (gen() % 3 != 0) apa[static_cast<std::size_t>(p)] = std::uniform_int_distribution<int>(1, n)(gen);
+      if (gen() % 3 != 0) anya[static_cast<std::size_t>(p)] = std::uniform_int_distribution<int>(1, n)(gen);
+    }
+    const gedcom::Megtartas m = gedcom::KormentesKapcsolatok(apa, anya);
+    const std::vector<std::uint8_t> vart = egyszeruen(apa, anya);
+    ASSERT_EQ(std::vector<std::uint8_t>(m.tartott.begin(), m.tartott.end()), vart) << kor;
+  }
+
+  const struct {
+    const char* nev;
+    int apaLepes;  // person k's father is k + lepes, around the ring; 0: none
+    int anyaLepes;
+  } gyuruk[] = {
+      {"apak sorban", -1, 0},           {"apak visszafele", 1, 0},          {"anyak sorban, apak visszafele", 1, -1},
+      {"mindket szulo sorban", -1, -2}, {"mindket szulo visszafele", 3, 1},
+  };
+  for (const auto& gy : gyuruk) {
+    SCOPED_TRACE(gy.nev);
+    // Small enough for the naive check, and large.
+    for (const int n : {2000, 100'000}) {
+      const auto sz = static_cast<std::size_t>(n);
+      gedcom::Tomb<int> apa(sz + 1, 0);
+      gedcom::Tomb<int> anya(sz + 1, 0);
+      for (int k = 1; k <= n; ++k) {
+        const auto korben = [&](int lepes) { return lepes == 0 ? 0 : (k - 1 + lepes + n) % n + 1; };
+        apa[static_cast<std::size_t>(k)] = korben(gy.apaLepes);
+        anya[static_cast<std::size_t>(k)] = korben(gy.anyaLepes);
+      }
+      const gedcom::Megtartas m = gedcom::KormentesKapcsolatok(apa, anya);
+      // Most checks look at a link or two; the few near the links that wrap
+      // around the ring walk most of it.
+      EXPECT_LE(m.lepesDb, 20 * static_cast<std::uint64_t>(n)) << n;
+      if (n <= 2000) {
+        EXPECT_EQ(std::vector<std::uint8_t>(m.tartott.begin(), m.tartott.end()), egyszeruen(apa, anya));
+      }
+    }
+  }
 }
 
 }  // namespace
