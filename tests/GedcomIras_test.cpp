@@ -141,7 +141,7 @@ TEST(GedcomIras, ErtekekSzabalyai) {
     for (int i = 0; i < 200; ++i) s += "\xC3\x81";  // 400 bytes of two-byte letters, no blank
     return s;
   }();
-  const std::string kukacos = " " + std::string(200, '@');  // 400 bytes once doubled
+  const std::string kukacos = std::string(" ").append(200, '@');  // 400 bytes once doubled
   const std::string betunkent = [] {
     std::string s = " \xC3\x81";
     for (int i = 0; i < 150; ++i) s += " B";  // 302 bytes, a blank beside every letter
@@ -206,8 +206,8 @@ TEST(GedcomIras, ErtekekSzabalyai) {
 TEST(GedcomIras, BarmilyenNevVisszaolvashato) {
   static const char* const kDarabok[] = {" ", "\t", "a", "@", "\x80", "\xBF", "\xC3\xA1", "\xE2\x82\xAC", "\xFF"};
   std::mt19937 gen(20261217);
-  std::vector<std::string> nevek = {std::string(249, '\x80'), std::string(600, '\x80'), "a" + std::string(300, '\xBF'),
-                                    std::string(300, '@')};
+  std::vector<std::string> nevek = {std::string(249, '\x80'), std::string(600, '\x80'),
+                                    std::string("a").append(300, '\xBF'), std::string(300, '@')};
   for (int i = 0; i < 300; ++i) {
     std::string nev;
     const int db = std::uniform_int_distribution<int>(1, 400)(gen);
@@ -217,7 +217,7 @@ TEST(GedcomIras, BarmilyenNevVisszaolvashato) {
   const IdeiglenesMappa mappa;
   const std::string ki = mappa.Ut("ki.ged");
   for (const std::string& nyers : nevek) {
-    const std::string nev = " " + nyers;
+    const std::string nev = std::string(" ").append(nyers);
     CsalFa<TSzemely> fa(1);
     fa.BeillesztTag(1, TSzemely(0, nev));
     ASSERT_FALSE(GedcomMent(ki, fa, Vonal::apai));
