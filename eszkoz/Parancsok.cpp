@@ -1,6 +1,7 @@
 // The csalfa tool's table of commands: name, usage, help and handler of each.
 #include "eszkoz/Parancsok.h"
 
+#include <exception>
 #include <iostream>
 #include <new>
 #include <string>
@@ -178,6 +179,11 @@ int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::
     return kHibasParancs;
   } catch (const std::bad_alloc&) {
     hibaKi << "csalfa: nincs eleg memoria\n";
+    return kHibasFajl;
+  } catch (const std::exception& e) {
+    // Whatever else a library throws ends the command as a failure too,
+    // every file and program it had cleaned up on the way.
+    hibaKi << "csalfa: varatlan hiba: " << e.what() << '\n';
     return kHibasFajl;
   }
   if (!ki.flush()) {

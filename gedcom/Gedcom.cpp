@@ -16,12 +16,12 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/FaOlvaso.h>
 
+#include "alap/Kozben.h"
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Feloldas.h"
 #include "gedcom/Figyelmeztetesek.h"
 #include "gedcom/KetResz.h"
 #include "gedcom/KetSzal.h"
-#include "gedcom/Kozben.h"
 #include "gedcom/Megnyitott.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
@@ -103,7 +103,7 @@ Szulok SzulokEsHivatkozasok(Rekordok& r, Figyelmeztetesek& figyelmeztetesek, Hiv
     hivatkozasok = HivatkozasokOf(r);
     return SzulokFeloldasa(r, figyelmeztetesek);
   }
-  Kozben gyujtes([&] { hivatkozasok = HivatkozasokOf(r); });
+  alap::Kozben gyujtes([&] { hivatkozasok = HivatkozasokOf(r); });
   if (!gyujtes.FutE()) hivatkozasok = HivatkozasokOf(r);
   Szulok szulok = SzulokFeloldasa(r, figyelmeztetesek);
   gyujtes.Vege();

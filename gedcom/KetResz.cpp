@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "alap/Kozben.h"
 #include "gedcom/Dekodolas.h"
-#include "gedcom/Kozben.h"
 
 namespace gedcom {
 namespace {
@@ -77,7 +77,7 @@ Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t mer
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
   Elutasitas masHiba;
-  Kozben masik([&] {
+  alap::Kozben masik([&] {
     masHiba = ReszOlvas(fajl, kezdet, kodlap, 0, masCel);
     if (masHiba.ok.empty()) masOlvaso.Vege();
   });

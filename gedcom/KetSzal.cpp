@@ -12,12 +12,12 @@
 #include <memory>
 #include <mutex>
 #include <string>
-#include <system_error>
-#include <thread>
 #include <utility>
 #include <vector>
 
 #include <csalfa/detail/NagyLapFoglalo.h>
+
+#include "alap/Kozben.h"
 
 namespace gedcom {
 namespace {
@@ -223,31 +223,23 @@ class alignas(kGyorsitotarSor) CsomagCel {
 std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
   Csatorna csatorna(4);
   CsomagCel cel(csatorna, forras);
-  std::thread szuroSzal;
-  try {
-    szuroSzal = std::thread([&] {
-      Elutasitas hiba;
-      std::exception_ptr kivetel;
-      try {
-        bool vege = false;
-        hiba = szuro.Fut(cel, false, vege);
-      } catch (...) {
-        kivetel = std::current_exception();
-      }
-      cel.Vege(std::move(hiba), std::move(kivetel));
-    });
-  } catch (const std::system_error&) {
-    return std::nullopt;
-  }
-  // On every way out, the filter is stopped and waited for.
-  struct Varo {
-    Csatorna& csatorna;
-    std::thread& szal;
-    ~Varo() {
-      csatorna.Leall();
-      szal.join();
+  alap::Kozben szuroSzal([&] {
+    Elutasitas hiba;
+    std::exception_ptr kivetel;
+    try {
+      bool vege = false;
+      hiba = szuro.Fut(cel, false, vege);
+    } catch (...) {
+      kivetel = std::current_exception();
     }
-  } varo{csatorna, szuroSzal};
+    cel.Vege(std::move(hiba), std::move(kivetel));
+  });
+  if (!szuroSzal.FutE()) return std::nullopt;
+  // On every way out, the filter is stopped before it is waited for.
+  struct Megallito {
+    Csatorna& csatorna;
+    ~Megallito() { csatorna.Leall(); }
+  } megallito{csatorna};
 
   Elutasitas hiba;
   std::string hibasResz;

@@ -1,13 +1,13 @@
-// GEDCOM reading's second thread: a job run meanwhile, waited for however the caller leaves.
-#ifndef GEDCOM_KOZBEN_H
-#define GEDCOM_KOZBEN_H
+// A job run on a second thread meanwhile, waited for however the caller leaves, its throw carried back.
+#ifndef ALAP_KOZBEN_H
+#define ALAP_KOZBEN_H
 
 #include <exception>
 #include <system_error>
 #include <thread>
 #include <utility>
 
-namespace gedcom {
+namespace alap {
 
 // Runs a job on a thread of its own while the caller goes on, and waits for
 // it when it goes, on every way out. What the job throws is kept for the
@@ -58,6 +58,6 @@ class Kozben {
   std::exception_ptr kivetel_;
 };
 
-}  // namespace gedcom
+}  // namespace alap
 
-#endif  // GEDCOM_KOZBEN_H
+#endif  // ALAP_KOZBEN_H

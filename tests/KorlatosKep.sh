@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# A drawing under limits that stop it halfway: a writer thread that cannot
+# start (a stack limit that no thread's stack fits in, as a memory or process
+# limit would do), and a picture that outgrows the memory while it comes back
+# from dot. Each time the tool says why and exits 1, the old picture stays, no
+# temporary file is left, and no dot runs on. The dots here are stand-ins;
+# their processes carry a mark in their environment, by which any left are
+# found.
+set -euo pipefail
+program=$1
+munka=$2
+rm -rf "$munka" && mkdir -p "$munka/var" "$munka/vegtelen" && cd "$munka"
+printf '#!/usr/bin/env bash\nexec sleep 60\n' >var/dot
+printf '#!/usr/bin/env bash\nexec cat /dev/zero\n' >vegtelen/dot
+chmod +x var/dot vegtelen/dot
+printf '2 1\nAnna\nBela\n1 2\n' >fa.csfa
+
+# eset NAME LIMIT DOT TARGET MESSAGE
+eset() {
+  local nev=$1 korlat=$2 dot=$3 cel=$4 uzenet=$5
+  local jel="CSALFA_KORLAT_$$_$RANDOM"
+  printf 'regi kep\n' >"$cel"
+  local rc=0
+  # $korlat unquoted: the switch and its value are two words.
+  (ulimit $korlat && env "$jel=1" PATH="$PWD/$dot:$PATH" "$program" kep --nevfa fa.csfa "$cel" 2>hiba.txt) || rc=$?
+  [[ $rc == 1 ]] || { echo "$nev: exit status $rc, not 1"; cat hiba.txt; exit 1; }
+  grep -q "$uzenet" hiba.txt || { echo "$nev: no '$uzenet':"; cat hiba.txt; exit 1; }
+  [[ $(cat "$cel") == "regi kep" ]] || { echo "$nev: the old picture was replaced"; exit 1; }
+  local maradt
+  maradt=$(find . -maxdepth 1 -name '*.tmp')
+  [[ -z $maradt ]] || { echo "$nev: temporary files left: $maradt"; exit 1; }
+  # The tool waits for its dot before it exits: none may be left even a moment after.
+  local futo="" k
+  for k in /proc/[0-9]*; do
+    if { tr '\0' '\n' <"$k/environ"; } 2>/dev/null | grep -qx "$jel=1"; then futo+=" ${k#/proc/}"; fi
+  done
+  if [[ -n $futo ]]; then
+    kill $futo 2>/dev/null || true
+    echo "$nev: dot still runs:$futo"
+    exit 1
+  fi
+}
+
+eset "no writer thread" "-s 1073741824" var kep.svg 'szal nem indithato'
+eset "out of memory while dot draws" "-v 1000000" vegtelen kep.html 'nincs eleg memoria'
+echo "korlatos kepek rendben"
