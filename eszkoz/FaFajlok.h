@@ -2,25 +2,58 @@
 #ifndef ESZKOZ_FAFAJLOK_H
 #define ESZKOZ_FAFAJLOK_H
 
+#include <cstddef>
 #include <ostream>
 #include <string>
+#include <utility>
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FaFajl.h>
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/Utf8.h>
+#include <szemely/TSzemely.h>
 
 namespace eszkoz {
+
+inline std::string& Szovege(TSzemely& sz) { return sz.nev; }
+inline std::string& Szovege(std::string& szo) { return szo; }
+
+// No output may hold bytes that are not UTF-8 (a picture's XML would not be
+// well-formed): in a value of `fa` that has any, each run becomes U+FFFD, with
+// a warning on `hibaKi` naming the member, as a tree file's loader keeps no
+// member's line; of more than 100, the rest are counted.
+template <class T>
+void Utf8reJavit(const std::string& nev, CsalFa<T>& fa, std::ostream& hibaKi) {
+  constexpr std::size_t kKiirt = 100;
+  std::size_t db = 0;
+  for (int i = 1; i <= fa.TagDb(); ++i) {
+    if (!fa.DefinialtTagE(i)) continue;
+    T ertek = fa.TagErtek(i);
+    std::string& szoveg = Szovege(ertek);
+    if (csalfa::detail::Utf8E(szoveg)) continue;
+    if (++db <= kKiirt) {
+      hibaKi << nev << ": figyelmeztetes: a(z) " << i << ". tag ertekeben nem UTF-8 bajtok allnak, helyettuk U+FFFD\n";
+    }
+    szoveg = csalfa::detail::Utf8Javitott(szoveg);
+    fa.BeillesztTag(i, std::move(ertek));
+  }
+  if (db > kKiirt) hibaKi << nev << ": figyelmeztetes: es meg " << db - kKiirt << " ilyen tag\n";
+}
 
 // Loads the tree file `fajl` into `fa`, with the notice "CsalFa(<file>)
 // feltoltes." on `hibaKi`, and on failure the reason ("<file>:<line>: ..." or,
 // for a file that cannot be opened, "<file>: ...") and the loader's failure
-// line. Returns whether it loaded.
+// line. Values that are not UTF-8 are mended (Utf8reJavit). Returns whether
+// it loaded.
 template <class T>
 bool FaBetoltes(const std::string& fajl, CsalFa<T>& fa, std::ostream& hibaKi) {
   const std::string nev = csalfa::Lathato(fajl);
   hibaKi << "CsalFa(" << nev << ") feltoltes.\n";
   const auto hiba = csalfa::FaBetolt(fajl, fa);
-  if (!hiba) return true;
+  if (!hiba) {
+    Utf8reJavit(nev, fa, hibaKi);
+    return true;
+  }
   hibaKi << nev;
   if (hiba->sor > 0) hibaKi << ':' << hiba->sor;
   hibaKi << ": " << hiba->ok << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <csalfa/detail/Utf8.h>
+
 #include "eszkoz/Egyszerusites.h"
 #include "eszkoz/OldalSablon.h"
 
@@ -98,7 +100,7 @@ std::string Oldal(std::string_view cim, std::string_view svg, const std::vector<
   ki +=
       "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>csalfa: ";
-  Html(ki, cim);
+  Html(ki, csalfa::detail::Utf8Javitott(cim));  // a file's name may be any bytes
   ki += "</title>\n<style>\n";
   ki += kOldalCss;
   ki +=

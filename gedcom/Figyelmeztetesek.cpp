@@ -47,8 +47,12 @@ std::vector<std::string> Figyelmeztetesek::Szovegek(const std::string& fajl) con
 
 std::string Figyelmeztetesek::Maradek(const std::string& fajl) const {
   if (db_ <= kupac_.size()) return {};
-  static constexpr const char* kNevek[] = {"hibas mutato", "nem letezo rekordra mutat", "mas fajta rekordra mutat",
-                                           "kor miatt kimaradt kapcsolat", "kodolas"};
+  static constexpr const char* kNevek[] = {"hibas mutato",
+                                           "nem letezo rekordra mutat",
+                                           "mas fajta rekordra mutat",
+                                           "kor miatt kimaradt kapcsolat",
+                                           "kodolas",
+                                           "nem UTF-8 bajt"};
   std::string ki = fajl + ": figyelmeztetes: es meg " + std::to_string(db_ - kupac_.size()) + " figyelmeztetes (";
   bool elso = true;
   for (std::size_t f = 0; f < elhagyott_.size(); ++f) {

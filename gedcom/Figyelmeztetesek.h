@@ -11,7 +11,7 @@
 namespace gedcom {
 
 // The kinds of warning, for the count of those not written out.
-enum class FigyelmeztetesFajta : std::uint8_t { hibasMutato, nemLetezo, masFajta, kor, kodolas, kDb };
+enum class FigyelmeztetesFajta : std::uint8_t { hibasMutato, nemLetezo, masFajta, kor, kodolas, utf8, kDb };
 
 // Collects warnings, which arrive out of line order (a pointer is checked when
 // the file has been read). Keeps the kMegtartott with the smallest lines, in

@@ -15,6 +15,7 @@
 
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/FaOlvaso.h>
+#include <csalfa/detail/Utf8.h>
 
 #include "alap/Kozben.h"
 #include "gedcom/Dekodolas.h"
@@ -88,7 +89,14 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   }());
   Azonositok::Puffer puffer;
   for (const Szemely& sz : r.szemelyek) {
-    h.Hozzaad(sz.azon == Azonositok::kNincs ? std::string_view() : r.azonositok.Nezet(sz.azon, puffer));
+    const std::string_view azon =
+        sz.azon == Azonositok::kNincs ? std::string_view() : r.azonositok.Nezet(sz.azon, puffer);
+    // As its record warned, no output may hold bytes that are not UTF-8.
+    if (VanMagasBajt(azon) && !csalfa::detail::Utf8E(azon)) {
+      h.Hozzaad(csalfa::detail::Utf8Javitott(azon));
+    } else {
+      h.Hozzaad(azon);
+    }
   }
   return h;
 }

@@ -7,6 +7,7 @@
 
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/Elofeltetel.h>
+#include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Ertekek.h"
 #include "gedcom/Szoveg.h"
@@ -115,6 +116,10 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   alRekord_ = AlRekord::egyeb;
   vanNev_ = vanSzuletes_ = vanDatum_ = false;
   if (sor.azon.empty()) return {};
+  if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
+    figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
+                  "az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: " + Lathato(sor.azon));
+  }
   const int id = r_.azonositok.Azonosito(sor.azon);
   const auto i = static_cast<std::size_t>(id);
   if (i >= r_.rekordok.size()) {
@@ -134,7 +139,15 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
 void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   if (rekord_ != Fajta::szemely) return;
-  TSzemely ertek(SzuletesiEv(datumNyers_), Nev(nevNyers_));
+  std::string nev = Nev(nevNyers_);
+  // No output may hold bytes that are not UTF-8 (a picture's XML would not
+  // be well-formed): what a file declared UTF-8 has of them is replaced.
+  if (VanMagasBajt(nev) && !csalfa::detail::Utf8E(nev)) {
+    nev = csalfa::detail::Utf8Javitott(nev);
+    figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
+                  "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
+  }
+  TSzemely ertek(SzuletesiEv(datumNyers_), std::move(nev));
   if (resz_) {
     r_.reszErtekek.push_back(std::move(ertek));
   } else {
@@ -160,6 +173,7 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
     if (sor.cimke == "NAME" && !vanNev_) {
       vanNev_ = true;
       nevNyers_ = sor.ertek;
+      nevSor_ = sorszam;
       Folytat(nevNyers_, 1);
     } else if (sor.cimke == "BIRT" && !vanSzuletes_) {
       vanSzuletes_ = true;

@@ -250,8 +250,9 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
   bool vanDatum_ = false;
-  std::string nevNyers_;    // the person's first NAME, as written
-  std::string datumNyers_;  // the first DATE under the person's first BIRT
+  std::string nevNyers_;     // the person's first NAME, as written
+  std::int64_t nevSor_ = 0;  // its line
+  std::string datumNyers_;   // the first DATE under the person's first BIRT
   std::string* folytatott_ = nullptr;
   int folytatottSzint_ = 0;
 };

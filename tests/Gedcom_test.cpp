@@ -324,6 +324,31 @@ TEST(Gedcom, Figyelmeztetesek) {
   EXPECT_EQ(be.figyelmeztetesek, vart);
 }
 
+// Bytes that are not UTF-8 in a file read as UTF-8 reach no output: in a
+// name or a cross-reference each run becomes U+FFFD, with a warning on its
+// line. (CESU-8, Java's "modified UTF-8", writes an emoji as two surrogates.)
+TEST(Gedcom, NemUtf8Bajtok) {
+  const IdeiglenesMappa mappa;
+  const std::string fajl = mappa.Fajl("u.ged", Fej("0 @I1@ INDI\n1 NAME Kis \xED\xA0\xBD\xED\xB8\x80 /Anna/\n"  // 3, 4
+                                                   "0 @I\xFF@ INDI\n1 NAME J\xE1nos\n2 CONC \xC3\n"  // 5, 6, 7
+                                                   "0 @I3@ INDI\n1 NAME \xC3\xA9va\n"));             // 8, 9
+  const auto be = GedcomBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const std::string csere = "\xEF\xBF\xBD";
+  EXPECT_EQ(be.fa.TagErtek(1).nev, " Kis " + csere + csere + csere + csere + csere + csere + " Anna");
+  EXPECT_EQ(be.fa.TagErtek(2).nev, " J" + csere + "nos" + csere);
+  EXPECT_EQ(be.fa.TagErtek(3).nev, " \xC3\xA9va");
+  EXPECT_EQ(be.azonositok.Nev(2), "@I" + csere + "@");
+  const std::vector<std::string> vart = {
+      fajl +
+          ":4: figyelmeztetes: a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: "
+          "'Kis \\xed\\xa0\\xbd\\xed\\xb8\\x80 /Anna/'",
+      fajl + ":5: figyelmeztetes: az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: @I\\xff@",
+      fajl + ":6: figyelmeztetes: a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: 'J\\xe1nos\\xc3'",
+  };
+  EXPECT_EQ(be.figyelmeztetesek, vart);
+}
+
 // A person who would be their own ancestor: the link that would close the
 // cycle, in file order, is left out with a warning; the rest stands.
 TEST(Gedcom, KorAzApaiVonalban) {

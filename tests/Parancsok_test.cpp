@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <csalfa/FaFajl.h>
+#include <csalfa/detail/Utf8.h>
 #include <szemely/TSzemely.h>
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
@@ -356,6 +357,55 @@ TEST(Kep, NevekBeirtFormaban) {
   // The SVG's own escaping of what is drawn.
   for (const char* rajzolt : {">AT&amp;amp;T<", ">Kis &amp;#x41;nna<", ">&amp;lt;b&amp;gt; &amp;<"}) {
     EXPECT_NE(kep.find(rajzolt), std::string::npos) << rajzolt << "\n" << kep;
+  }
+}
+
+// No output of the tool holds bytes that are not UTF-8, whatever its input
+// holds: a tree file's values and a GEDCOM file's names and cross-references
+// are mended where they are read, with a warning, and every answer, listing,
+// drawing, page and file written after that is UTF-8.
+TEST(Kimenet, CsakUtf8) {
+  const IdeiglenesMappa mappa;
+  const std::string cesu = "\xED\xA0\xBD\xED\xB8\x80";  // an emoji as CESU-8 writes it
+  const std::string fa = mappa.Fajl("fa.csfa", Fuz("3 2\n1900 Kis ", cesu, "\n1920 J\xE1nos\n0 \x80\n2 1\n3 1\n"));
+  const std::string nevfa = mappa.Fajl("nevfa.csfa", "2 1\nAnna\xFF B\xC3\n2 1\n");
+  const std::string ged =
+      mappa.Fajl("fa.ged", Fuz("0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Kis ", cesu,
+                               " /Anna/\n1 FAMS @F1@\n0 @I\xFF@ INDI\n1 NAME J\xE1nos\n1 FAMC @F1@\n"
+                               "0 @F1@ FAM\n1 WIFE @I1@\n1 CHIL @I\xFF@\n0 TRLR\n"));
+  const struct {
+    std::vector<std::string> parancs;
+    std::string kimenet;  // a file it writes, if any
+    std::string figyelmeztetes;
+  } esetek[] = {
+      {{"lista", fa}, "", "fa.csfa: figyelmeztetes: a(z) 1. tag ertekeben nem UTF-8 bajtok allnak"},
+      {{"keres", fa, "kis"}, "", "a(z) 3. tag"},
+      {{"lista", "--nevfa", nevfa}, "", "a(z) 2. tag"},
+      {{"osok", ged, "2"}, "", ":6: figyelmeztetes: az azonositoban nem UTF-8 bajtok allnak"},
+      {{"rokon", ged, "1", "2"}, "", ":4: figyelmeztetes: a nevben nem UTF-8 bajtok allnak"},
+      {{"kep", fa, mappa.Ut("fa.dot")}, mappa.Ut("fa.dot"), "a(z) 2. tag"},
+      {{"kep", ged, mappa.Ut("ged.dot")}, mappa.Ut("ged.dot"), ":7:"},
+      {{"gedcomba", fa, mappa.Ut("ki.ged")}, mappa.Ut("ki.ged"), "a(z) 1. tag"},
+      {{"gedcom", ged, mappa.Ut("ki.csfa")}, mappa.Ut("ki.csfa"), ":4:"},
+  };
+  for (const auto& eset : esetek) {
+    SCOPED_TRACE(eset.parancs[0] + " " + eset.parancs[1]);
+    const Futas f = Futtat(eset.parancs);
+    EXPECT_EQ(f.kilepes, 0) << f.hiba;
+    EXPECT_TRUE(csalfa::detail::Utf8E(f.ki)) << f.ki;
+    EXPECT_TRUE(csalfa::detail::Utf8E(f.hiba)) << f.hiba;
+    EXPECT_NE(f.hiba.find(eset.figyelmeztetes), std::string::npos) << f.hiba;
+    if (!eset.kimenet.empty()) {
+      EXPECT_TRUE(csalfa::detail::Utf8E(Tartalom(eset.kimenet)));
+    }
+  }
+  if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
+  for (const std::string& be : {fa, ged}) {
+    for (const char* ki : {"kep.svg", "kep.html"}) {
+      const Futas f = Futtat({"kep", be, mappa.Ut(ki)});
+      EXPECT_EQ(f.kilepes, 0) << f.hiba;
+      EXPECT_TRUE(csalfa::detail::Utf8E(Tartalom(mappa.Ut(ki)))) << be << " " << ki;
+    }
   }
 }
 
