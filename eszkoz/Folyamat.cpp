@@ -63,7 +63,7 @@ class Gyermek {
     }
   }
 
-  void Leallit() { TerminateProcess(folyamat_.Get(), 1); }
+  void Leallit() const { TerminateProcess(folyamat_.Get(), 1); }
 
   // Its exit code, once it has ended.
   DWORD Var() {
@@ -181,7 +181,7 @@ class Gyermek {
     }
   }
 
-  void Leallit() { static_cast<void>(::kill(pid_, SIGTERM)); }
+  void Leallit() const { static_cast<void>(::kill(pid_, SIGTERM)); }
 
   // Its status for WIFEXITED and WEXITSTATUS, once it has ended.
   int Var() {

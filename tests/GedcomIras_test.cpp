@@ -227,8 +227,8 @@ TEST(GedcomIras, BarmilyenNevVisszaolvashato) {
     vart.erase(vart.find_last_not_of(" \t") + 1);
     if (vart.empty()) continue;
     std::string osszefuzott;
-    for (std::size_t i = 0; i < sorok.size(); ++i) {
-      const std::string darab = sorok[i].substr(7);
+    for (const std::string& sor : sorok) {
+      const std::string darab = sor.substr(7);
       ASSERT_FALSE(darab.empty());
       EXPECT_NE(darab.front(), ' ');
       EXPECT_NE(darab.back(), ' ');
