@@ -72,48 +72,57 @@ std::int64_t PoziciobolOlvas(std::FILE* fajl, std::uintmax_t hol, char* cel, std
   return static_cast<std::int64_t>(db);
 }
 
-Forras::Forras(std::FILE* fajl) : fajl_(fajl) { Kezd(); }
+Jel JelOf(std::string_view eleje) {
+  const auto b = [&](std::size_t i) { return i < eleje.size() ? static_cast<unsigned char>(eleje[i]) : 0U; };
+  if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) return Jel::utf8;
+  if ((b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF)) return Jel::utf16;
+  return Jel::nincs;
+}
 
-Forras::Forras(std::FILE* fajl, std::uintmax_t kezdet) : fajl_(fajl), poziciobol_(true), kezdet_(kezdet) { Kezd(); }
+Forras::Forras(const Bajtok& bajtok) : bajtok_(bajtok) {
+  CSALFA_EXPECTS(bajtok_.fajl != nullptr && bajtok_.eleje <= bajtok_.vege);
+  if (!bajtok_.folyam && bajtok_.eleje != 0) return;
+  std::array<char, 3> eleje{};
+  const std::size_t db = Nyers(eleje.data(), eleje.size());
+  const std::string_view olvasott(eleje.data(), db);
+  std::size_t kihagy = 0;
+  switch (JelOf(olvasott)) {
+    case Jel::utf8:
+      utf8Jel_ = true;
+      kihagy = 3;
+      break;
+    case Jel::utf16:
+      utf16_ = olvasott[0] == '\xFF' ? Utf16::kicsiVegu : Utf16::nagyVegu;
+      kihagy = 2;
+      break;
+    case Jel::nincs:
+      break;
+  }
+  tartott_.assign(olvasott.substr(kihagy));
+}
 
 std::size_t Forras::Nyers(char* cel, std::size_t meret) {
+  if (!bajtok_.folyam)
+    meret = static_cast<std::size_t>(std::min<std::uintmax_t>(meret, bajtok_.vege - bajtok_.eleje - olvasott_));
   if (meret == 0 || elfogyott_) return 0;
   std::size_t db = 0;
-  if (poziciobol_) {
-    const std::int64_t n = PoziciobolOlvas(fajl_, kezdet_ + olvasott_, cel, meret);
+  if (bajtok_.folyam) {
+    db = std::fread(cel, 1, meret, bajtok_.fajl);
+    if (std::ferror(bajtok_.fajl) != 0) {
+      olvasasiHiba_ = true;
+      return 0;
+    }
+  } else {
+    const std::int64_t n = PoziciobolOlvas(bajtok_.fajl, bajtok_.eleje + olvasott_, cel, meret);
     if (n < 0) {
       olvasasiHiba_ = true;
       return 0;
     }
     db = static_cast<std::size_t>(n);
-  } else {
-    db = std::fread(cel, 1, meret, fajl_);
-    if (std::ferror(fajl_) != 0) {
-      olvasasiHiba_ = true;
-      return 0;
-    }
   }
   olvasott_ += db;
   elfogyott_ = db < meret;
   return db;
-}
-
-void Forras::Kezd() {
-  std::array<unsigned char, 3> eleje{};
-  const std::size_t db = Nyers(reinterpret_cast<char*>(eleje.data()), eleje.size());
-  std::size_t kihagy = 0;
-  if (db >= 3 && eleje[0] == 0xEF && eleje[1] == 0xBB && eleje[2] == 0xBF) {
-    utf8Jel_ = true;
-    kihagy = 3;
-  } else if (db >= 2 && eleje[0] == 0xFF && eleje[1] == 0xFE) {
-    utf16_ = Utf16::kicsiVegu;
-    kihagy = 2;
-  } else if (db >= 2 && eleje[0] == 0xFE && eleje[1] == 0xFF) {
-    utf16_ = Utf16::nagyVegu;
-    kihagy = 2;
-  }
-  tartott_.assign(reinterpret_cast<const char*>(eleje.data()) + kihagy,
-                  reinterpret_cast<const char*>(eleje.data()) + db);
 }
 
 Jel Forras::BajtsorrendJel() const {
@@ -130,12 +139,7 @@ std::size_t Forras::Olvas(char* cel, std::size_t meret) {
     tartott_.erase(0, n);
     return n;
   }
-  return Nyers(cel, static_cast<std::size_t>(std::min<std::uintmax_t>(meret, korlat_ - olvasott_)));
-}
-
-void Forras::Korlat(std::uintmax_t bajt) {
-  CSALFA_EXPECTS(utf16_ == Utf16::nem && olvasott_ <= bajt);
-  korlat_ = bajt;
+  return Nyers(cel, meret);
 }
 
 // Decodes UTF-16 code units into UTF-8. A surrogate that is not half of a

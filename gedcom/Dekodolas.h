@@ -18,28 +18,36 @@ std::size_t Utf8(char32_t kod, char* ki);
 // What the file's first bytes said.
 enum class Jel { nincs, utf8, utf16 };
 
-// Reads a file in large chunks as UTF-8. A UTF-8 byte order mark is dropped; a
-// UTF-16 one (either byte order) makes the rest be decoded to UTF-8 as it is
-// read. A read error or a UTF-16 fault ends the bytes; the caller asks which.
-// The file stays owned by the caller.
+// The byte order mark that a file's first bytes `eleje` (up to three) begin
+// with.
+Jel JelOf(std::string_view eleje);
+
+// The bytes a source reads. Of a regular file, those from `eleje` up to
+// `vege`, each read at an offset of its own: the file's position is neither
+// used nor moved, so that several sources can read one open file at once. Of
+// a stream (`folyam`), those from where the file stands to its end.
+struct Bajtok {
+  static constexpr std::uintmax_t kVegeig = UINTMAX_MAX;
+
+  std::FILE* fajl = nullptr;
+  std::uintmax_t eleje = 0;
+  std::uintmax_t vege = kVegeig;
+  bool folyam = false;
+};
+
+// Reads bytes in large chunks as UTF-8. Bytes that begin a file (a stream's,
+// or a regular file's from byte 0) may begin with a byte order mark: a UTF-8
+// one is dropped; a UTF-16 one (either byte order) makes the rest be decoded
+// to UTF-8 as it is read. A read error or a UTF-16 fault ends the bytes; the
+// caller asks which. The file stays owned by the caller.
 class Forras {
  public:
-  // Reads the file from its current position on, moving it.
-  explicit Forras(std::FILE* fajl);
-
-  // Reads a regular file from byte `kezdet` on, each read at its own offset:
-  // the file's position is neither used nor moved, so that several sources
-  // can read one open file at once, on as many threads.
-  Forras(std::FILE* fajl, std::uintmax_t kezdet);
+  // REQUIRES: bajtok.fajl is open, and bajtok.eleje <= bajtok.vege.
+  explicit Forras(const Bajtok& bajtok);
 
   // Fills `cel` with up to `meret` bytes of UTF-8 (at least 8); 0 at the end
-  // of the file or after an error.
+  // of the bytes or after an error.
   std::size_t Olvas(char* cel, std::size_t meret);
-
-  // Ends the bytes where `bajt` bytes of the file, from where it stood, have
-  // been read: the first part of a file read in two.
-  // REQUIRES: the file has no UTF-16 byte order mark, and `bajt` bytes have not been read yet.
-  void Korlat(std::uintmax_t bajt);
 
   bool OlvasasiHibaE() const { return olvasasiHiba_; }
   bool KodolasiHibaE() const { return kodolasiHiba_; }
@@ -49,18 +57,14 @@ class Forras {
  private:
   enum class Utf16 { nem, kicsiVegu, nagyVegu };
 
-  void Kezd();
-  // Up to `meret` bytes of the file, fewer only at its end or on an error.
+  // Up to `meret` of the bytes, fewer only at their end or on an error.
   std::size_t Nyers(char* cel, std::size_t meret);
   std::size_t Utf16Olvas(char* cel, std::size_t meret);
   std::size_t Hibas(std::size_t n);
 
-  std::FILE* fajl_;
-  bool poziciobol_ = false;
-  std::uintmax_t kezdet_ = 0;    // of reads at their own offsets, where they begin
-  std::uintmax_t olvasott_ = 0;  // bytes of the file read
-  bool elfogyott_ = false;       // a read found the end of the file
-  std::uintmax_t korlat_ = UINTMAX_MAX;
+  Bajtok bajtok_;
+  std::uintmax_t olvasott_ = 0;  // bytes read
+  bool elfogyott_ = false;       // a read found the end
   Utf16 utf16_ = Utf16::nem;
   bool utf8Jel_ = false;
   std::string tartott_;  // bytes read ahead: after the byte order mark, or an odd UTF-16 byte

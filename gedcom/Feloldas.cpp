@@ -7,6 +7,9 @@
 #include <utility>
 
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/Utf8.h>
+
+#include "gedcom/Dekodolas.h"
 
 namespace gedcom {
 namespace {
@@ -108,6 +111,27 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   return szulok;
 }
 
+Hivatkozasok HivatkozasokOf(const Rekordok& r) {
+  Hivatkozasok h;
+  h.Foglal(r.szemelyek.size(), [&] {
+    std::size_t hossz = 0;
+    for (const Szemely& sz : r.szemelyek) hossz += sz.azon == Azonositok::kNincs ? 0 : r.azonositok.Hossz(sz.azon);
+    return hossz;
+  }());
+  Azonositok::Puffer puffer;
+  for (const Szemely& sz : r.szemelyek) {
+    const std::string_view azon =
+        sz.azon == Azonositok::kNincs ? std::string_view() : r.azonositok.Nezet(sz.azon, puffer);
+    // As its record warned, no output may hold bytes that are not UTF-8.
+    if (VanMagasBajt(azon) && !csalfa::detail::Utf8E(azon)) {
+      h.Hozzaad(csalfa::detail::Utf8Javitott(azon));
+    } else {
+      h.Hozzaad(azon);
+    }
+  }
+  return h;
+}
+
 void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& figy) {
   Tomb<int>& szulo = v.szulo;
   bool novekvo = true;
@@ -174,16 +198,16 @@ CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo) {
 
 namespace {
 
-// The strongly connected parts of the links p -> father, p -> mother: part[p]
-// numbers them, meret[part] counts their members. Tarjan's algorithm, with a
+// The strongly connected components of the links p -> father, p -> mother:
+// komp[p] numbers them, meret[komp] counts their members. Tarjan's algorithm, with a
 // stack of its own instead of recursion.
-void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& resz, Tomb<int>& meret) {
+void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& komp, Tomb<int>& meret) {
   const std::size_t n = apa.size() - 1;
-  resz.assign(n + 1, -1);
+  komp.assign(n + 1, -1);
   meret.clear();
   Tomb<int> sorszam(n + 1, 0);  // 0: not reached yet
   Tomb<int> legkisebb(n + 1, 0);
-  Tomb<int> verem;  // members not yet given a part
+  Tomb<int> verem;  // members not yet given a component
   struct Keret {
     int tag;
     int el;  // the next of its two links to follow
@@ -210,7 +234,7 @@ void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& r
         const auto wi = static_cast<std::size_t>(w);
         if (sorszam[wi] == 0) {
           belep(w);
-        } else if (resz[wi] < 0) {
+        } else if (komp[wi] < 0) {
           legkisebb[t] = std::min(legkisebb[t], sorszam[wi]);
         }
         continue;
@@ -222,7 +246,7 @@ void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& r
         do {
           w = verem.back();
           verem.pop_back();
-          resz[static_cast<std::size_t>(w)] = uj;
+          komp[static_cast<std::size_t>(w)] = uj;
           ++meret.back();
         } while (w != k.tag);
       }
@@ -240,13 +264,13 @@ void ErosenOsszefuggok(const Tomb<int>& apa, const Tomb<int>& anya, Tomb<int>& r
 
 Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya) {
   const std::size_t n = apa.size() - 1;
-  Tomb<int> resz;
+  Tomb<int> komp;
   Tomb<int> meret;
-  ErosenOsszefuggok(apa, anya, resz, meret);
+  ErosenOsszefuggok(apa, anya, komp, meret);
   Megtartas m;
   m.tartott.assign(n + 1, 0);
   const Tomb<int>* vonalak[2] = {&apa, &anya};
-  // The kept links inside a part, by parent: link 2p + v (v 0 the father's, 1
+  // The kept links inside a component, by parent: link 2p + v (v 0 the father's, 1
   // the mother's) of child p; elsoGyerek[q] the first of parent q's,
   // kovetkezo[link] the next. -1: none.
   Tomb<int> elsoGyerek(n + 1, -1);
@@ -258,14 +282,14 @@ Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya) {
   int ellenorzes = 0;
   Tomb<int> felSor;
   Tomb<int> leSor;
-  // Whether `p` is an ancestor of `q` through the kept links of their part,
+  // Whether `p` is an ancestor of `q` through the kept links of their component,
   // which linking q as p's parent would make a cycle of: the ancestors of q
   // and the descendants of p are searched at once, a link of each in turn,
   // until they meet or either runs out. A cycle's last link (in file order)
   // finds it; any other link looks at about twice the links of the smaller
   // side, and the side of a link that is new is small.
   const auto korE = [&](int p, int q) {
-    const int ez = resz[static_cast<std::size_t>(p)];
+    const int ez = komp[static_cast<std::size_t>(p)];
     ++ellenorzes;
     felSor.assign(1, q);
     fent[static_cast<std::size_t>(q)] = ellenorzes;
@@ -287,7 +311,7 @@ Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya) {
         ++m.lepesDb;
         const int y = (m.tartott[x] & (1U << v)) != 0 ? (*vonalak[v])[x] : 0;
         const auto yi = static_cast<std::size_t>(y);
-        if (y != 0 && resz[yi] == ez && fent[yi] != ellenorzes) {
+        if (y != 0 && komp[yi] == ez && fent[yi] != ellenorzes) {
           if (lent[yi] == ellenorzes) return true;
           fent[yi] = ellenorzes;
           felSor.push_back(y);
@@ -315,10 +339,10 @@ Megtartas KormentesKapcsolatok(const Tomb<int>& apa, const Tomb<int>& anya) {
       const int q = (*vonalak[v])[p];
       if (q == 0) continue;
       const auto qi = static_cast<std::size_t>(q);
-      const bool reszen = resz[qi] == resz[p] && meret[static_cast<std::size_t>(resz[p])] > 1;
-      if (qi == p || (reszen && korE(static_cast<int>(p), q))) continue;
+      const bool komponensen = komp[qi] == komp[p] && meret[static_cast<std::size_t>(komp[p])] > 1;
+      if (qi == p || (komponensen && korE(static_cast<int>(p), q))) continue;
       m.tartott[p] = static_cast<std::uint8_t>(m.tartott[p] | (1U << v));
-      if (reszen) {
+      if (komponensen) {
         const std::size_t el = 2 * p + static_cast<std::size_t>(v);
         kovetkezo[el] = elsoGyerek[qi];
         elsoGyerek[qi] = static_cast<int>(el);

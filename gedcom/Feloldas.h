@@ -36,6 +36,10 @@ struct Szulok {
 // pointer tables of `r`. Linear in the records.
 Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figyelmeztetesek);
 
+// The persons' cross-references, in their order, before their values leave
+// the records; each whose bytes are not UTF-8 mended, as its record warned.
+Hivatkozasok HivatkozasokOf(const Rekordok& r);
+
 // Drops, from every cycle of the links of `v`, the link of its member that
 // comes last in the file: linking the persons in file order, the one that
 // would close the cycle. Each dropped link gets a warning naming the persons
@@ -50,9 +54,9 @@ CsalFa<TSzemely> FaEpit(Rekordok& r, const Tomb<int>& szulo);
 // are kept when they are taken in file order, a person's father before its
 // mother, and each that would make a person its own ancestor over both lines
 // is left out: bit 1 of tartott[p] its father's, bit 2 its mother's. Only a
-// link inside a strongly connected part of the links (found in one linear
-// pass) can close a cycle, so only those are checked, each by a search from
-// both of its ends at once through the kept links of its part, which stops
+// link inside a strongly connected component of the links (found in one
+// linear pass) can close a cycle, so only those are checked, each by a search
+// from both of its ends at once through the kept links of its component, which stops
 // as soon as either side runs out: a check looks at about twice the links of
 // the smaller side, and of a link that joins a new person that side is small.
 // `lepesDb` counts the links the checks looked at.

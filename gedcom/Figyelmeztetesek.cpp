@@ -23,7 +23,7 @@ void Figyelmeztetesek::Hozzaad(std::int64_t sor, FigyelmeztetesFajta fajta, std:
   std::push_heap(kupac_.begin(), kupac_.end(), Elobb);
 }
 
-void Figyelmeztetesek::Atvesz(const Figyelmeztetesek& masik, std::int64_t elotte) {
+void Figyelmeztetesek::Hozzafuz(const Figyelmeztetesek& masik, std::int64_t elotte) {
   std::vector<const Elem*> erkezve;
   erkezve.reserve(masik.kupac_.size());
   for (const Elem& e : masik.kupac_) erkezve.push_back(&e);

@@ -22,9 +22,9 @@ class Figyelmeztetesek {
 
   void Hozzaad(std::int64_t sor, FigyelmeztetesFajta fajta, std::string szoveg);
 
-  // Adds those of `masik`, of a file's later part read apart, after `elotte`
-  // lines: as if each had come here after those before, in its order.
-  void Atvesz(const Figyelmeztetesek& masik, std::int64_t elotte);
+  // Adds those of `masik`, whose lines are numbered from `elotte` lines on
+  // from these: as if each had come here after those before, in its order.
+  void Hozzafuz(const Figyelmeztetesek& masik, std::int64_t elotte);
 
   std::size_t Db() const { return db_; }
 

@@ -10,9 +10,12 @@
 
 #include "alap/Kozben.h"
 #include "gedcom/Dekodolas.h"
+#include "gedcom/Terv.h"
 
 namespace gedcom {
 namespace {
+
+using csalfa::FajlHiba;
 
 // The later part's target: the records, until the first part is refused,
 // which makes the later part's result void.
@@ -21,7 +24,7 @@ struct Megallithato {
   const std::atomic<bool>& leallt;
 
   void Kihagyott(int szint) { cel.Kihagyott(szint); }
-  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, FajlHiba& hiba) {
     if (leallt.load(std::memory_order_relaxed)) {
       hiba = {sorszam, "leallt"};
       return false;
@@ -34,13 +37,12 @@ struct Megallithato {
 // header, in the code page `kodlap`, into the target `cel`, numbering its
 // lines after `elotte`.
 template <class Cel>
-Elutasitas ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const Kodlap& kodlap, std::int64_t elotte, Cel& cel) {
-  Forras forras(fajl, kezdet);
+std::optional<FajlHiba> ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const Kodlap& kodlap, std::int64_t elotte,
+                                  Cel& cel) {
+  Forras forras(Bajtok{fajl, kezdet});
   Sorok sorok(forras, elotte);
-  SorSzuro szuro(sorok, forras);
-  szuro.Folytatas(kodlap);
-  bool vege = false;
-  return szuro.Fut(cel, false, vege);
+  SorSzuro szuro(sorok, forras, kodlap);
+  return szuro.Fut(cel);
 }
 
 }  // namespace
@@ -65,21 +67,23 @@ std::optional<std::uintmax_t> MasodikReszOf(std::FILE* fajl, std::uintmax_t mere
   return std::nullopt;
 }
 
-Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
-                      RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege) {
+std::optional<FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret, SorSzuro& szuro,
+                                   const Sorok& sorok, RekordOlvaso& olvaso, Rekordok& rekordok,
+                                   Figyelmeztetesek& figyelmeztetesek) {
   Rekordok masRekordok;
   Figyelmeztetesek masFigyelmeztetesek;
-  RekordOlvaso masOlvaso(masRekordok, masFigyelmeztetesek, false);
-  masOlvaso.Folytatja(olvaso);
+  // Its values are moved into the first part's tree when the parts are joined.
+  SajatSoron<RekordOlvaso> masOlvasoHely(masRekordok, masFigyelmeztetesek, szuro.Kodlapja().jelzett, ErtekCel::tabla);
+  RekordOlvaso& masOlvaso = masOlvasoHely.t;
   masOlvaso.Foglal(meret - kezdet, meret);
   const Kodlap kodlap = szuro.Kodlapja();
 
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
-  Elutasitas masHiba;
+  std::optional<FajlHiba> masHiba;
   alap::Kozben masik([&] {
     masHiba = ReszOlvas(fajl, kezdet, kodlap, 0, masCel);
-    if (masHiba.ok.empty()) masOlvaso.Vege();
+    if (!masHiba) masOlvaso.Vege();
   });
   {
     // The later part is stopped on every way out but the one where the first
@@ -91,25 +95,92 @@ Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t mer
         if (!rendben) leallt = true;
       }
     } megallito{leallt};
-    if (!vege) {
+    if (!szuro.VegeE()) {
       Kozvetlen cel{olvaso};
-      if (Elutasitas hiba = szuro.Fut(cel, false, vege); !hiba.ok.empty()) return hiba;
+      if (std::optional<FajlHiba> hiba = szuro.Fut(cel)) return hiba;
     }
     megallito.rendben = true;
   }
   const std::int64_t elotte = sorok.Sorszam();
   // A later part that threw is read again here, where its fault shows again
-  // if it was not one of that thread's.
-  if (masik.FutE() && !masik.KivetelE() && szuro.Kodlapja() == kodlap && OsszefuzhetoE(rekordok, masRekordok)) {
+  // if it was not one of that thread's; one that was refused, so that the
+  // refusal names the file's lines.
+  if (masik.FutE() && !masik.KivetelE() && !masHiba && szuro.Kodlapja() == kodlap &&
+      OsszefuzhetoE(rekordok, masRekordok)) {
     olvaso.Vege();
-    if (std::optional<Elutasitas> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return std::move(*foglalt);
-    if (!masHiba.ok.empty()) return Utana(std::move(masHiba), elotte);
-    figyelmeztetesek.Atvesz(masFigyelmeztetesek, elotte);
-    return {};
+    if (std::optional<FajlHiba> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return foglalt;
+    figyelmeztetesek.Hozzafuz(masFigyelmeztetesek, elotte);
+    return std::nullopt;
   }
   masRekordok = Rekordok();
   Kozvetlen cel{olvaso};
   return ReszOlvas(fajl, kezdet, szuro.Kodlapja(), elotte, cel);
+}
+
+bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b) {
+  return a.szemelyek.size() + b.szemelyek.size() <= kMaxSzemely &&
+         a.csaladok.size() + b.csaladok.size() <= kMaxCsalad && a.famc.size() + b.famc.size() <= kMaxFamc;
+}
+
+std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) {
+  CSALFA_EXPECTS(OsszefuzhetoE(a, b) && b.fa.TagDb() == 0);
+  const auto sor = [&](std::int64_t s) { return s == 0 ? s : s + elotte; };  // 0: none
+  const Tomb<int> uj = a.azonositok.Atvesz(b.azonositok);
+  Felszabadit(b.azonositok);
+  const auto azon = [&](int id) { return id == Azonositok::kNincs ? id : uj[static_cast<std::size_t>(id)]; };
+
+  const std::size_t szemelyDb = a.szemelyek.size();
+  const std::size_t csaladDb = a.csaladok.size();
+  a.rekordok.resize(a.azonositok.Db());
+  a.rekordSorok.Atmeretez(a.azonositok.Db());
+  std::optional<FajlHiba> foglalt;
+  for (std::size_t i = 0; i < b.rekordok.size(); ++i) {
+    const Rekord r = b.rekordok[i];
+    if (r.Fajtaja() == Fajta::nincs) continue;
+    const auto j = static_cast<std::size_t>(uj[i]);
+    const std::int64_t s = sor(b.rekordSorok[i]);
+    if (a.rekordok[j].Fajtaja() != Fajta::nincs) {
+      if (!foglalt || s < foglalt->sor) foglalt = Foglalt(a.azonositok.Nev(uj[i]), s, a.rekordSorok[j]);
+    } else {
+      const std::size_t elotteDb = r.Fajtaja() == Fajta::szemely  ? szemelyDb
+                                   : r.Fajtaja() == Fajta::csalad ? csaladDb
+                                                                  : 0;
+      a.rekordok[j] = Rekord(r.Fajtaja(), r.Index() + static_cast<int>(elotteDb));
+      a.rekordSorok.Beallit(j, s);
+    }
+  }
+  if (foglalt) return foglalt;
+  Felszabadit(b.rekordok);
+  Felszabadit(b.rekordSorok);
+
+  for (TSzemely& ertek : b.ertekek) a.fa.UjTag(std::move(ertek));
+  Felszabadit(b.ertekek);
+  const auto famcDb = static_cast<std::uint32_t>(a.famc.size());
+  for (Szemely sz : b.szemelyek) {
+    sz.azon = azon(sz.azon);
+    sz.famcKezdet += famcDb;
+    a.szemelyek.push_back(sz);
+  }
+  Felszabadit(b.szemelyek);
+  for (Famc f : b.famc) {
+    f.sor = sor(f.sor);
+    f.csalad = azon(f.csalad);
+    a.famc.push_back(f);
+  }
+  Felszabadit(b.famc);
+  for (Csalad cs : b.csaladok) {
+    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) cs.Szulo(k, {sor(cs.sor[k]), azon(cs.id[k])});
+    a.csaladok.push_back(cs);
+  }
+  Felszabadit(b.csaladok);
+  for (Chil c : b.chil) {
+    c.sor = sor(c.sor);
+    c.gyerek = azon(c.gyerek);
+    c.csalad += static_cast<int>(csaladDb);
+    a.chil.push_back(c);
+  }
+  Felszabadit(b.chil);
+  return std::nullopt;
 }
 
 }  // namespace gedcom

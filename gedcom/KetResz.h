@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <optional>
 
+#include <csalfa/FajlHiba.h>
+
 #include "gedcom/Figyelmeztetesek.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
@@ -20,20 +22,36 @@ std::optional<std::uintmax_t> MasodikReszOf(std::FILE* fajl, std::uintmax_t mere
 
 // Reads the rest of the regular file `fajl` of `meret` bytes in two parts at
 // once, both from the file already open, at offsets of their own: the
-// calling thread the first part, with `szuro`, whose bytes end at byte
-// `kezdet` (`vege`: they were read to there already); a thread of its own the
-// later part, from `kezdet` on, into records and warnings of its own, which are then joined to
-// `rekordok` and `figyelmeztetesek` (Osszefuz). A record's lines are all in
-// one part, and the later part needs of the first only its code page, so the
-// result is what reading on would give, each refusal with its line: the
-// first part's first, then those the joining finds, then the later part's.
-// Where no thread starts, where the first part ended in another code page
-// than the later one began in (a second header declared one), or where the
-// two hold more persons or FAMC pointers than one reading keeps, the later
-// part is read again after the first, on the calling thread.
+// calling thread the first part, with `szuro` (whose lines `sorok` ends at
+// byte `kezdet`) into `olvaso`; a thread of its own the later part, from
+// `kezdet` on, into records and warnings of its own, which are then joined
+// to `rekordok` and `figyelmeztetesek` (Osszefuz). A record's lines are all
+// in one part, and the later part needs of the first only the code page its
+// header left, so the result is what reading on would give, each refusal
+// with its line. Where no thread starts, where the first part ended in
+// another code page than the later one began in (a second header declared
+// one), where the later part was refused (its lines then are the file's), or
+// where the two hold more persons or FAMC pointers than one reading keeps,
+// the later part is read again after the first, on the calling thread.
 // REQUIRES: `olvaso` reads into `rekordok` and `figyelmeztetesek`, and has read the header.
-Elutasitas KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret, SorSzuro& szuro, const Sorok& sorok,
-                      RekordOlvaso& olvaso, Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, bool vege);
+std::optional<csalfa::FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret,
+                                           SorSzuro& szuro, const Sorok& sorok, RekordOlvaso& olvaso,
+                                           Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek);
+
+// Whether the records `b` of a file's later part, read apart from those of
+// the part before it, `a`, can be joined to them: within the bounds of one
+// reading, as reading on would have kept them.
+bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b);
+
+// Joins the records `b` of a file's later part, which begins after `elotte`
+// lines, to those of the part before it, `a`, as if the file had been read
+// on: the ids first seen in `b` are given after those of `a`, in their order,
+// and every person, family and pointer comes after those of `a`, with its
+// line. Empties `b`, freeing each of its tables once it is joined. A record
+// of `b` whose id one of `a` already has refuses the file, as the first such
+// line did; the tables are then only partly joined.
+// REQUIRES: OsszefuzhetoE(a, b), and `b`'s values were kept as a table (ErtekCel::tabla).
+std::optional<csalfa::FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte);
 
 }  // namespace gedcom
 

@@ -11,6 +11,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,6 +19,7 @@
 #include <csalfa/detail/NagyLapFoglalo.h>
 
 #include "alap/Kozben.h"
+#include "gedcom/Terv.h"
 
 namespace gedcom {
 namespace {
@@ -70,7 +72,7 @@ struct Csomag {
   std::size_t olvasasiHibaTol = kNincs;
   // The last batch: the filter's result, or what it threw.
   bool vege = false;
-  Elutasitas hiba;
+  std::optional<csalfa::FajlHiba> hiba;
   std::exception_ptr kivetel;
 
   // Whether line `sorszam` of `bajt` bytes has room.
@@ -157,7 +159,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
   void Kihagyott(int szint) { elotte_ = elotte_ == 0 ? szint : std::min(elotte_, szint); }
 
-  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+  bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, csalfa::FajlHiba& hiba) {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
     const auto leallt = [&] {
@@ -203,7 +205,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
   }
 
   // Sends the last batch with the filter's result.
-  void Vege(Elutasitas hiba, std::exception_ptr kivetel) {
+  void Vege(std::optional<csalfa::FajlHiba> hiba, std::exception_ptr kivetel) {
     if (cs_ == nullptr && (cs_ = csatorna_.Ures()) == nullptr) return;
     cs_->vege = true;
     cs_->hiba = std::move(hiba);
@@ -220,28 +222,30 @@ class alignas(kGyorsitotarSor) CsomagCel {
 
 }  // namespace
 
-std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
+std::optional<csalfa::FajlHiba> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso) {
   Csatorna csatorna(4);
   CsomagCel cel(csatorna, forras);
   alap::Kozben szuroSzal([&] {
-    Elutasitas hiba;
+    std::optional<csalfa::FajlHiba> hiba;
     std::exception_ptr kivetel;
     try {
-      bool vege = false;
-      hiba = szuro.Fut(cel, false, vege);
+      hiba = szuro.Fut(cel);
     } catch (...) {
       kivetel = std::current_exception();
     }
     cel.Vege(std::move(hiba), std::move(kivetel));
   });
-  if (!szuroSzal.FutE()) return std::nullopt;
+  if (!szuroSzal.FutE()) {
+    Kozvetlen kozvetlen{olvaso};
+    return szuro.Fut(kozvetlen);
+  }
   // On every way out, the filter is stopped before it is waited for.
   struct Megallito {
     Csatorna& csatorna;
     ~Megallito() { csatorna.Leall(); }
   } megallito{csatorna};
 
-  Elutasitas hiba;
+  csalfa::FajlHiba hiba;
   std::string hibasResz;
   for (;;) {
     std::unique_ptr<Csomag> cs = csatorna.Kap();
@@ -265,7 +269,7 @@ std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvas
       }
       const std::int64_t sorszam = cs->elsoSor + b.sor;
       if (!olvaso.Feldolgoz(sor, sorszam, hiba)) {
-        if (i >= cs->olvasasiHibaTol) return Elutasitas{sorszam, "olvasasi hiba"};
+        if (i >= cs->olvasasiHibaTol) return csalfa::FajlHiba{sorszam, "olvasasi hiba"};
         return hiba;
       }
     }

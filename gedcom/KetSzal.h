@@ -4,6 +4,8 @@
 
 #include <optional>
 
+#include <csalfa/FajlHiba.h>
+
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Szuro.h"
@@ -15,9 +17,9 @@ namespace gedcom {
 // looked at only by the filter, and the two halves take about as long. The
 // result is the same, each refusal with its line: the records take the lines
 // in file order, so whichever side finds the first fault reports it, and the
-// other stops. `forras` is the one `szuro` reads. Nothing, having read
-// nothing, where the system gives no second thread.
-std::optional<Elutasitas> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso);
+// other stops. `forras` is the one `szuro` reads. Where the system gives no
+// second thread, all is read on the calling one.
+std::optional<csalfa::FajlHiba> KetSzalon(SorSzuro& szuro, Forras& forras, RekordOlvaso& olvaso);
 
 }  // namespace gedcom
 

@@ -12,8 +12,8 @@ namespace gedcom {
 
 // Reads the regular file `fajl`, open at its start, of `meret` bytes (0:
 // unknown, read on as a stream), named `nev` in the diagnostics, as
-// GedcomBeolvas(nev) does: every part of it from this one open file, which
-// stays owned by the caller.
+// GedcomBeolvas(nev) does: all of it from this one open file, however it is
+// read, which stays owned by the caller.
 Beolvasott MegnyitottBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret);
 
 }  // namespace gedcom

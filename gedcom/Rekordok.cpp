@@ -16,34 +16,13 @@ namespace gedcom {
 
 using csalfa::Lathato;
 
-namespace {
+using csalfa::FajlHiba;
 
-// The refusal of a record on line `sor` whose id `azon` the record on line
-// `elso` has.
-Elutasitas Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso) {
-  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt", elso};
+FajlHiba Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso) {
+  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt (" + std::to_string(elso) + ". sor)"};
 }
 
-}  // namespace
-
-Elutasitas Utana(Elutasitas hiba, std::int64_t elotte) {
-  hiba.sor += elotte;
-  if (hiba.elozoSor != 0) hiba.elozoSor += elotte;
-  return hiba;
-}
-
-std::string Indoka(const Elutasitas& hiba) {
-  if (hiba.elozoSor == 0) return hiba.ok;
-  return hiba.ok + " (" + std::to_string(hiba.elozoSor) + ". sor)";
-}
-
-void RekordOlvaso::Folytatja(const RekordOlvaso& elozo) {
-  CSALFA_EXPECTS(r_.szemelyek.capacity() == 0 && r_.azonositok.Db() == 0);
-  jelzett_ = elozo.jelzett_;
-  resz_ = true;
-}
-
-void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret) {
+void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
   // Reserved memory that is never filled costs address space only, and a
   // table that grows copies itself and touches memory twice its size.
   const auto szemelyDb = [](std::uintmax_t bajt) {
@@ -51,22 +30,22 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret) {
   };
   const std::size_t becsult = szemelyDb(meret);
   r_.szemelyek.reserve(becsult);
-  if (resz_) {
-    r_.reszErtekek.reserve(becsult);
-  } else {
+  if (ertekCel_ == ErtekCel::fa) {
     r_.fa.Foglal(static_cast<int>(becsult));
+  } else {
+    r_.ertekek.reserve(becsult);
   }
   r_.famc.reserve(becsult);
   r_.csaladok.reserve(becsult / 2);
   r_.chil.reserve(becsult);
   r_.rekordok.reserve(becsult + becsult / 2);
   r_.rekordSorok.Foglal(becsult + becsult / 2);
-  // A part's cross-references are numbered among all of its file's: a table
-  // sized for the part alone would hash those numbered beyond it.
-  r_.azonositok.Varhato(std::max(becsult, szemelyDb(fajlMeret)));
+  // Cross-references numbered beyond the bytes' own count would be hashed
+  // in a table sized for these bytes alone.
+  r_.azonositok.Varhato(std::max(becsult, szemelyDb(szamozas)));
 }
 
-bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hiba) {
   // CONC and CONT extend the value they stand under.
   if (folytatott_ != nullptr) {
     if (sor.szint == folytatottSzint_ + 1 && (sor.cimke == "CONC" || sor.cimke == "CONT")) {
@@ -78,8 +57,10 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& h
   }
   if (sor.szint == 0) {
     RekordVege();
-    hiba = UjRekord(sor, sorszam);
-    return hiba.ok.empty();
+    std::optional<FajlHiba> elutasitas = UjRekord(sor, sorszam);
+    if (!elutasitas) return true;
+    hiba = std::move(*elutasitas);
+    return false;
   }
   switch (rekord_) {
     case Fajta::szemely:
@@ -97,17 +78,17 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& h
   return true;
 }
 
-Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
+std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   fejlecben_ = sor.cimke == "HEAD";
   if (sor.cimke == "INDI") {
-    if (r_.szemelyek.size() == kMaxSzemely) return {sorszam, "tul sok szemely egy fahoz"};
+    if (r_.szemelyek.size() == kMaxSzemely) return FajlHiba{sorszam, "tul sok szemely egy fahoz"};
     rekord_ = Fajta::szemely;
     r_.szemelyek.emplace_back();
     r_.szemelyek.back().famcKezdet = static_cast<std::uint32_t>(r_.famc.size());
     nevNyers_.clear();
     datumNyers_.clear();
   } else if (sor.cimke == "FAM") {
-    if (r_.csaladok.size() == kMaxCsalad) return {sorszam, "tul sok csalad egy fahoz"};
+    if (r_.csaladok.size() == kMaxCsalad) return FajlHiba{sorszam, "tul sok csalad egy fahoz"};
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
   } else {
@@ -115,7 +96,7 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   }
   alRekord_ = AlRekord::egyeb;
   vanNev_ = vanSzuletes_ = vanDatum_ = false;
-  if (sor.azon.empty()) return {};
+  if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
                   "az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: " + Lathato(sor.azon));
@@ -133,7 +114,7 @@ Elutasitas RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
                       : rekord_ == Fajta::csalad ? static_cast<int>(r_.csaladok.size() - 1)
                                                  : 0);
   if (rekord_ == Fajta::szemely) r_.szemelyek.back().azon = id;
-  return {};
+  return std::nullopt;
 }
 
 void RekordOlvaso::RekordVege() {
@@ -148,10 +129,10 @@ void RekordOlvaso::RekordVege() {
                   "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
   }
   TSzemely ertek(SzuletesiEv(datumNyers_), std::move(nev));
-  if (resz_) {
-    r_.reszErtekek.push_back(std::move(ertek));
-  } else {
+  if (ertekCel_ == ErtekCel::fa) {
     r_.fa.UjTag(std::move(ertek));
+  } else {
+    r_.ertekek.push_back(std::move(ertek));
   }
   rekord_ = Fajta::nincs;
 }
@@ -216,72 +197,6 @@ Mutato RekordOlvaso::MutatoOf(std::string_view ertek, std::int64_t sorszam) {
     return {};
   }
   return {sorszam, r_.azonositok.Azonosito(ertek)};
-}
-
-bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b) {
-  return a.szemelyek.size() + b.szemelyek.size() <= kMaxSzemely &&
-         a.csaladok.size() + b.csaladok.size() <= kMaxCsalad && a.famc.size() + b.famc.size() <= kMaxFamc;
-}
-
-std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) {
-  CSALFA_EXPECTS(OsszefuzhetoE(a, b) && b.fa.TagDb() == 0);
-  const auto sor = [&](std::int64_t s) { return s == 0 ? s : s + elotte; };  // 0: none
-  const Tomb<int> uj = a.azonositok.Atvesz(b.azonositok);
-  Felszabadit(b.azonositok);
-  const auto azon = [&](int id) { return id == Azonositok::kNincs ? id : uj[static_cast<std::size_t>(id)]; };
-
-  const std::size_t szemelyDb = a.szemelyek.size();
-  const std::size_t csaladDb = a.csaladok.size();
-  a.rekordok.resize(a.azonositok.Db());
-  a.rekordSorok.Atmeretez(a.azonositok.Db());
-  std::optional<Elutasitas> foglalt;
-  for (std::size_t i = 0; i < b.rekordok.size(); ++i) {
-    const Rekord r = b.rekordok[i];
-    if (r.Fajtaja() == Fajta::nincs) continue;
-    const auto j = static_cast<std::size_t>(uj[i]);
-    const std::int64_t s = sor(b.rekordSorok[i]);
-    if (a.rekordok[j].Fajtaja() != Fajta::nincs) {
-      if (!foglalt || s < foglalt->sor) foglalt = Foglalt(a.azonositok.Nev(uj[i]), s, a.rekordSorok[j]);
-    } else {
-      const std::size_t elotteDb = r.Fajtaja() == Fajta::szemely  ? szemelyDb
-                                   : r.Fajtaja() == Fajta::csalad ? csaladDb
-                                                                  : 0;
-      a.rekordok[j] = Rekord(r.Fajtaja(), r.Index() + static_cast<int>(elotteDb));
-      a.rekordSorok.Beallit(j, s);
-    }
-  }
-  if (foglalt) return foglalt;
-  Felszabadit(b.rekordok);
-  Felszabadit(b.rekordSorok);
-
-  for (TSzemely& ertek : b.reszErtekek) a.fa.UjTag(std::move(ertek));
-  Felszabadit(b.reszErtekek);
-  const auto famcDb = static_cast<std::uint32_t>(a.famc.size());
-  for (Szemely sz : b.szemelyek) {
-    sz.azon = azon(sz.azon);
-    sz.famcKezdet += famcDb;
-    a.szemelyek.push_back(sz);
-  }
-  Felszabadit(b.szemelyek);
-  for (Famc f : b.famc) {
-    f.sor = sor(f.sor);
-    f.csalad = azon(f.csalad);
-    a.famc.push_back(f);
-  }
-  Felszabadit(b.famc);
-  for (Csalad cs : b.csaladok) {
-    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) cs.Szulo(k, {sor(cs.sor[k]), azon(cs.id[k])});
-    a.csaladok.push_back(cs);
-  }
-  Felszabadit(b.csaladok);
-  for (Chil c : b.chil) {
-    c.sor = sor(c.sor);
-    c.gyerek = azon(c.gyerek);
-    c.csalad += static_cast<int>(csaladDb);
-    a.chil.push_back(c);
-  }
-  Felszabadit(b.chil);
-  return std::nullopt;
 }
 
 }  // namespace gedcom

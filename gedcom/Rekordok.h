@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/FajlHiba.h>
 #include <csalfa/detail/Elofeltetel.h>
 #include <szemely/TSzemely.h>
 
@@ -146,45 +147,18 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   // added when its record ends: the tree of the result, built in place, so
   // that the values are not held twice.
   CsalFa<TSzemely> fa;
-  // Of a file's later part read apart, its persons' values instead, moved
-  // into the first part's tree when the parts are joined.
-  Tomb<TSzemely> reszErtekek;
+  // The persons' values instead, where the reader was told to keep them
+  // as a table (ErtekCel::tabla), to be moved elsewhere.
+  Tomb<TSzemely> ertekek;
   Tomb<Szemely> szemelyek;  // person p is szemelyek[p - 1]
   Tomb<Csalad> csaladok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
 };
 
-// A refusal of the file: its line and reason; of a record whose id an earlier
-// record has, that record's line too, which the reason names once shown
-// (Indoka), so that a part's lines can still be made the file's.
-struct Elutasitas {
-  std::int64_t sor = 0;
-  std::string ok;
-  std::int64_t elozoSor = 0;  // 0: none
-};
-
-// The refusal `hiba` of a part of a file as the file's: the part begins after
-// `elotte` lines.
-Elutasitas Utana(Elutasitas hiba, std::int64_t elotte);
-
-// The reason of `hiba` as it is shown.
-std::string Indoka(const Elutasitas& hiba);
-
-// Whether the records `b` of a file's later part, read apart from those of
-// the part before it, `a`, can be joined to them: within the bounds above,
-// as reading on would have kept them.
-bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b);
-
-// Joins the records `b` of a file's later part, which begins after `elotte`
-// lines, to those of the part before it, `a`, as if the file had been read
-// on: the ids first seen in `b` are given after those of `a`, in their order,
-// and every person, family and pointer comes after those of `a`, with its
-// line. Empties `b`, freeing each of its tables once it is joined. A record
-// of `b` whose id one of `a` already has refuses the file, as the first such
-// line did; the tables are then only partly joined.
-// REQUIRES: OsszefuzhetoE(a, b), and `b` was read by a RekordOlvaso told Folytatja.
-std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte);
+// The refusal of a record on line `sor` whose id `azon` the record on line
+// `elso` has.
+csalfa::FajlHiba Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso);
 
 // Reads the records from their lines, one at a time in file order, after the
 // structure of each line was checked: the persons' names and birth years,
@@ -192,28 +166,26 @@ std::optional<Elutasitas> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte
 // continue the value they stand under. (The line filter converts the lines
 // to UTF-8; the records only warn of a CHAR line that a byte order mark
 // overrules.)
-class alignas(kGyorsitotarSor) RekordOlvaso {
+// Where the persons' values go as their records end: into the tree of the
+// records (Rekordok::fa), or a table of them (Rekordok::ertekek).
+enum class ErtekCel : std::uint8_t { fa, tabla };
+
+class RekordOlvaso {
  public:
   // `jelzett`: the file began with a byte order mark, which then decides its
   // encoding over a CHAR line.
-  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett)
-      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett) {}
+  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett, ErtekCel ertekCel = ErtekCel::fa)
+      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett), ertekCel_(ertekCel) {}
 
-  // The lines are a later part of the file that `elozo` reads the first
-  // part of, from its header on: the persons' values are kept for joining
-  // (Rekordok::reszErtekek).
-  // REQUIRES: nothing was reserved or read yet.
-  void Folytatja(const RekordOlvaso& elozo);
-
-  // Reserves room for a file of `meret` bytes of typical density; for a
-  // later part of `meret` bytes, room for it, and ids as numbered across
-  // its file of `fajlMeret`.
-  void Foglal(std::uintmax_t meret, std::uintmax_t fajlMeret = 0);
+  // Reserves room for `meret` bytes of records of typical density, whose
+  // ids are numbered as in a file of `szamozas` bytes where that is more
+  // (the bytes are the later ones of a file).
+  void Foglal(std::uintmax_t meret, std::uintmax_t szamozas = 0);
 
   // One line; false on a refusal of the file, its reason then in `hiba`.
   // (A reason returned for every line would be a string made and dropped
   // ten million times a large file.)
-  bool Feldolgoz(const Sor& sor, std::int64_t sorszam, Elutasitas& hiba);
+  bool Feldolgoz(const Sor& sor, std::int64_t sorszam, csalfa::FajlHiba& hiba);
 
   // A line of level `szint` (1 or more) that says nothing the records read,
   // taken as Feldolgoz would take it: a continued value ends there, and so
@@ -229,7 +201,7 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
  private:
   enum class AlRekord { egyeb, elsoSzuletes, famc };
 
-  Elutasitas UjRekord(const Sor& sor, std::int64_t sorszam);
+  std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
   void RekordVege();
   void SzemelySor(const Sor& sor, std::int64_t sorszam);
   void CsaladSor(const Sor& sor, std::int64_t sorszam);
@@ -243,7 +215,7 @@ class alignas(kGyorsitotarSor) RekordOlvaso {
   Rekordok& r_;
   Figyelmeztetesek& figy_;
   bool jelzett_;
-  bool resz_ = false;  // the records of a later part
+  ErtekCel ertekCel_;
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;

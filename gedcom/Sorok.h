@@ -14,18 +14,12 @@
 
 namespace gedcom {
 
-// The size of a cache line. Reading on two threads, the state each thread
-// changes line by line (the lines, the filter, the records) sits on lines of
-// its own: sharing one, the two cores would pass it back and forth at every
-// line, which measured here doubled the time of both.
-inline constexpr std::size_t kGyorsitotarSor = 64;
-
 // Splits the bytes into lines at CR, LF or CR LF. Lines of any length are
 // joined across chunks; the last line may lack its end.
-class alignas(kGyorsitotarSor) Sorok {
+class Sorok {
  public:
-  // Numbers the lines from `elotte` + 1: those of a file's later part, read
-  // after `elotte` lines.
+  // Numbers the lines from `elotte` + 1: those that follow `elotte` lines
+  // of their file.
   explicit Sorok(Forras& forras, std::int64_t elotte = 0);
 
   // The next line, without its end; false at the end of the file. The view

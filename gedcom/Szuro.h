@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include <csalfa/FajlHiba.h>
 #include <csalfa/Lathato.h>
 
 #include "gedcom/Dekodolas.h"
@@ -24,34 +26,35 @@ namespace gedcom {
 // so that it needs nothing of whoever takes its lines).
 // It hands on the lines the records read, and of the others only their level
 // (RekordOlvaso::Kihagyott); it knows which by the record and substructure each
-// line stands in, from the lines alone, so that it can run apart from the
-// records.
+// line stands in, from the lines alone, so that whoever takes them needs
+// nothing else of it.
 //
 // Its target `cel` has:
 //   void Kihagyott(int szint);  a line not handed on
 //   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam,
-//            Elutasitas& hiba);
+//            csalfa::FajlHiba& hiba);
 //       a line handed on, parsed into `sor`, whose views point into `s`;
 //       false stops the reading, with its reason in `hiba`
-class alignas(kGyorsitotarSor) SorSzuro {
+class SorSzuro {
  public:
+  // Lines that begin a file, with its header.
   SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {
     kodlap_.jelzett = forras.BajtsorrendJel() != Jel::nincs;
   }
 
-  // Reads lines into `cel` to the end of the file; with `fejlecig`, only to
-  // the first line after the header, the line that begins the next record.
-  // Returns a refusal of the file, or an empty reason; `vege` says whether
-  // the file was read to its end.
-  template <class Cel>
-  Elutasitas Fut(Cel& cel, bool fejlecig, bool& vege);
+  // Lines that begin at a level 0 line after a header, which left the code
+  // page `kodlap` in force.
+  SorSzuro(Sorok& sorok, Forras& forras, const Kodlap& kodlap)
+      : sorok_(sorok), forras_(forras), kodlap_(kodlap), elso_(false) {}
 
-  // The lines are a later part of a file, read apart: they begin at a level
-  // 0 line after the header, in the code page `kodlap`.
-  void Folytatas(const Kodlap& kodlap) {
-    elso_ = false;
-    kodlap_ = kodlap;
-  }
+  // Reads lines into `cel` to the end of the bytes, or with `fejlecig` only
+  // to the first line after the header, the line that begins the next
+  // record. Returns the refusal of the file, if any.
+  template <class Cel>
+  std::optional<csalfa::FajlHiba> Fut(Cel& cel, bool fejlecig = false);
+
+  // Whether the last Fut read to the end of the bytes.
+  bool VegeE() const { return vege_; }
 
   // The code page of the lines read next.
   const Kodlap& Kodlapja() const { return kodlap_; }
@@ -103,17 +106,19 @@ class alignas(kGyorsitotarSor) SorSzuro {
   std::string hibasResz_;
   Kodlap kodlap_;
   bool elso_ = true;
+  bool vege_ = false;
   int elozoSzint_ = 0;
   Rekord rekord_ = Rekord::egyeb;
   Al al_ = Al::egyeb;
 };
 
 template <class Cel>
-Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
-  const auto olvasasiHiba = [&] { return Elutasitas{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasasi hiba"}; };
+std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
+  using csalfa::FajlHiba;
+  const auto olvasasiHiba = [&] { return FajlHiba{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasasi hiba"}; };
   // A line cut short by a failed read is no fault of the file.
-  const auto elutasitva = [&](Elutasitas hiba) { return forras_.OlvasasiHibaE() ? olvasasiHiba() : hiba; };
-  vege = false;
+  const auto elutasitva = [&](FajlHiba hiba) { return forras_.OlvasasiHibaE() ? olvasasiHiba() : std::move(hiba); };
+  vege_ = false;
   std::string_view nyers;
   while (sorok_.Kovetkezo(nyers)) {
     // Most lines are of a level 1 or deeper, in the usual form, with a tag
@@ -128,7 +133,7 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
         continue;
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
-      if (Elutasitas hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
+      if (FajlHiba hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
       Atadott(sor);
       continue;
     }
@@ -137,13 +142,14 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
     std::string_view s = nyers;
     if (kodlap_.kodolas != Kodolas::utf8 && VanMagasBajt(s)) {
       if (kodlap_.kodolas == Kodolas::mas) {
-        return {sorszam, csalfa::Lathato(kodlap_.nev) +
-                             " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
+        return FajlHiba{sorszam,
+                        csalfa::Lathato(kodlap_.nev) +
+                            " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
       }
       UtfNyolcra(s, kodlap_.kodolas, atirt_);
       s = atirt_;
     }
-    Elutasitas hiba;
+    FajlHiba hiba;
     bool fejlecUtan = false;
     if (const char* ok = Bont(s, sor, hibasResz_); ok != nullptr) {
       hiba = {sorszam, hibasResz_.empty() ? ok : std::string(ok) + ": '" + csalfa::Lathato(hibasResz_) + "'"};
@@ -166,23 +172,23 @@ Elutasitas SorSzuro::Fut(Cel& cel, bool fejlecig, bool& vege) {
     }
     if (!hiba.ok.empty()) return elutasitva(std::move(hiba));
     elozoSzint_ = sor.szint;
-    if (fejlecig && fejlecUtan) return {};
+    if (fejlecig && fejlecUtan) return std::nullopt;
   }
-  vege = true;
+  vege_ = true;
   if (forras_.OlvasasiHibaE()) return olvasasiHiba();
   if (forras_.KodolasiHibaE()) {
-    return {std::max<std::int64_t>(sorok_.Sorszam(), 1), "hibas UTF-16 kodolas: parositatlan helyettesito"};
+    return FajlHiba{std::max<std::int64_t>(sorok_.Sorszam(), 1), "hibas UTF-16 kodolas: parositatlan helyettesito"};
   }
-  if (elso_) return {1, "a fajl nem 0 HEAD rekorddal kezdodik"};
-  return {};
+  if (elso_) return FajlHiba{1, "a fajl nem 0 HEAD rekorddal kezdodik"};
+  return std::nullopt;
 }
 
-// The filter's target when the records are read on the filter's own thread.
+// The filter's target that hands each line to the records as it comes.
 struct Kozvetlen {
   RekordOlvaso& olvaso;
 
   void Kihagyott(int szint) { olvaso.Kihagyott(szint); }
-  bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, Elutasitas& hiba) {
+  bool Sor(std::string_view, const Sor& sor, std::int64_t sorszam, csalfa::FajlHiba& hiba) {
     return olvaso.Feldolgoz(sor, sorszam, hiba);
   }
 };

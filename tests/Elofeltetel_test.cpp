@@ -21,6 +21,7 @@
 
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Figyelmeztetesek.h"
+#include "gedcom/KetResz.h"
 #include "gedcom/Rekordok.h"
 #include "gedcom/Sorok.h"
 #endif
@@ -135,39 +136,24 @@ const Sertes sertesek[] = {
     {"CsaladOsokTulNagy", [] { csalfa::CsaladFa<int>(2).Osok(3); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
     {"CsaladKozosOsokNulla", [] { csalfa::CsaladFa<int>(2).KozosOsok(1, 0); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
 #if defined(CSALFA_GEDCOM)
-    // A file read in two parts: the first part's end is set before its bytes
-    // are read past it, and a later part is read and joined as one.
-    {"GedcomKorlatOlvasasUtan",
+    // The bytes of a file that a reading is given run forwards.
+    {"GedcomForditottBajtok",
      [] {
        const teszt::IdeiglenesMappa mappa;
        const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(
            std::fopen(mappa.Fajl("fa.ged", "0 HEAD\n1 CHAR UTF-8\n0 TRLR\n").c_str(), "rb"));
-       gedcom::Forras forras(f.get());
-       char puffer[64];
-       while (forras.Olvas(puffer, sizeof puffer) > 0) {
-       }
-       forras.Korlat(8);
+       const gedcom::Forras forras(gedcom::Bajtok{f.get(), 8, 4});
      },
-     "utf16_ == Utf16::nem && olvasott_ <= bajt", "Dekodolas.cpp"},
-    {"GedcomFolytatjaFoglalasUtan",
-     [] {
-       gedcom::Rekordok elso;
-       gedcom::Rekordok masodik;
-       gedcom::Figyelmeztetesek figyelmeztetesek;
-       const gedcom::RekordOlvaso elozo(elso, figyelmeztetesek, false);
-       gedcom::RekordOlvaso olvaso(masodik, figyelmeztetesek, false);
-       olvaso.Foglal(std::uintmax_t{1} << 20);
-       olvaso.Folytatja(elozo);
-     },
-     "r_.szemelyek.capacity() == 0 && r_.azonositok.Db() == 0", "Rekordok.cpp"},
-    {"GedcomOsszefuzFaval",  // a later part's persons are values apart, not a tree
+     "bajtok_.fajl != nullptr && bajtok_.eleje <= bajtok_.vege", "Dekodolas.cpp"},
+    // Two files' records are joined only into one tree.
+    {"GedcomOsszefuzFaval",
      [] {
        gedcom::Rekordok elso;
        gedcom::Rekordok masodik;
        masodik.fa.UjTag(TSzemely());
        static_cast<void>(gedcom::Osszefuz(elso, masodik, 0));
      },
-     "OsszefuzhetoE(a, b) && b.fa.TagDb() == 0", "Rekordok.cpp"},
+     "OsszefuzhetoE(a, b) && b.fa.TagDb() == 0", "KetResz.cpp"},
 #endif
 };
 

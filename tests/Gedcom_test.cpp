@@ -142,7 +142,7 @@ TEST(GedcomSorok, VeletlenSorokMintEgyszeruen) {
     const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(
         std::fopen(mappa.Fajl("sorok.txt", szoveg).c_str(), "rb"));
     ASSERT_NE(f, nullptr);
-    gedcom::Forras forras(f.get());
+    gedcom::Forras forras(gedcom::Bajtok{f.get()});
     gedcom::Sorok sorok(forras);
     std::size_t i = 0;
     for (std::string_view sor; sorok.Kovetkezo(sor); ++i) {

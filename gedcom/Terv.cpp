@@ -1,0 +1,81 @@
+// GEDCOM reading's plan: one part on one thread, two parts at once, or lines filtered on a thread of their own.
+#include "gedcom/Terv.h"
+
+#include <array>
+#include <string_view>
+#include <thread>
+
+#include "alap/Kozben.h"
+#include "gedcom/Dekodolas.h"
+#include "gedcom/KetResz.h"
+#include "gedcom/KetSzal.h"
+#include "gedcom/Sorok.h"
+#include "gedcom/Szuro.h"
+
+namespace gedcom {
+namespace {
+
+// Files from this size on are read on two threads where the machine has
+// them: the second thread costs a fraction of a millisecond to start.
+bool KetSzalE(std::uintmax_t meret) {
+  return meret >= (std::uintmax_t{1} << 20) && std::thread::hardware_concurrency() > 1;
+}
+
+// The byte order mark a regular file begins with.
+Jel FajlJele(std::FILE* fajl) {
+  std::array<char, 3> eleje{};
+  const std::int64_t db = PoziciobolOlvas(fajl, 0, eleje.data(), eleje.size());
+  return JelOf(std::string_view(eleje.data(), db > 0 ? static_cast<std::size_t>(db) : 0));
+}
+
+}  // namespace
+
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, Rekordok& rekordok,
+                                                 Figyelmeztetesek& figyelmeztetesek) {
+  // A large file is cut where a record begins near its middle; UTF-16 is
+  // not, as its bytes are no lines until they are decoded.
+  const bool ketSzal = KetSzalE(meret);
+  std::optional<std::uintmax_t> vagas;
+  if (ketSzal && FajlJele(fajl) != Jel::utf16) vagas = MasodikReszOf(fajl, meret);
+  // A file of known size is a regular file, open from its start: every part
+  // of it is read at offsets of its own.
+  SajatSoron<Forras> forrasHely(meret > 0 ? Bajtok{fajl, 0, vagas.value_or(Bajtok::kVegeig)}
+                                          : Bajtok{fajl, 0, Bajtok::kVegeig, true});
+  Forras& forras = forrasHely.t;
+  SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
+  RekordOlvaso& olvaso = olvasoHely.t;
+  if (meret > 0) olvaso.Foglal(meret);
+  SajatSoron<Sorok> sorokHely(forras);
+  Sorok& sorok = sorokHely.t;
+  SajatSoron<SorSzuro> szuroHely(sorok, forras);
+  SorSzuro& szuro = szuroHely.t;
+  Kozvetlen kozvetlen{olvaso};
+  const auto olvas = [&]() -> std::optional<csalfa::FajlHiba> {
+    if (!ketSzal) return szuro.Fut(kozvetlen);
+    // The header is read here first: it decides the code page of the lines
+    // after it, which a second thread reads.
+    if (std::optional<csalfa::FajlHiba> hiba = szuro.Fut(kozvetlen, true)) return hiba;
+    if (vagas) return KetReszben(fajl, *vagas, meret, szuro, sorok, olvaso, rekordok, figyelmeztetesek);
+    if (szuro.VegeE()) return std::nullopt;
+    return KetSzalon(szuro, forras, olvaso);
+  };
+  std::optional<csalfa::FajlHiba> hiba = olvas();
+  if (!hiba) olvaso.Vege();
+  return hiba;
+}
+
+// Each takes about as long for a large file (20 ms at 10^6 persons); a small
+// file, or a system that gives no thread, has both done here.
+Szulok SzulokEsHivatkozasok(Rekordok& r, Figyelmeztetesek& figyelmeztetesek, Hivatkozasok& hivatkozasok) {
+  if (r.szemelyek.size() < (std::size_t{1} << 16)) {
+    hivatkozasok = HivatkozasokOf(r);
+    return SzulokFeloldasa(r, figyelmeztetesek);
+  }
+  alap::Kozben gyujtes([&] { hivatkozasok = HivatkozasokOf(r); });
+  if (!gyujtes.FutE()) hivatkozasok = HivatkozasokOf(r);
+  Szulok szulok = SzulokFeloldasa(r, figyelmeztetesek);
+  gyujtes.Vege();
+  return szulok;
+}
+
+}  // namespace gedcom
