@@ -18,10 +18,10 @@ constexpr Kapcsolo kBemenet[] = {{"--nevfa"}, {"--apai"}, {"--anyai"}, {"--szigo
 
 // Writes the reader's warnings, and refuses on any with --szigoru.
 template <class Olvasott>
-bool Figyelmeztetesek(const Argumentumok& a, const Olvasott& be, Kornyezet& k) {
+bool Figyelmeztetesek(const Argumentumok& a, const std::string& fajl, const Olvasott& be, Kornyezet& k) {
   FigyelmeztetesekIr(be, k.hibaKi);
   if (!be.SikeresE()) {
-    k.hibaKi << be.hiba << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    k.hibaKi << HibaSzoveg(fajl, *be.hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
     return false;
   }
   if (a.Van("--szigoru") && be.figyelmeztetesDb > 0) {
@@ -75,7 +75,7 @@ Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::siz
 
 bool GedcomVonal(const Argumentumok& a, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k) {
   be = gedcom::GedcomBeolvas(fajl, a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai);
-  return Figyelmeztetesek(a, be, k);
+  return Figyelmeztetesek(a, fajl, be, k);
 }
 
 bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k) {
@@ -89,7 +89,7 @@ bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& b
     return true;
   }
   gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl);
-  if (!Figyelmeztetesek(a, csalad, k)) return false;
+  if (!Figyelmeztetesek(a, fajl, csalad, k)) return false;
   be.csalad = std::move(csalad.csalad);
   be.azonositok = std::move(csalad.azonositok);
   be.ketSzulo = true;

@@ -9,11 +9,20 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FaFajl.h>
+#include <csalfa/FajlHiba.h>
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/Utf8.h>
 #include <szemely/TSzemely.h>
 
 namespace eszkoz {
+
+// A fault of the file `fajl` as the tool writes it: "<file>:<line>: <reason>",
+// or "<file>: <reason>" for one without a line.
+inline std::string HibaSzoveg(const std::string& fajl, const csalfa::FajlHiba& hiba) {
+  std::string ki = csalfa::Lathato(fajl);
+  if (hiba.sor > 0) ki += ":" + std::to_string(hiba.sor);
+  return ki + ": " + hiba.ok;
+}
 
 inline std::string& Szovege(TSzemely& sz) { return sz.nev; }
 inline std::string& Szovege(std::string& szo) { return szo; }
@@ -54,9 +63,7 @@ bool FaBetoltes(const std::string& fajl, CsalFa<T>& fa, std::ostream& hibaKi) {
     Utf8reJavit(nev, fa, hibaKi);
     return true;
   }
-  hibaKi << nev;
-  if (hiba->sor > 0) hibaKi << ':' << hiba->sor;
-  hibaKi << ": " << hiba->ok << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
+  hibaKi << HibaSzoveg(fajl, *hiba) << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
   return false;
 }
 

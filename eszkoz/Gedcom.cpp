@@ -26,7 +26,7 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
   FigyelmeztetesekIr(olvasott, k.hibaKi);
   if (!olvasott.SikeresE()) {
-    k.hibaKi << olvasott.hiba << '\n'
+    k.hibaKi << HibaSzoveg(be, *olvasott.hiba) << '\n'
              << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";
     return kHibasFajl;
   }

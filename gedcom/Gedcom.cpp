@@ -29,17 +29,15 @@ namespace {
 
 using csalfa::Lathato;
 
-// Reads the records of the file `fajl`, named `nev` in the diagnostics, into
-// `rekordok`; on a refusal, its "<file>:<line>: <reason>". `meret` is the
-// file's size if known, 0 if not.
-std::string Rekordokat(std::FILE* fajl, const std::string& nev, std::uintmax_t meret, Rekordok& rekordok,
-                       Figyelmeztetesek& figyelmeztetesek) {
-  if (const std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, rekordok, figyelmeztetesek)) {
-    return Lathato(nev) + ":" + std::to_string(hiba->sor) + ": " + hiba->ok;
-  }
+// Reads the records of the file `fajl` into `rekordok`; the refusal, if
+// any. `meret` is the file's size if known, 0 if not.
+std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret, Rekordok& rekordok,
+                                           Figyelmeztetesek& figyelmeztetesek) {
+  std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, rekordok, figyelmeztetesek);
+  if (hiba) return hiba;
   Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
-  return {};
+  return std::nullopt;
 }
 
 // Once the cross-references are the result's, the tables of records, persons
@@ -62,8 +60,8 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   Beolvasott eredmeny;
   Rekordok rekordok;
   Figyelmeztetesek figyelmeztetesek;
-  eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
-  if (!eredmeny.hiba.empty()) return eredmeny;
+  eredmeny.hiba = Rekordokat(fajl, meret, rekordok, figyelmeztetesek);
+  if (eredmeny.hiba) return eredmeny;
   Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
   Felszabadit(vonal == Vonal::apai ? szulok.anya : szulok.apa);
@@ -79,8 +77,8 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   CsaladBeolvasott eredmeny;
   Rekordok rekordok;
   Figyelmeztetesek figyelmeztetesek;
-  eredmeny.hiba = Rekordokat(fajl, nev, meret, rekordok, figyelmeztetesek);
-  if (!eredmeny.hiba.empty()) return eredmeny;
+  eredmeny.hiba = Rekordokat(fajl, meret, rekordok, figyelmeztetesek);
+  if (eredmeny.hiba) return eredmeny;
   const Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Elenged(rekordok);
   eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
@@ -96,7 +94,7 @@ Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
   std::error_code hibakod;
   if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
     Eredmeny eredmeny;
-    eredmeny.hiba = Lathato(fajlNev) + ": a fajl nem olvashato";
+    eredmeny.hiba = csalfa::FajlHiba{0, "a fajl nem olvashato"};
     return eredmeny;
   }
   std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own

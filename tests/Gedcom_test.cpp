@@ -398,7 +398,7 @@ TEST(Gedcom, SzerkezetiHibak) {
     const IdeiglenesMappa mappa;
     const std::string fajl = mappa.Fajl("hibas.ged", eset.tartalom);
     const auto be = GedcomBeolvas(fajl);
-    EXPECT_EQ(be.hiba, fajl + ":" + std::to_string(eset.sor) + ": " + eset.ok);
+    EXPECT_EQ(be.hiba, (csalfa::FajlHiba{eset.sor, eset.ok}));
     EXPECT_EQ(be.fa.TagDb(), 0);
   }
 }
@@ -434,7 +434,8 @@ TEST(Gedcom, Kodolasok) {
   std::string magas = Utf16(Fej("0 @I1@ INDI\n"), true);
   magas.insert(magas.size() - 4, std::string("\x3D\xD8", 2));  // a high surrogate with no low half
   const auto hibas = Olvas(magas);
-  EXPECT_NE(hibas.hiba.find("hibas UTF-16 kodolas"), std::string::npos) << hibas.hiba;
+  ASSERT_TRUE(hibas.hiba);
+  EXPECT_NE(hibas.hiba->ok.find("hibas UTF-16 kodolas"), std::string::npos) << hibas.hiba;
 }
 
 // Linear whatever the order: a father line of many generations, founder
@@ -482,8 +483,8 @@ TEST(Gedcom, OdaVissza) {
 TEST(Gedcom, NemOlvashatoFajl) {
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Ut("nincs.ged");
-  EXPECT_EQ(GedcomBeolvas(fajl).hiba, fajl + ": a fajl nem olvashato");
-  EXPECT_EQ(GedcomBeolvas(mappa.Ut("")).hiba, mappa.Ut("") + ": a fajl nem olvashato");
+  EXPECT_EQ(GedcomBeolvas(fajl).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato"}));
+  EXPECT_EQ(GedcomBeolvas(mappa.Ut("")).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato"}));
 }
 
 // Beyond the first 100 warnings, one line counts the rest by kind, whatever
@@ -687,11 +688,11 @@ TEST(Gedcom, OlvasasiHibaMindenOlvasasnal) {
     return std::pair(be.hiba, allapot.olvasasDb);
   };
   const auto [jo, olvasasDb] = olvas(0);
-  ASSERT_EQ(jo, "");
+  ASSERT_EQ(jo, std::nullopt);
   ASSERT_GT(olvasasDb, 1);
   for (int hibas = 1; hibas <= olvasasDb; ++hibas) {
-    const std::string hiba = olvas(hibas).first;
-    EXPECT_NE(hiba.find(": olvasasi hiba"), std::string::npos) << hibas << ": " << hiba;
+    const auto hiba = olvas(hibas).first;
+    EXPECT_TRUE(hiba && hiba->ok == "olvasasi hiba") << hibas << ": " << hiba;
   }
 }
 #endif
@@ -984,7 +985,7 @@ TEST(Gedcom, KetSzalonMintEgyen) {
       ASSERT_NE(f, nullptr);
       const auto egySzal = GedcomBeolvas(f.get(), fajl, vonal);
       EXPECT_EQ(ketSzal.hiba, egySzal.hiba);
-      EXPECT_EQ(ketSzal.hiba.empty(), !eset.hibas) << ketSzal.hiba;
+      EXPECT_EQ(!ketSzal.hiba, !eset.hibas) << ketSzal.hiba;
       EXPECT_EQ(Tagok(ketSzal.fa), Tagok(egySzal.fa));
       EXPECT_EQ(ketSzal.figyelmeztetesek, egySzal.figyelmeztetesek);
       EXPECT_EQ(ketSzal.figyelmeztetesDb, egySzal.figyelmeztetesDb);

@@ -12,12 +12,28 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/FajlHiba.h>
+
+namespace csalfa {
+
+// A fault as the tests' messages show it.
+inline std::ostream& operator<<(std::ostream& ki, const FajlHiba& hiba) {
+  return ki << hiba.sor << ": " << hiba.ok;
+}
+inline std::ostream& operator<<(std::ostream& ki, const std::optional<FajlHiba>& hiba) {
+  if (!hiba) return ki << "(nincs hiba)";
+  return ki << *hiba;
+}
+
+}  // namespace csalfa
 
 namespace teszt {
 

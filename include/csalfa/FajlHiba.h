@@ -1,4 +1,4 @@
-// Why a file could not be loaded or saved: its line and the reason.
+// Why a file could not be read or written: its line and the reason, for every reader and writer of the project.
 #ifndef CSALFA_FAJLHIBA_H
 #define CSALFA_FAJLHIBA_H
 
@@ -12,6 +12,8 @@ namespace csalfa {
 struct FajlHiba {
   std::int64_t sor = 0;
   std::string ok;
+
+  bool operator==(const FajlHiba&) const = default;
 };
 
 }  // namespace csalfa

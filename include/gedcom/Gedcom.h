@@ -5,12 +5,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/CsaladFa.h>
+#include <csalfa/FajlHiba.h>
 #include <csalfa/detail/NagyLapFoglalo.h>
 #include <szemely/TSzemely.h>
 
@@ -73,13 +75,14 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // Of a file with more than 100 warnings, one line that counts the rest by
   // kind; empty otherwise.
   std::string tovabbiFigyelmeztetesek;
-  // "<file>:<line>: <reason>" of a structural fault or an encoding that cannot
-  // be read; empty when the file was read. A refused file gives an empty tree.
-  std::string hiba;
+  // Why the file was refused: a structural fault or an encoding that cannot
+  // be read, on its line, or a file that cannot be read (line 0); none when
+  // the file was read. A refused file gives an empty tree.
+  std::optional<csalfa::FajlHiba> hiba;
   // The persons' cross-references.
   Hivatkozasok azonositok;
 
-  bool SikeresE() const { return hiba.empty(); }
+  bool SikeresE() const { return !hiba; }
 };
 
 // A family with both parents read from a GEDCOM file, with its warnings, or
@@ -91,10 +94,10 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   std::vector<std::string> figyelmeztetesek;
   std::size_t figyelmeztetesDb = 0;
   std::string tovabbiFigyelmeztetesek;
-  std::string hiba;
+  std::optional<csalfa::FajlHiba> hiba;
   Hivatkozasok azonositok;
 
-  bool SikeresE() const { return hiba.empty(); }
+  bool SikeresE() const { return !hiba; }
 };
 
 // Reads the GEDCOM 5.5, 5.5.1 or 7.0 file `fajlNev` in one pass, streamed.
