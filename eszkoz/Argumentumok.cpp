@@ -3,21 +3,73 @@
 
 #include <algorithm>
 #include <charconv>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <system_error>
 
 #include <csalfa/Lathato.h>
 
 namespace eszkoz {
+namespace {
 
-bool Argumentumok::Van(std::string_view k) const {
-  return std::find(kapcsolok.begin(), kapcsolok.end(), k) != kapcsolok.end();
+// A switch as the command line writes it. One that takes the next word as its
+// value names that value (`ertek`), for the message when it is missing.
+struct Leiras {
+  Kapcsolo kapcsolo;
+  std::string_view nev;
+  const char* ertek = nullptr;
+};
+
+constexpr Leiras kKapcsolok[] = {
+    {Kapcsolo::nevfa, "--nevfa"},
+    {Kapcsolo::apai, "--apai"},
+    {Kapcsolo::anyai, "--anyai"},
+    {Kapcsolo::szigoru, "--szigoru"},
+    {Kapcsolo::nemzedek, "--nemzedek", "a nemzedekek szama"},
+    {Kapcsolo::csalad, "--csalad", "a tag indexe"},
+    {Kapcsolo::osok, "--osok", "a tag indexe"},
+    {Kapcsolo::utodok, "--utodok", "a tag indexe"},
+};
+
+// A count of the command line, 0 or more, for switch `kapcsolo`.
+int NemNegativ(const std::string& s, std::string_view kapcsolo) {
+  int ertek = 0;
+  const auto [veg, hiba] = std::from_chars(s.data(), s.data() + s.size(), ertek);
+  if (hiba != std::errc() || veg != s.data() + s.size() || s.empty() || ertek < 0) {
+    throw ParancsHiba{"a " + std::string(kapcsolo) + " erteke nem nemnegativ egesz szam: '" + csalfa::Lathato(s) + "'"};
+  }
+  return ertek;
 }
 
-const std::string* Argumentumok::Ertek(const std::string& k) const {
-  const auto it = ertekek.find(k);
-  return it == ertekek.end() ? nullptr : &it->second;
+// Sets in `a` the switch `l`, with its value `ertek` if it takes one.
+void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
+  switch (l.kapcsolo) {
+    case Kapcsolo::nevfa:
+      a.nevfa = true;
+      break;
+    case Kapcsolo::apai:
+    case Kapcsolo::anyai:
+      if (a.vonal) throw ParancsHiba{"a --apai es a --anyai egyutt nem ervenyes"};
+      a.vonal = l.kapcsolo == Kapcsolo::apai ? gedcom::Vonal::apai : gedcom::Vonal::anyai;
+      break;
+    case Kapcsolo::szigoru:
+      a.szigoru = true;
+      break;
+    case Kapcsolo::nemzedek:
+      a.nemzedek = NemNegativ(ertek, l.nev);
+      break;
+    case Kapcsolo::csalad:
+    case Kapcsolo::osok:
+    case Kapcsolo::utodok:
+      if (a.csalad || a.osok || a.utodok)
+        throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
+      (l.kapcsolo == Kapcsolo::csalad ? a.csalad : l.kapcsolo == Kapcsolo::osok ? a.osok : a.utodok) = ertek;
+      break;
+  }
 }
+
+}  // namespace
 
 bool SugoKell(const std::vector<std::string>& szavak) {
   for (const std::string& s : szavak) {
@@ -27,33 +79,60 @@ bool SugoKell(const std::vector<std::string>& szavak) {
   return false;
 }
 
-Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett) {
-  Argumentumok ki;
+Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
+                  const char* mik) {
+  Argumentumok a;
+  std::vector<Kapcsolo> adott;
   bool csakSzo = false;
   for (std::size_t i = 0; i < szavak.size(); ++i) {
     const std::string& s = szavak[i];
     if (csakSzo || s.size() < 2 || s.rfind("--", 0) != 0) {
-      ki.szavak.push_back(s);
+      a.szavak.push_back(s);
       continue;
     }
     if (s == "--") {
       csakSzo = true;
       continue;
     }
-    const auto k = std::find_if(engedett.begin(), engedett.end(), [&](const Kapcsolo& e) { return e.nev == s; });
-    if (k == engedett.end()) throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(s)};
-    if (k->ertek == nullptr) {
-      ki.kapcsolok.push_back(s);
-      continue;
+    const auto l =
+        std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok), [&](const Leiras& e) { return e.nev == s; });
+    if (l == std::end(kKapcsolok) || std::find(engedett.begin(), engedett.end(), l->kapcsolo) == engedett.end()) {
+      throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(s)};
     }
-    if (i + 1 >= szavak.size()) throw ParancsHiba{"a " + s + " utan hianyzik " + k->ertek};
-    ki.ertekek[s] = szavak[++i];
+    if (std::find(adott.begin(), adott.end(), l->kapcsolo) != adott.end()) {
+      throw ParancsHiba{"a " + s + " kapcsolo tobbszor szerepel"};
+    }
+    adott.push_back(l->kapcsolo);
+    std::string ertek;
+    if (l->ertek != nullptr) {
+      if (i + 1 >= szavak.size()) throw ParancsHiba{"a " + s + " utan hianyzik " + l->ertek};
+      ertek = szavak[++i];
+    }
+    Beallit(a, *l, ertek);
   }
-  return ki;
+  if (a.szavak.size() != db) throw ParancsHiba{std::string("a parancs ") + mik + " var"};
+  return a;
 }
 
-void SzoDb(const Argumentumok& a, std::size_t db, const char* mik) {
-  if (a.szavak.size() != db) throw ParancsHiba{std::string("a parancs ") + mik + " var"};
+bool GedcomE(const std::string& fajl) {
+  if (fajl.size() < 4) return false;
+  std::string vege = fajl.substr(fajl.size() - 4);
+  for (char& c : vege) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+  return vege == ".ged";
+}
+
+Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon) {
+  Olvasas o{GedcomE(fajl), a.nevfa, a.vonal, a.szigoru};
+  if (o.gedcom) {
+    if (a.nevfa) throw ParancsHiba{"a --nevfa GEDCOM fajlra nem ervenyes: " + csalfa::Lathato(fajl)};
+    return o;
+  }
+  if (a.vonal && !vonalFafajlon) {
+    throw ParancsHiba{std::string("a ") + (*a.vonal == gedcom::Vonal::apai ? "--apai" : "--anyai") +
+                      " csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
+  }
+  if (a.szigoru) throw ParancsHiba{"a --szigoru csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
+  return o;
 }
 
 int Index(const std::string& s, int n) {
@@ -67,15 +146,6 @@ int Index(const std::string& s, int n) {
     throw ParancsHiba{"a tag indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + csalfa::Lathato(s)};
   }
   return static_cast<int>(ertek);
-}
-
-int NemNegativ(const std::string& s, const char* kapcsolo) {
-  int ertek = 0;
-  const auto [veg, hiba] = std::from_chars(s.data(), s.data() + s.size(), ertek);
-  if (hiba != std::errc() || veg != s.data() + s.size() || s.empty() || ertek < 0) {
-    throw ParancsHiba{std::string("a ") + kapcsolo + " erteke nem nemnegativ egesz szam: '" + csalfa::Lathato(s) + "'"};
-  }
-  return ertek;
 }
 
 }  // namespace eszkoz

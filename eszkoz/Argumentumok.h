@@ -1,12 +1,14 @@
-// The csalfa tool's command lines: switches, their values, the other words, member indices.
+// The csalfa tool's command lines: every switch defined once, parsed into typed settings; member indices.
 #ifndef ESZKOZ_ARGUMENTUMOK_H
 #define ESZKOZ_ARGUMENTUMOK_H
 
 #include <cstddef>
-#include <map>
+#include <cstdint>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
+
+#include <gedcom/Gedcom.h>
 
 namespace eszkoz {
 
@@ -15,42 +17,59 @@ struct ParancsHiba {
   std::string uzenet;
 };
 
-// A switch a command accepts. One that takes the next word as its value names
-// that value in `ertek` ("a tag indexe"), for the message when it is missing.
-struct Kapcsolo {
-  std::string_view nev;
-  const char* ertek = nullptr;
+// Every switch of the tool. Argumentumok.cpp defines each once: how the
+// command line writes it and the value it takes.
+enum class Kapcsolo : std::uint8_t { nevfa, apai, anyai, szigoru, nemzedek, csalad, osok, utodok };
+
+// How a command reads its tree, decided once from its switches and the file:
+// a tree file (a person tree, or with --nevfa a name tree), or a GEDCOM file
+// (its name ends in .ged) over both parents or along one line.
+struct Olvasas {
+  bool gedcom = false;
+  bool nevfa = false;
+  std::optional<gedcom::Vonal> vonal;  // --apai, --anyai
+  bool szigoru = false;                // a GEDCOM file is refused on any warning
 };
 
-// The command line of one command: its switches and its other words.
+// A command line, parsed: each switch it gave, typed, and its other words.
 struct Argumentumok {
-  std::vector<std::string> kapcsolok;          // switches without a value, in order
-  std::map<std::string, std::string> ertekek;  // switches with a value: the last one given
-  std::vector<std::string> szavak;             // everything else, in order
-
-  bool Van(std::string_view k) const;
-  // The value of switch `k`, or nullptr if it was not given.
-  const std::string* Ertek(const std::string& k) const;
+  bool nevfa = false;
+  std::optional<gedcom::Vonal> vonal;  // --apai or --anyai
+  bool szigoru = false;
+  std::optional<int> nemzedek;  // --nemzedek N, 0 or more
+  // --csalad, --osok, --utodok: the member, as the command line names it.
+  std::optional<std::string> csalad;
+  std::optional<std::string> osok;
+  std::optional<std::string> utodok;
+  std::vector<std::string> szavak;  // everything else, in order
+  // For a command that reads a tree, how it reads its first word.
+  Olvasas olvasas;
 };
 
 // Whether the words after the command ask for its help: --help or -h before
 // any "--".
 bool SugoKell(const std::vector<std::string>& szavak);
 
-// Splits the words after the command. "--" ends the switches: every word after
-// it is a word, even one that starts with "--". A word "-" or one not starting
-// with "--" is a word. Throws ParancsHiba for a switch not in `engedett` or a
-// value that is missing.
-Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett);
+// Parses the words after a command that takes the switches `engedett` and
+// `db` other words (`mik` names them, for the message when they are not so
+// many). "--" ends the switches: every word after it is a word, even one that
+// starts with "--". A word "-" or one not starting with "--" is a word.
+// Throws ParancsHiba for a switch not in `engedett`, one given twice, a value
+// that is missing or wrong, --apai with --anyai, more than one of --csalad,
+// --osok and --utodok, and a wrong number of words.
+Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
+                  const char* mik);
 
-// Throws ParancsHiba "a parancs <mik> var" unless there are `db` words.
-void SzoDb(const Argumentumok& a, std::size_t db, const char* mik);
+// Whether `fajl` is read as GEDCOM: its name ends in .ged, in any case.
+bool GedcomE(const std::string& fajl);
+
+// How `a` reads the tree `fajl`. Throws ParancsHiba for switches that do
+// not fit it: --nevfa on a GEDCOM file; --szigoru, and unless `vonalFafajlon`
+// --apai or --anyai, on a tree file.
+Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon = false);
 
 // A member index of the command line, in 1..n; throws ParancsHiba otherwise.
 int Index(const std::string& s, int n);
-
-// A count of the command line, 0 or more, for switch `kapcsolo`.
-int NemNegativ(const std::string& s, const char* kapcsolo);
 
 }  // namespace eszkoz
 

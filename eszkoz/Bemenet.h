@@ -21,20 +21,10 @@
 
 namespace eszkoz {
 
-// Whether `fajl` is read as GEDCOM: its name ends in .ged, in any case.
-bool GedcomE(const std::string& fajl);
-
-// The switches of a command that reads a tree, and `sajat`, its own.
-std::vector<Kapcsolo> BemenetKapcsolok(std::initializer_list<Kapcsolo> sajat = {});
-
-// Throws ParancsHiba for switches that do not fit the input: --apai,
-// --anyai or --szigoru on a tree file, --nevfa on a GEDCOM file, or both
-// lines at once.
-void KapcsolokIllenek(const Argumentumok& a, const std::string& fajl);
-
 // The command line of a command that reads a tree: the input switches and
 // `sajat`, and `db` words, the first the input (`mik` names them for the
-// message when they are not so many), the switches fitting the input.
+// message when they are not so many), the switches fitting the input
+// (Argumentumok::olvasas).
 Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
                                 std::initializer_list<Kapcsolo> sajat = {});
 
@@ -42,7 +32,7 @@ Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::siz
 // std::string for --nevfa, TSzemely otherwise.
 template <class Fuggveny>
 int ErtekTipussal(const Argumentumok& a, Fuggveny&& f) {
-  return a.Van("--nevfa") ? f(std::type_identity<std::string>{}) : f(std::type_identity<TSzemely>{});
+  return a.nevfa ? f(std::type_identity<std::string>{}) : f(std::type_identity<TSzemely>{});
 }
 
 // An input, asked over both parents. A tree file gives a family of fathers
@@ -56,12 +46,12 @@ struct Bemenet {
   bool ketSzulo = false;  // a GEDCOM input over both parents
 };
 
-// Loads `fajl` as `a`'s switches say. Writes on k.hibaKi what loading says:
+// Loads `fajl` as `olvasas` says. Writes on k.hibaKi what loading says:
 // the loader's notices for a tree file, the reader's warnings for a GEDCOM
 // file, and why a file is refused (--szigoru refuses one on any warning).
 // Returns whether it loaded.
-bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
-bool Betolt(const Argumentumok& a, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k);
+bool Betolt(const Olvasas& olvasas, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
+bool Betolt(const Olvasas& olvasas, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k);
 
 // Writes the GEDCOM reader's warnings as `csalfa gedcom` writes them: the
 // first ones in full, then the line that counts the rest.
@@ -71,9 +61,10 @@ void FigyelmeztetesekIr(const Olvasott& be, std::ostream& hibaKi) {
   if (!be.tovabbiFigyelmeztetesek.empty()) hibaKi << be.tovabbiFigyelmeztetesek << '\n';
 }
 
-// Reads the GEDCOM file `fajl` as a tree of one line, writing its warnings
-// as Betolt does; false, with the reason written, if it is refused.
-bool GedcomVonal(const Argumentumok& a, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
+// Reads the GEDCOM file `fajl` as a tree of one line (the father line unless
+// `olvasas` says otherwise), writing its warnings as Betolt does; false, with
+// the reason written, if it is refused.
+bool GedcomVonal(const Olvasas& olvasas, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
 
 // A member named on the command line: its index in 1..N, or for a GEDCOM
 // input also its cross-reference, as the file writes it. Throws ParancsHiba

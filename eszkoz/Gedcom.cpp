@@ -16,13 +16,13 @@
 namespace eszkoz {
 
 int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {{"--anyai"}, {"--szigoru"}});
-  SzoDb(a, 2, "egy GEDCOM fajlt es egy kimeneti fafajlt");
+  const Argumentumok a =
+      Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru}, 2, "egy GEDCOM fajlt es egy kimeneti fafajlt");
   const std::string& be = a.szavak[0];
   const std::string& ki = a.szavak[1];
   if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
   NemAzonos(be, ki);
-  const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
+  const gedcom::Vonal vonal = a.vonal.value_or(gedcom::Vonal::apai);
   const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
   FigyelmeztetesekIr(olvasott, k.hibaKi);
   if (!olvasott.SikeresE()) {
@@ -30,7 +30,7 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
              << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";
     return kHibasFajl;
   }
-  if (a.Van("--szigoru") && olvasott.figyelmeztetesDb > 0) {
+  if (a.szigoru && olvasott.figyelmeztetesDb > 0) {
     k.hibaKi << "csalfa: " << olvasott.figyelmeztetesDb << " figyelmeztetes miatt (--szigoru) elutasitva, "
              << csalfa::Lathato(ki) << " valtozatlan\n";
     return kHibasFajl;

@@ -46,21 +46,18 @@ int Kapcsolatai(const CsalFa<T>& fa) {
 }  // namespace
 
 int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, BemenetKapcsolok());
-  SzoDb(a, 2, "egy fat es egy kimeneti GEDCOM fajlt");
+  const Argumentumok a = Bont(szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru}, 2,
+                              "egy fat es egy kimeneti GEDCOM fajlt");
   const std::string& be = a.szavak[0];
   const std::string& ki = a.szavak[1];
-  if (a.Van("--apai") && a.Van("--anyai")) throw ParancsHiba{"a --apai es a --anyai egyutt nem ervenyes"};
-  if (GedcomE(be)) {
-    KapcsolokIllenek(a, be);
-  } else if (a.Van("--szigoru")) {
-    throw ParancsHiba{"a --szigoru csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(be)};
-  }
+  // A tree file's links go out as one line of a GEDCOM file, which --apai
+  // and --anyai name.
+  const Olvasas olvasas = OlvasasOf(a, be, true);
   if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
   NemAzonos(be, ki);
-  const gedcom::Vonal vonal = a.Van("--anyai") ? gedcom::Vonal::anyai : gedcom::Vonal::apai;
+  const gedcom::Vonal vonal = a.vonal.value_or(gedcom::Vonal::apai);
 
-  if (!GedcomE(be)) {
+  if (!olvasas.gedcom) {
     // A tree file's links are one line: the fathers, or with --anyai the mothers.
     return ErtekTipussal(a, [&](auto tipus) {
       CsalFa<typename decltype(tipus)::type> fa;
@@ -68,13 +65,13 @@ int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
       return Eredmeny(gedcom::GedcomMent(ki, fa, vonal), ki, fa.TagDb(), Kapcsolatai(fa), k);
     });
   }
-  if (a.Van("--apai") || a.Van("--anyai")) {
+  if (olvasas.vonal) {
     gedcom::Beolvasott olvasott;
-    if (!GedcomVonal(a, be, olvasott, k)) return kHibasFajl;
+    if (!GedcomVonal(olvasas, be, olvasott, k)) return kHibasFajl;
     return Eredmeny(gedcom::GedcomMent(ki, olvasott.fa, vonal), ki, olvasott.fa.TagDb(), Kapcsolatai(olvasott.fa), k);
   }
   Bemenet<TSzemely> csalad;
-  if (!Betolt(a, be, csalad, k)) return kHibasFajl;
+  if (!Betolt(olvasas, be, csalad, k)) return kHibasFajl;
   return Eredmeny(gedcom::GedcomMent(ki, csalad.csalad), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), k);
 }
 

@@ -93,28 +93,27 @@ constexpr std::size_t kSokTag = 1000;
 template <class T>
 int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const csalfa::CsaladFa<T>& cs = be.csalad;
   std::vector<int> tagok;
   bool csomagolt = false;
-  if (const std::string* i = a.Ertek("--osok"); i != nullptr) {
-    for (const csalfa::Tavolsag& t : cs.Osok(Tag(*i, be))) tagok.push_back(t.tag);
+  if (a.osok) {
+    for (const csalfa::Tavolsag& t : cs.Osok(Tag(*a.osok, be))) tagok.push_back(t.tag);
     std::sort(tagok.begin(), tagok.end());
-  } else if (const std::string* u = a.Ertek("--utodok"); u != nullptr) {
-    for (const csalfa::Tavolsag& t : cs.Utodok(Tag(*u, be))) tagok.push_back(t.tag);
+  } else if (a.utodok) {
+    for (const csalfa::Tavolsag& t : cs.Utodok(Tag(*a.utodok, be))) tagok.push_back(t.tag);
     std::sort(tagok.begin(), tagok.end());
   } else {
     // Family after family, in the order of their founders.
     const Csoportok csoportok = CsoportokOf(cs);
-    const std::string* csalad = a.Ertek("--csalad");
-    const int csak = csalad != nullptr ? csoportok.csoport[static_cast<std::size_t>(Tag(*csalad, be))] : -1;
+    const int csak = a.csalad ? csoportok.csoport[static_cast<std::size_t>(Tag(*a.csalad, be))] : -1;
     std::vector<std::vector<int>> szerint(csoportok.meret.size());
     for (int i = 1; i <= cs.TagDb(); ++i) {
       const int g = csoportok.csoport[static_cast<std::size_t>(i)];
       if (g >= 0 && (csak < 0 || g == csak)) szerint[static_cast<std::size_t>(g)].push_back(i);
     }
     for (const auto& csoport : szerint) tagok.insert(tagok.end(), csoport.begin(), csoport.end());
-    csomagolt = csalad == nullptr;
+    csomagolt = !a.csalad;
   }
   if (formatum != "dot" && formatum != "html" && tagok.size() > kSokTag) {
     k.hibaKi << "csalfa: " << tagok.size()
@@ -139,18 +138,14 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
 }  // namespace
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a =
-      BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
-                         {{"--csalad", "a tag indexe"}, {"--osok", "a tag indexe"}, {"--utodok", "a tag indexe"}});
+  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
+                                            {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok});
   const std::string& cel = a.szavak[1];
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
   if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen: " + csalfa::Lathato(cel)};
   }
   NemAzonos(a.szavak[0], cel);
-  if ((a.Ertek("--csalad") != nullptr) + (a.Ertek("--osok") != nullptr) + (a.Ertek("--utodok") != nullptr) > 1) {
-    throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
-  }
   const std::string_view formatum = std::string_view(kiterjesztes).substr(1);
   return ErtekTipussal(a, [&](auto t) { return Kep<typename decltype(t)::type>(a, formatum, k); });
 }

@@ -22,7 +22,7 @@ std::string_view Szovege(const std::string& szo) { return szo; }
 template <class T>
 int Keres(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const std::string minta = Egyszerusit(a.szavak[1]);
   Kimenet ki(k.ki);
   std::size_t talalat = 0;

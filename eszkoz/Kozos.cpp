@@ -16,7 +16,7 @@ namespace {
 template <class T>
 int Kozos(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const int egyik = Tag(a.szavak[1], be);
   const int masik = Tag(a.szavak[2], be);
   const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);

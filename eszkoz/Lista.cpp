@@ -38,14 +38,14 @@ int Lista(const std::string& fajl, Kornyezet& k) {
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(szavak, 1, "egy fafajlt");
   const std::string& fajl = a.szavak[0];
-  if (GedcomE(fajl)) {
+  if (a.olvasas.gedcom) {
     // A listing shows one parent a member: the father line, or the mother line.
     gedcom::Beolvasott be;
-    if (!GedcomVonal(a, fajl, be, k)) return kHibasFajl;
+    if (!GedcomVonal(a.olvasas, fajl, be, k)) return kHibasFajl;
     Listaz(fajl, be.fa, k);
     return kRendben;
   }
-  return a.Van("--nevfa") ? Lista<std::string>(fajl, k) : Lista<TSzemely>(fajl, k);
+  return a.nevfa ? Lista<std::string>(fajl, k) : Lista<TSzemely>(fajl, k);
 }
 
 }  // namespace eszkoz

@@ -16,10 +16,9 @@ namespace {
 template <class T>
 int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const int tag = Tag(a.szavak[1], be);
-  const std::string* nemzedek = a.Ertek("--nemzedek");
-  const int maxTav = nemzedek != nullptr ? NemNegativ(*nemzedek, "--nemzedek") : -1;
+  const int maxTav = a.nemzedek.value_or(-1);
   const auto tagok = felfele ? be.csalad.Osok(tag, maxTav) : be.csalad.Utodok(tag, maxTav);
   Kimenet ki(k.ki);
   for (const csalfa::Tavolsag& t : tagok) {
@@ -32,8 +31,7 @@ int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
 }
 
 int Parancs(const std::vector<std::string>& szavak, bool felfele, Kornyezet& k) {
-  const Argumentumok a =
-      BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot", {{"--nemzedek", "a nemzedekek szama"}});
+  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::nemzedek});
   return ErtekTipussal(a, [&](auto t) { return Leszarmazas<typename decltype(t)::type>(a, felfele, k); });
 }
 

@@ -52,7 +52,7 @@ namespace {
 template <class T>
 int Rokon(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const int egyik = Tag(a.szavak[1], be);
   const int masik = Tag(a.szavak[2], be);
   // The words come from the first nearest common ancestor, in index order.

@@ -640,6 +640,11 @@ TEST(KetSzulo, KapcsolokEsHibak) {
       {{"osok", "--nemzedek", "-1", ged, "1"}, "csalfa: a --nemzedek erteke nem nemnegativ egesz szam: '-1'"},
       {{"kep", "--osok", "1", "--utodok", "2", ged, mappa.Ut("k.dot")},
        "csalfa: a --csalad, a --osok es a --utodok kozul csak egy adhato meg"},
+      // Each switch once, and only where its command takes it.
+      {{"osok", "--nemzedek", "1", "--nemzedek", "2", ged, "1"}, "csalfa: a --nemzedek kapcsolo tobbszor szerepel"},
+      {{"adatok", "--szigoru", "--szigoru", ged}, "csalfa: a --szigoru kapcsolo tobbszor szerepel"},
+      {{"adatok", "--csalad", "1", ged}, "csalfa: ismeretlen kapcsolo: --csalad"},
+      {{"gedcom", "--apai", ged, mappa.Ut("k.csfa")}, "csalfa: ismeretlen kapcsolo: --apai"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(testing::PrintToString(e.a));
