@@ -138,7 +138,7 @@ void BetoltesMeres(benchmark::State& state, const std::string& fajl, Betolto bet
   state.counters["csucs/tabla"] = static_cast<double>(csucsErtek) / static_cast<double>(tabla);
 }
 
-using NagyLapTabla = std::vector<CsalFaElem<std::string>, csalfa::detail::NagyLapFoglalo<CsalFaElem<std::string>>>;
+using NagyLapTabla = csalfa::detail::NagyLapVektor<CsalFaElem<std::string>>;
 
 void Feltoltes(benchmark::State& state, const std::string& fajl) {
   BetoltesMeres(state, fajl, [&] {

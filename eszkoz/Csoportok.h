@@ -15,7 +15,7 @@ namespace eszkoz {
 // A table of one entry a member: for a family of millions, megabytes that
 // fault in a huge page at a time.
 template <class T>
-using TagTabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
+using TagTabla = csalfa::detail::NagyLapVektor<T>;
 
 // The groups of the defined members, linked by fathers and mothers alike;
 // undefined members belong to none. On a forest a group is a family: the

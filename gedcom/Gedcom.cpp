@@ -13,7 +13,7 @@
 #include <utility>
 
 #include <csalfa/Lathato.h>
-#include <csalfa/detail/FaOlvaso.h>
+#include <csalfa/detail/FajlZaro.h>
 #include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Dekodolas.h"

@@ -50,7 +50,7 @@ struct Bejegyzes {
 // those of 512 KiB and more, its text, go on a huge page, one fault instead
 // of 128. (Its entries, 256 KiB, are too small to be worth one.)
 template <class T>
-using CsomagTabla = std::vector<T, csalfa::detail::NagyLapFoglalo<T, std::size_t{512} << 10>>;
+using CsomagTabla = csalfa::detail::NagyLapVektor<T, std::size_t{512} << 10>;
 
 struct Csomag {
   static constexpr std::size_t kNincs = std::numeric_limits<std::size_t>::max();

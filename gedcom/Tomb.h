@@ -2,8 +2,6 @@
 #ifndef GEDCOM_TOMB_H
 #define GEDCOM_TOMB_H
 
-#include <vector>
-
 #include <csalfa/detail/NagyLapFoglalo.h>
 
 namespace gedcom {
@@ -11,7 +9,7 @@ namespace gedcom {
 // The container's own allocator for large tables, shared with the reader:
 // tables of millions of records fault in 2 MiB at a time.
 template <class T>
-using Tomb = std::vector<T, csalfa::detail::NagyLapFoglalo<T>>;
+using Tomb = csalfa::detail::NagyLapVektor<T>;
 
 // Gives back the memory of `t` at once, leaving it empty. (Assigning {} to a
 // vector would empty it and keep its memory.)

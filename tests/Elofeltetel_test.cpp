@@ -18,6 +18,7 @@
 #include <string_view>
 
 #include <csalfa/detail/FaOlvaso.h>
+#include <csalfa/detail/FajlZaro.h>
 
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Figyelmeztetesek.h"

@@ -21,13 +21,12 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FajlHiba.h>
+#include <csalfa/detail/FajlZaro.h>
 
 namespace csalfa {
 
 // A fault as the tests' messages show it.
-inline std::ostream& operator<<(std::ostream& ki, const FajlHiba& hiba) {
-  return ki << hiba.sor << ": " << hiba.ok;
-}
+inline std::ostream& operator<<(std::ostream& ki, const FajlHiba& hiba) { return ki << hiba.sor << ": " << hiba.ok; }
 inline std::ostream& operator<<(std::ostream& ki, const std::optional<FajlHiba>& hiba) {
   if (!hiba) return ki << "(nincs hiba)";
   return ki << *hiba;

@@ -16,6 +16,7 @@
 #include "Lathato.h"
 #include "detail/BiztosIras.h"
 #include "detail/FaOlvaso.h"
+#include "detail/FajlZaro.h"
 #include "detail/SorOlvaso.h"
 
 // The tree file format:

@@ -20,10 +20,6 @@
 
 namespace csalfa::detail {
 
-struct FajlZaro {
-  void operator()(std::FILE* f) const { std::fclose(f); }
-};
-
 // The link lines of a tree file in file order: the child and the line of
 // each, in five bytes a line, so that a cycle can be traced to the line that
 // closes it. Kept only for a file that cannot be read twice.
@@ -74,7 +70,7 @@ class Kapcsolatnaplo {
 
 // A member table: slot i holds member i. Large tables are given huge pages.
 template <class Elem>
-using Tagtabla = std::vector<Elem, NagyLapFoglalo<Elem>>;
+using Tagtabla = NagyLapVektor<Elem>;
 
 // Reads the content of a tree file into a member table of slots `Elem`, which
 // have the fields def, ertek, szulo and vanGyereke. The table is built aside;
@@ -306,7 +302,7 @@ class FaOlvaso {
   // parent of a member not yet reached, lap[x] < 0 the negated parent of one
   // on the walk in progress, and 0 marks a root or a member known to reach one.
   bool KorNelkul(const Kapcsolatnaplo* naplo, FajlHiba& hiba) {
-    std::vector<int, NagyLapFoglalo<int>> lap(tagok.size());
+    NagyLapVektor<int> lap(tagok.size());
     for (std::size_t i = 0; i < tagok.size(); ++i) lap[i] = tagok[i].szulo;
     for (std::size_t i = 1; i < lap.size(); ++i) {
       std::size_t x = i;
@@ -335,7 +331,7 @@ class FaOlvaso {
 
   // Names the cycle through `x`, whose members `lap` holds negated, from the
   // member whose link line comes last in the file: that line closes it.
-  FajlHiba KorHiba(const Kapcsolatnaplo& naplo, std::vector<int, NagyLapFoglalo<int>>& lap, std::size_t x) const {
+  FajlHiba KorHiba(const Kapcsolatnaplo& naplo, NagyLapVektor<int>& lap, std::size_t x) const {
     constexpr int kKoron = std::numeric_limits<int>::min();  // no parent is negated to this
     std::size_t y = x;
     do {

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <new>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -92,6 +93,11 @@ class NagyLapFoglalo {
   }
 #endif
 };
+
+// A vector of a large table: its blocks of `Kuszob` bytes and more on huge
+// pages.
+template <class T, std::size_t Kuszob = (std::size_t{2} << 20)>
+using NagyLapVektor = std::vector<T, NagyLapFoglalo<T, Kuszob>>;
 
 }  // namespace csalfa::detail
 
