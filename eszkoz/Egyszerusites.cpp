@@ -103,6 +103,9 @@ std::string Egyszerusit(std::string_view s) {
       ki += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
       continue;
     }
+    // A combining mark (decomposed text, as macOS writes it: "o" + U+030B)
+    // goes, as the accent of a composed letter does.
+    if (kod >= 0x300 && kod < 0x370) continue;
     const char* alap = nullptr;
     if (kod >= 0xC0 && kod < 0x250) alap = kLatin[kod - 0xC0];
     if (kod >= 0x1E00 && kod < 0x1F00) alap = kLatinTovabbi[kod - 0x1E00];

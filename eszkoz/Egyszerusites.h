@@ -9,7 +9,9 @@ namespace eszkoz {
 
 // `s` (UTF-8) with ASCII letters in lower case and every letter of the Latin
 // blocks (U+00C0..U+024F, U+1E00..U+1EFF) as its lower-case base letter or
-// letters ("\xc3\x81" gives "a", "\xc3\x9f" "ss"); anything else as it is.
+// letters ("\xc3\x81" gives "a", "\xc3\x9f" "ss"), combining marks
+// (U+0300..U+036F) dropped, so that decomposed text folds as composed text
+// does; anything else as it is.
 std::string Egyszerusit(std::string_view s);
 
 }  // namespace eszkoz

@@ -74,7 +74,7 @@ std::string Utf8(char32_t kod) {
 void Alapbetuk(std::string& ki) {
   ki += '{';
   bool elso = true;
-  for (const auto& [tol, ig] : {std::pair<char32_t, char32_t>{0xC0, 0x250}, {0x1E00, 0x1F00}}) {
+  for (const auto& [tol, ig] : {std::pair<char32_t, char32_t>{0xC0, 0x250}, {0x300, 0x370}, {0x1E00, 0x1F00}}) {
     for (char32_t kod = tol; kod < ig; ++kod) {
       const std::string betu = Utf8(kod);
       const std::string alap = Egyszerusit(betu);

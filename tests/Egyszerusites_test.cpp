@@ -29,8 +29,10 @@ TEST(Egyszerusites, LatinBetukAlapbetuve) {
        "abc"},                          // Ǎ (Latin Extended-B)
       {"Nguy\xE1\xBB\x85n", "nguyen"},  // ễ (Latin Extended Additional)
       {"ABC xyz 123", "abc xyz 123"},
-      {"\xCE\xA9 \xD0\x96", "\xCE\xA9 \xD0\x96"},  // Greek and Cyrillic stay as they are
-      {"\xC3", "\xC3"},                            // a broken sequence stays as it is
+      {"Erdo\xCC\x8Bs Jeno\xCC\x8B", "erdos jeno"},  // decomposed, as macOS writes: o + U+030B
+      {"E\xCC\x81va A\xCC\x8A\xCC\x81", "eva a"},    // e + U+0301; two marks on one letter
+      {"\xCE\xA9 \xD0\x96", "\xCE\xA9 \xD0\x96"},    // Greek and Cyrillic stay as they are
+      {"\xC3", "\xC3"},                              // a broken sequence stays as it is
       {"", ""},
   };
   for (const auto& e : esetek) EXPECT_EQ(eszkoz::Egyszerusit(e.be), e.ki) << e.be;

@@ -613,6 +613,11 @@ TEST(KetSzulo, OsokUtodokKeresAdatok) {
   EXPECT_EQ(kovacs.ki.rfind("1 @I1@", 0), 0U);
   EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ nev:' Anna L\xC3\xA4mmerhirt' (0) \ntalalatok: 1\n");
   EXPECT_EQ(Futtat({"keres", ged, "x\xC3\xA9x"}).ki, "talalatok: 0\n");
+  // Decomposed names, as macOS writes them, are found as composed ones are,
+  // and kept as the file writes them.
+  const std::string bontott = mappa.Fajl("bontott.csfa", "1 0\n1920 Erdo\xCC\x8Bs Jeno\xCC\x8B\n");
+  EXPECT_EQ(Futtat({"keres", bontott, "erdos"}).ki, "1 nev:' Erdo\xCC\x8Bs Jeno\xCC\x8B' (1920) \ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", bontott, "Erd\xC5\x91s"}).ki.substr(0, 1), "1");
   EXPECT_EQ(Futtat({"adatok", ged}).ki,
             "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
   EXPECT_EQ(Futtat({"adatok", "--apai", ged}).ki,
