@@ -76,6 +76,8 @@ Jel JelOf(std::string_view eleje) {
   const auto b = [&](std::size_t i) { return i < eleje.size() ? static_cast<unsigned char>(eleje[i]) : 0U; };
   if (b(0) == 0xEF && b(1) == 0xBB && b(2) == 0xBF) return Jel::utf8;
   if ((b(0) == 0xFF && b(1) == 0xFE) || (b(0) == 0xFE && b(1) == 0xFF)) return Jel::utf16;
+  // Without a mark, the first line's "0" as UTF-16 tells it: 30 00 or 00 30.
+  if (eleje.size() >= 2 && ((b(0) == '0' && b(1) == 0) || (b(0) == 0 && b(1) == '0'))) return Jel::utf16;
   return Jel::nincs;
 }
 
@@ -92,8 +94,9 @@ Forras::Forras(const Bajtok& bajtok) : bajtok_(bajtok) {
       kihagy = 3;
       break;
     case Jel::utf16:
-      utf16_ = olvasott[0] == '\xFF' ? Utf16::kicsiVegu : Utf16::nagyVegu;
-      kihagy = 2;
+      // FF FE or 30 00 little-endian; FE FF or 00 30 big-endian.
+      utf16_ = olvasott[0] == '\xFF' || olvasott[0] == '0' ? Utf16::kicsiVegu : Utf16::nagyVegu;
+      kihagy = olvasott[0] == '0' || olvasott[0] == '\0' ? 0 : 2;
       break;
     case Jel::nincs:
       break;

@@ -19,7 +19,8 @@ std::size_t Utf8(char32_t kod, char* ki);
 enum class Jel { nincs, utf8, utf16 };
 
 // The byte order mark that a file's first bytes `eleje` (up to three) begin
-// with.
+// with; UTF-16 also for a file without one whose first line's "0" is written
+// in UTF-16 (30 00 or 00 30).
 Jel JelOf(std::string_view eleje);
 
 // The bytes a source reads. Of a regular file, those from `eleje` up to

@@ -403,8 +403,8 @@ TEST(Gedcom, SzerkezetiHibak) {
   }
 }
 
-std::string Utf16(const std::string& ascii, bool kicsiVegu) {
-  std::string ki = kicsiVegu ? "\xFF\xFE" : "\xFE\xFF";
+std::string Utf16(const std::string& ascii, bool kicsiVegu, bool jellel = true) {
+  std::string ki = !jellel ? "" : kicsiVegu ? "\xFF\xFE" : "\xFE\xFF";
   for (const char c : ascii) {
     ki += kicsiVegu ? std::string{c, '\0'} : std::string{'\0', c};
   }
@@ -414,10 +414,13 @@ std::string Utf16(const std::string& ascii, bool kicsiVegu) {
 // Encodings other than UTF-8 come out as UTF-8.
 TEST(Gedcom, Kodolasok) {
   for (const bool kicsiVegu : {true, false}) {
-    SCOPED_TRACE(kicsiVegu ? "UTF-16LE" : "UTF-16BE");
-    const auto be = Olvas(Utf16(kCsalad, kicsiVegu));
-    ASSERT_TRUE(be.SikeresE()) << be.hiba;
-    EXPECT_EQ(Tagok(be.fa), kApai);
+    // With a byte order mark, or without one, by the first line's "0".
+    for (const bool jellel : {true, false}) {
+      SCOPED_TRACE(std::string(kicsiVegu ? "UTF-16LE" : "UTF-16BE") + (jellel ? "" : " jel nelkul"));
+      const auto be = Olvas(Utf16(kCsalad, kicsiVegu, jellel));
+      ASSERT_TRUE(be.SikeresE()) << be.hiba;
+      EXPECT_EQ(Tagok(be.fa), kApai);
+    }
   }
   // A name beyond the basic plane: a surrogate pair in UTF-16.
   std::string par = Utf16(Fej("0 @I1@ INDI\n1 NAME X\n"), true);
