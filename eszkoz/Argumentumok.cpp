@@ -26,6 +26,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::apai, "--apai"},
     {Kapcsolo::anyai, "--anyai"},
     {Kapcsolo::szigoru, "--szigoru"},
+    {Kapcsolo::kodolas, "--kodolas", "a kodolas neve"},
     {Kapcsolo::nemzedek, "--nemzedek", "a nemzedekek szama"},
     {Kapcsolo::csalad, "--csalad", "a tag indexe"},
     {Kapcsolo::osok, "--osok", "a tag indexe"},
@@ -55,6 +56,13 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       break;
     case Kapcsolo::szigoru:
       a.szigoru = true;
+      break;
+    case Kapcsolo::kodolas:
+      if (!gedcom::KodolasIsmertE(ertek)) {
+        throw ParancsHiba{"ismeretlen kodolas: '" + csalfa::Lathato(ertek) + "' (ismertek: " + gedcom::KodolasNevei() +
+                          ")"};
+      }
+      a.kodolas = ertek;
       break;
     case Kapcsolo::nemzedek:
       a.nemzedek = NemNegativ(ertek, l.nev);
@@ -122,7 +130,7 @@ bool GedcomE(const std::string& fajl) {
 }
 
 Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon) {
-  Olvasas o{GedcomE(fajl), a.nevfa, a.vonal, a.szigoru};
+  Olvasas o{GedcomE(fajl), a.nevfa, a.vonal, a.szigoru, gedcom::Beallitas{a.kodolas}};
   if (o.gedcom) {
     if (a.nevfa) throw ParancsHiba{"a --nevfa GEDCOM fajlra nem ervenyes: " + csalfa::Lathato(fajl)};
     return o;
@@ -132,6 +140,7 @@ Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafa
                       " csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
   }
   if (a.szigoru) throw ParancsHiba{"a --szigoru csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
+  if (!a.kodolas.empty()) throw ParancsHiba{"a --kodolas csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
   return o;
 }
 

@@ -19,7 +19,7 @@ struct ParancsHiba {
 
 // Every switch of the tool. Argumentumok.cpp defines each once: how the
 // command line writes it and the value it takes.
-enum class Kapcsolo : std::uint8_t { nevfa, apai, anyai, szigoru, nemzedek, csalad, osok, utodok };
+enum class Kapcsolo : std::uint8_t { nevfa, apai, anyai, szigoru, kodolas, nemzedek, csalad, osok, utodok };
 
 // How a command reads its tree, decided once from its switches and the file:
 // a tree file (a person tree, or with --nevfa a name tree), or a GEDCOM file
@@ -29,6 +29,7 @@ struct Olvasas {
   bool nevfa = false;
   std::optional<gedcom::Vonal> vonal;  // --apai, --anyai
   bool szigoru = false;                // a GEDCOM file is refused on any warning
+  gedcom::Beallitas gedcomBeallitas;   // --kodolas
 };
 
 // A command line, parsed: each switch it gave, typed, and its other words.
@@ -36,6 +37,7 @@ struct Argumentumok {
   bool nevfa = false;
   std::optional<gedcom::Vonal> vonal;  // --apai or --anyai
   bool szigoru = false;
+  std::string kodolas;          // --kodolas NAME, a set the GEDCOM reader knows; empty: none
   std::optional<int> nemzedek;  // --nemzedek N, 0 or more
   // --csalad, --osok, --utodok: the member, as the command line names it.
   std::optional<std::string> csalad;
@@ -64,8 +66,8 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
 bool GedcomE(const std::string& fajl);
 
 // How `a` reads the tree `fajl`. Throws ParancsHiba for switches that do
-// not fit it: --nevfa on a GEDCOM file; --szigoru, and unless `vonalFafajlon`
-// --apai or --anyai, on a tree file.
+// not fit it: --nevfa on a GEDCOM file; --szigoru, --kodolas, and unless
+// `vonalFafajlon` --apai or --anyai, on a tree file.
 Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon = false);
 
 // A member index of the command line, in 1..n; throws ParancsHiba otherwise.

@@ -41,15 +41,19 @@ bool FaBol(const std::string& fajl, Bemenet<T>& be, Kornyezet& k) {
 
 Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
                                 std::initializer_list<Kapcsolo> sajat) {
-  std::vector<Kapcsolo> engedett = {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru};
-  engedett.insert(engedett.end(), sajat.begin(), sajat.end());
+  std::vector<Kapcsolo> engedett;
+  engedett.reserve(5 + sajat.size());
+  for (const Kapcsolo k : {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}) {
+    engedett.push_back(k);
+  }
+  for (const Kapcsolo k : sajat) engedett.push_back(k);
   Argumentumok a = Bont(szavak, engedett, db, mik);
   a.olvasas = OlvasasOf(a, a.szavak[0]);
   return a;
 }
 
 bool GedcomVonal(const Olvasas& o, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k) {
-  be = gedcom::GedcomBeolvas(fajl, o.vonal.value_or(gedcom::Vonal::apai));
+  be = gedcom::GedcomBeolvas(fajl, o.vonal.value_or(gedcom::Vonal::apai), o.gedcomBeallitas);
   return Figyelmeztetesek(o, fajl, be, k);
 }
 
@@ -63,7 +67,7 @@ bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Ko
     be.azonositok = std::move(vonal.azonositok);
     return true;
   }
-  gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl);
+  gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl, o.gedcomBeallitas);
   if (!Figyelmeztetesek(o, fajl, csalad, k)) return false;
   be.csalad = std::move(csalad.csalad);
   be.azonositok = std::move(csalad.azonositok);

@@ -19,9 +19,16 @@ namespace eszkoz {
 // A fault of the file `fajl` as the tool writes it: "<file>:<line>: <reason>",
 // or "<file>: <reason>" for one without a line.
 inline std::string HibaSzoveg(const std::string& fajl, const csalfa::FajlHiba& hiba) {
+  // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge the
+  // copies (-Wrestrict).
   std::string ki = csalfa::Lathato(fajl);
-  if (hiba.sor > 0) ki += ":" + std::to_string(hiba.sor);
-  return ki + ": " + hiba.ok;
+  if (hiba.sor > 0) {
+    ki += ':';
+    ki += std::to_string(hiba.sor);
+  }
+  ki += ": ";
+  ki += hiba.ok;
+  return ki;
 }
 
 inline std::string& Szovege(TSzemely& sz) { return sz.nev; }

@@ -16,14 +16,14 @@
 namespace eszkoz {
 
 int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a =
-      Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru}, 2, "egy GEDCOM fajlt es egy kimeneti fafajlt");
+  const Argumentumok a = Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}, 2,
+                              "egy GEDCOM fajlt es egy kimeneti fafajlt");
   const std::string& be = a.szavak[0];
   const std::string& ki = a.szavak[1];
   if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
   NemAzonos(be, ki);
   const gedcom::Vonal vonal = a.vonal.value_or(gedcom::Vonal::apai);
-  const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal);
+  const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal, gedcom::Beallitas{a.kodolas});
   FigyelmeztetesekIr(olvasott, k.hibaKi);
   if (!olvasott.SikeresE()) {
     k.hibaKi << HibaSzoveg(be, *olvasott.hiba) << '\n'

@@ -46,8 +46,9 @@ int Kapcsolatai(const CsalFa<T>& fa) {
 }  // namespace
 
 int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru}, 2,
-                              "egy fat es egy kimeneti GEDCOM fajlt");
+  const Argumentumok a =
+      Bont(szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}, 2,
+           "egy fat es egy kimeneti GEDCOM fajlt");
   const std::string& be = a.szavak[0];
   const std::string& ki = a.szavak[1];
   // A tree file's links go out as one line of a GEDCOM file, which --apai

@@ -23,7 +23,9 @@ namespace {
   "fajl, amelyet mindket szulon at kerdez; a figyelmeztetesek a hibacsatornara\n"     \
   "mennek.\n"                                                                         \
   "  --apai, --anyai  GEDCOM fajlbol csak az apai vagy az anyai vonal\n"              \
-  "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"
+  "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"     \
+  "  --kodolas NEV    GEDCOM fajlnal ebben a karakterkeszletben olvas, barmit\n"      \
+  "                   mond a fejlece (UTF-8, ANSEL, ANSI, WINDOWS-1250, LATIN2, ...)\n"
 #define TAG_SUGO "A tag az indexe, GEDCOM fajlnal az azonositoja is lehet (@I12@).\n"
 
 struct Parancs {
@@ -36,15 +38,16 @@ struct Parancs {
 
 // Adding a command is adding a row here and its handler in a file of its own.
 constexpr Parancs kParancsok[] = {
-    {"gedcom", "gedcom [--anyai] [--szigoru] BE.ged KI.csfa", "GEDCOM fajlbol szemelyfa-fajl",
-     "Hasznalat: csalfa gedcom [--anyai] [--szigoru] BE.ged KI.csfa\n"
+    {"gedcom", "gedcom [--anyai] [--szigoru] [--kodolas NEV] BE.ged KI.csfa", "GEDCOM fajlbol szemelyfa-fajl",
+     "Hasznalat: csalfa gedcom [--anyai] [--szigoru] [--kodolas NEV] BE.ged KI.csfa\n"
      "\n"
      "Beolvassa a GEDCOM fajlt (5.5, 5.5.1 vagy 7.0), es szemelyfa-fajlkent irja ki:\n"
      "a tagok a fajl INDI rekordjai, a fajl sorrendjeben; egy tag erteke a szuletesi\n"
      "eve es a neve. A szulo az apa (HUSB), --anyai eseten az anya (WIFE).\n"
      "\n"
-     "  --anyai     az anyai vonal\n"
-     "  --szigoru   barmely figyelmeztetes elutasitja a fajlt\n"
+     "  --anyai         az anyai vonal\n"
+     "  --szigoru       barmely figyelmeztetes elutasitja a fajlt\n"
+     "  --kodolas NEV   ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n"
      "\n"
      "A figyelmeztetesek a hibacsatornara mennek, az osszegzes a kimenetre.\n"
      "Elutasitas eseten KI.csfa valtozatlan marad.\n",
@@ -143,7 +146,7 @@ void Sugo(std::ostream& ki) {
   ki << "\n"
         "FA egy fafajl (szemelyfa, hacsak a --nevfa nem mondja, hogy nevfa), vagy egy\n"
         ".ged vegu GEDCOM fajl, amelyet mindket szulon at kerdez (--apai, --anyai: egy\n"
-        "vonal). kapcsolok: [--nevfa] [--apai|--anyai] [--szigoru]\n"
+        "vonal). kapcsolok: [--nevfa] [--apai|--anyai] [--szigoru] [--kodolas NEV]\n"
         "Reszletek: csalfa <parancs> --help\n"
         "Kilepesi kod: 0 siker, 1 hibas vagy elutasitott fajl, 2 hibas parancssor.\n";
 }

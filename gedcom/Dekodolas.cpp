@@ -5,6 +5,8 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include <csalfa/detail/Elofeltetel.h>
 #include <csalfa/detail/Windows.h>
@@ -12,9 +14,11 @@
 #if defined(_WIN32)
 #include <io.h>
 #else
+#include <iconv.h>
 #include <unistd.h>
 #endif
 
+#include "gedcom/Ansel.h"
 #include "gedcom/Szoveg.h"
 
 namespace gedcom {
@@ -192,37 +196,136 @@ std::size_t Forras::Hibas(std::size_t n) {
   return n;
 }
 
-Kodolas KodolasOf(std::string_view nev) {
+namespace {
+
+// Every set with the names CHAR lines give it, and the platform's name.
+struct Nevek {
+  Kodolas kodolas;
+  std::initializer_list<std::string_view> nevek;
+  const char* iconvNev;  // the C library's name of it
+  unsigned windowsLap;   // its Windows code page
+};
+
+const Nevek kKeszletek[] = {
+    {Kodolas::utf8, {"UTF-8", "UTF8", "UNICODE", "UTF-16", "ASCII"}, nullptr, 0},
+    {Kodolas::ansel, {"ANSEL"}, nullptr, 0},
+    {Kodolas::cp1252, {"ANSI", "WINDOWS", "IBM WINDOWS", "IBM_WINDOWS", "WINDOWS-1252", "CP1252"}, "CP1252", 1252},
+    {Kodolas::cp1250, {"WINDOWS-1250", "CP1250"}, "CP1250", 1250},
+    {Kodolas::cp1251, {"WINDOWS-1251", "CP1251"}, "CP1251", 1251},
+    {Kodolas::latin1, {"ISO-8859-1", "ISO8859-1", "ISO8859", "LATIN-1", "LATIN1"}, "ISO-8859-1", 28591},
+    {Kodolas::latin2, {"ISO-8859-2", "ISO8859-2", "LATIN-2", "LATIN2"}, "ISO-8859-2", 28592},
+    {Kodolas::latin9, {"ISO-8859-15", "ISO8859-15", "LATIN-9", "LATIN9"}, "ISO-8859-15", 28605},
+    {Kodolas::cp437, {"IBMPC", "IBM", "IBM-PC", "OEM", "CP437"}, "CP437", 437},
+    {Kodolas::cp850, {"MSDOS", "MS-DOS", "IBM-DOS", "CP850"}, "CP850", 850},
+    {Kodolas::cp852, {"CP852", "IBM852"}, "CP852", 852},
+    {Kodolas::macroman, {"MACINTOSH"}, "MACINTOSH", 10000},
+};
+
+// Whether the header's LANG `nyelv` is a language written in Windows-1250,
+// or in Windows-1251.
+bool KozepEuropai(std::string_view nyelv) {
+  for (const std::string_view n :
+       {"Hungarian", "Czech", "Slovak", "Polish", "Croatian", "Slovenian", "Romanian", "Bosnian", "Albanian"}) {
+    if (EgyenloKisNagy(nyelv, n)) return true;
+  }
+  return false;
+}
+bool Cirill(std::string_view nyelv) {
+  for (const std::string_view n : {"Russian", "Ukrainian", "Belarusian", "Bulgarian", "Serbian", "Macedonian"}) {
+    if (EgyenloKisNagy(nyelv, n)) return true;
+  }
+  return false;
+}
+
+const Nevek& NevekOf(Kodolas k) {
+  for (const Nevek& n : kKeszletek) {
+    if (n.kodolas == k) return n;
+  }
+  return kKeszletek[0];
+}
+
+}  // namespace
+
+Kodolas KodolasOf(std::string_view nev, std::string_view vers, std::string_view nyelv) {
+  nev = Vagott(nev);
+  if (nev.empty()) return Kodolas::utf8;
   const auto ez = [&](std::string_view m) { return EgyenloKisNagy(nev, m); };
-  if (ez("UTF-8") || ez("UTF8") || ez("UNICODE") || ez("UTF-16") || ez("ASCII") || nev.empty()) return Kodolas::utf8;
-  if (ez("ANSI") || ez("IBM WINDOWS") || ez("WINDOWS-1252") || ez("CP1252")) return Kodolas::cp1252;
-  if (ez("ISO-8859-1") || ez("ISO8859-1") || ez("LATIN1")) return Kodolas::latin1;
+  if (ez("ASCII")) {
+    vers = Vagott(vers);
+    return EgyenloKisNagy(vers, "MacOS Roman") || EgyenloKisNagy(vers, "MACINTOSH") ? Kodolas::macroman : Kodolas::utf8;
+  }
+  if (ez("ANSI") || ez("WINDOWS")) {
+    nyelv = Vagott(nyelv);
+    return KozepEuropai(nyelv) ? Kodolas::cp1250 : Cirill(nyelv) ? Kodolas::cp1251 : Kodolas::cp1252;
+  }
+  for (const Nevek& n : kKeszletek) {
+    if (std::any_of(n.nevek.begin(), n.nevek.end(), ez)) return n.kodolas;
+  }
   return Kodolas::mas;
+}
+
+const char* KodolasNevek() {
+  return "UTF-8, UNICODE, ASCII, ANSEL, ANSI, WINDOWS-1250, WINDOWS-1251, WINDOWS-1252, ISO-8859-1, ISO-8859-2, "
+         "ISO-8859-15, IBMPC (CP437), MSDOS (CP850), CP852, MACINTOSH";
 }
 
 bool VanMagasBajt(std::string_view s) {
   return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
 }
 
-namespace {
+Atalakito::~Atalakito() {
+#if !defined(_WIN32)
+  if (iconv_ != nullptr) iconv_close(static_cast<iconv_t>(iconv_));
+#endif
+}
 
-// Windows-1252 bytes 0x80..0x9F as code points; 0 where the code page has none.
-constexpr char16_t kCp1252[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                  0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
-                                  0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                  0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
-
-}  // namespace
-
-void UtfNyolcra(std::string_view s, Kodolas kodolas, std::string& ki) {
+void Atalakito::Atalakit(Kodolas kodolas, std::string_view s, std::string& ki) {
+  CSALFA_EXPECTS(kodolas != Kodolas::utf8 && kodolas != Kodolas::mas);
   ki.clear();
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    char32_t kod = b;
-    if (b >= 0x80 && b < 0xA0 && kodolas == Kodolas::cp1252) kod = kCp1252[b - 0x80] != 0 ? kCp1252[b - 0x80] : 0xFFFD;
-    char bajtok[4];
-    ki.append(bajtok, Utf8(kod, bajtok));
+  if (kodolas == Kodolas::ansel) {
+    AnselbolUtf8(s, ki);
+    return;
   }
+  const Nevek& n = NevekOf(kodolas);
+#if defined(_WIN32)
+  static_cast<void>(nyitott_);
+  // Each byte of an 8-bit set is one UTF-16 unit; an unassigned one becomes
+  // the code page's default, which then is U+FFFD.
+  std::wstring szeles(s.size(), L'\0');
+  const int db = MultiByteToWideChar(n.windowsLap, 0, s.data(), static_cast<int>(s.size()), szeles.data(),
+                                     static_cast<int>(szeles.size()));
+  szeles.resize(db > 0 ? static_cast<std::size_t>(db) : 0);
+  for (const wchar_t w : szeles) {
+    char bajtok[4];
+    ki.append(bajtok, Utf8(static_cast<char32_t>(w), bajtok));
+  }
+#else
+  if (iconv_ == nullptr || nyitott_ != kodolas) {
+    if (iconv_ != nullptr) iconv_close(static_cast<iconv_t>(iconv_));
+    const iconv_t cd = iconv_open("UTF-8", n.iconvNev);
+    // glibc has every set of the table; one it lacks reads as U+FFFD.
+    iconv_ = cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd;
+    nyitott_ = kodolas;
+  }
+  ki.resize(s.size() * 3 + 4);
+  char* be = const_cast<char*>(s.data());
+  std::size_t beMaradt = s.size();
+  char* kimenet = ki.data();
+  std::size_t kiMaradt = ki.size();
+  while (beMaradt > 0) {
+    if (iconv_ != nullptr &&
+        iconv(static_cast<iconv_t>(iconv_), &be, &beMaradt, &kimenet, &kiMaradt) != static_cast<std::size_t>(-1)) {
+      break;
+    }
+    // A byte the set does not assign (EILSEQ), or none of it converted.
+    ++be;
+    --beMaradt;
+    std::memcpy(kimenet, "\xEF\xBF\xBD", 3);
+    kimenet += 3;
+    kiMaradt -= 3;
+  }
+  ki.resize(static_cast<std::size_t>(kimenet - ki.data()));
+#endif
 }
 
 }  // namespace gedcom

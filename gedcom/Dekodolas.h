@@ -75,40 +75,96 @@ class Forras {
   bool kodolasiHiba_ = false;
 };
 
-// The code page a file declares in its header's CHAR line.
-enum class Kodolas { utf8, cp1252, latin1, mas };
+// The character sets a GEDCOM file may be written in, besides UTF-16, which
+// its first bytes tell.
+enum class Kodolas : std::uint8_t {
+  utf8,
+  ansel,
+  cp1252,
+  cp1250,
+  cp1251,
+  latin1,
+  latin2,
+  latin9,
+  cp437,
+  cp850,
+  cp852,
+  macroman,
+  mas,  // a name of none of them: no byte above 127 can be read in it safely
+};
 
-// The code page of a CHAR value: UTF-8 (and ASCII, UNICODE, UTF-16, or none),
-// ANSI and its names for Windows-1252, ISO-8859-1; anything else (ANSEL, say)
-// is `mas`, which no byte above 127 can be read in safely.
-Kodolas KodolasOf(std::string_view nev);
+// The set a header's CHAR value `nev` names, in any case, blanks at the ends
+// aside: `vers` is the VERS under it, `nyelv` the header's LANG. ANSI (and
+// WINDOWS) is Windows-1250 for a language written in it (Hungarian, Czech,
+// Polish, ...), Windows-1251 for one written in Cyrillic, else Windows-1252;
+// ASCII with VERS "MacOS Roman" or "MACINTOSH" is MacRoman, else UTF-8, as
+// are UNICODE, UTF-16 and no CHAR at all.
+Kodolas KodolasOf(std::string_view nev, std::string_view vers = {}, std::string_view nyelv = {});
+
+// The names the sets are known by, for a message: "UTF-8, ANSEL, ANSI, ...".
+const char* KodolasNevek();
+
+// The code page of a file's lines: the one its header's last CHAR line
+// declares (with its VERS and the header's LANG), unless the file began with
+// a byte order mark, which decides, or the reader was told one.
+struct Kodlap {
+  Kodolas kodolas = Kodolas::utf8;
+  std::string nev;       // as the CHAR line writes it
+  std::string vers;      // the VERS under it
+  std::string nyelv;     // the header's LANG
+  bool jelzett = false;  // the file began with a byte order mark
+  std::string kotott;    // the set the reader was told, which no CHAR line changes; empty: none
+
+  // A header's CHAR line, its value `ertek`.
+  void Char(std::string_view ertek) {
+    nev = std::string(ertek);
+    vers.clear();
+    Dont();
+  }
+  // The VERS under the CHAR line.
+  void Vers(std::string_view ertek) {
+    vers = std::string(ertek);
+    Dont();
+  }
+  // The header's LANG.
+  void Nyelv(std::string_view ertek) {
+    nyelv = std::string(ertek);
+    Dont();
+  }
+  void Dont() {
+    if (jelzett) return;
+    kodolas =
+        KodolasOf(kotott.empty() ? nev : kotott, kotott.empty() ? std::string_view(vers) : std::string_view(), nyelv);
+  }
+  bool operator==(const Kodlap&) const = default;
+};
+
+// Converts lines of an 8-bit set or ANSEL into UTF-8: with the C library's
+// iconv, or on Windows MultiByteToWideChar, where the set is theirs; ANSEL by
+// the project's own table. A byte the set leaves unassigned becomes U+FFFD.
+class Atalakito {
+ public:
+  Atalakito() = default;
+  Atalakito(const Atalakito&) = delete;
+  Atalakito& operator=(const Atalakito&) = delete;
+  ~Atalakito();
+
+  // `s`, a line in `kodolas`, as UTF-8 into `ki`.
+  // REQUIRES: kodolas is neither Kodolas::utf8 nor Kodolas::mas.
+  void Atalakit(Kodolas kodolas, std::string_view s, std::string& ki);
+
+ private:
+  Kodolas nyitott_ = Kodolas::utf8;  // the set the converter below is for
+  void* iconv_ = nullptr;            // an iconv_t, where the platform has iconv
+};
 
 // Reads up to `meret` bytes at byte `hol` of the regular file `fajl` into
 // `cel`, fewer only at its end, whatever the file's position, which it does
 // not move; -1 on a read error.
 std::int64_t PoziciobolOlvas(std::FILE* fajl, std::uintmax_t hol, char* cel, std::size_t meret);
 
-// The code page of a file's lines: the one its header's last CHAR line
-// declares, unless the file began with a byte order mark, which decides.
-struct Kodlap {
-  Kodolas kodolas = Kodolas::utf8;
-  std::string nev;       // as the CHAR line writes it
-  bool jelzett = false;  // the file began with a byte order mark
-
-  // A header's CHAR line, its value `ertek`.
-  void Char(std::string_view ertek) {
-    if (jelzett) return;
-    nev = std::string(ertek);
-    kodolas = KodolasOf(ertek);
-  }
-  bool operator==(const Kodlap&) const = default;
-};
-
 // Whether a line holds a byte above 127, which its code page must convert.
 bool VanMagasBajt(std::string_view s);
-
-// Converts a line of a Windows-1252 or ISO-8859-1 file to UTF-8 into `ki`.
-void UtfNyolcra(std::string_view s, Kodolas kodolas, std::string& ki);
 
 }  // namespace gedcom
 

@@ -13,6 +13,7 @@
 #include <utility>
 
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/Elofeltetel.h>
 #include <csalfa/detail/FajlZaro.h>
 #include <csalfa/detail/Utf8.h>
 
@@ -31,9 +32,9 @@ using csalfa::Lathato;
 
 // Reads the records of the file `fajl` into `rekordok`; the refusal, if
 // any. `meret` is the file's size if known, 0 if not.
-std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret, Rekordok& rekordok,
-                                           Figyelmeztetesek& figyelmeztetesek) {
-  std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, rekordok, figyelmeztetesek);
+std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret, const Beallitas& beallitas,
+                                           Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
+  std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, beallitas.kodolas, rekordok, figyelmeztetesek);
   if (hiba) return hiba;
   Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
@@ -56,11 +57,12 @@ void Figyelmeztetesei(Eredmeny& eredmeny, const Figyelmeztetesek& figyelmeztetes
   eredmeny.tovabbiFigyelmeztetesek = figyelmeztetesek.Maradek(fajlNev);
 }
 
-Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret) {
+Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret,
+                 const Beallitas& beallitas) {
   Beolvasott eredmeny;
   Rekordok rekordok;
   Figyelmeztetesek figyelmeztetesek;
-  eredmeny.hiba = Rekordokat(fajl, meret, rekordok, figyelmeztetesek);
+  eredmeny.hiba = Rekordokat(fajl, meret, beallitas, rekordok, figyelmeztetesek);
   if (eredmeny.hiba) return eredmeny;
   Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Vonalszulok& v = vonal == Vonal::apai ? szulok.apa : szulok.anya;
@@ -73,11 +75,12 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   return eredmeny;
 }
 
-CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintmax_t meret) {
+CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintmax_t meret,
+                             const Beallitas& beallitas) {
   CsaladBeolvasott eredmeny;
   Rekordok rekordok;
   Figyelmeztetesek figyelmeztetesek;
-  eredmeny.hiba = Rekordokat(fajl, meret, rekordok, figyelmeztetesek);
+  eredmeny.hiba = Rekordokat(fajl, meret, beallitas, rekordok, figyelmeztetesek);
   if (eredmeny.hiba) return eredmeny;
   const Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Elenged(rekordok);
@@ -105,20 +108,28 @@ Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
 
 }  // namespace
 
-Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal) { return Olvas(fajl, nev, vonal, 0); }
+bool KodolasIsmertE(std::string_view nev) { return KodolasOf(nev) != Kodolas::mas; }
+
+const char* KodolasNevei() { return KodolasNevek(); }
+
+Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal) {
+  return Olvas(fajl, nev, vonal, 0, {});
+}
 
 Beolvasott MegnyitottBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uintmax_t meret) {
-  return Olvas(fajl, nev, vonal, meret);
+  return Olvas(fajl, nev, vonal, meret, {});
 }
 
-Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal) {
+Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal, const Beallitas& beallitas) {
+  CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
   return Megnyitva<Beolvasott>(
-      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return MegnyitottBeolvas(f, fajlNev, vonal, meret); });
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return Olvas(f, fajlNev, vonal, meret, beallitas); });
 }
 
-CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev) {
+CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev, const Beallitas& beallitas) {
+  CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
   return Megnyitva<CsaladBeolvasott>(
-      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret); });
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret, beallitas); });
 }
 
 }  // namespace gedcom

@@ -37,9 +37,12 @@ namespace gedcom {
 //       false stops the reading, with its reason in `hiba`
 class SorSzuro {
  public:
-  // Lines that begin a file, with its header.
-  SorSzuro(Sorok& sorok, Forras& forras) : sorok_(sorok), forras_(forras) {
+  // Lines that begin a file, with its header; unless `kodolas` is empty,
+  // in that character set whatever the header declares.
+  explicit SorSzuro(Sorok& sorok, Forras& forras, std::string_view kodolas = {}) : sorok_(sorok), forras_(forras) {
     kodlap_.jelzett = forras.BajtsorrendJel() != Jel::nincs;
+    kodlap_.kotott = std::string(kodolas);
+    kodlap_.Dont();
   }
 
   // Lines that begin at a level 0 line after a header, which left the code
@@ -61,7 +64,7 @@ class SorSzuro {
 
  private:
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
-  enum class Al : std::uint8_t { szuletes, famc, egyeb };
+  enum class Al : std::uint8_t { szuletes, famc, karakter, egyeb };
 
   // Whether the records read a line of level `szint` and tag `cimke`, which
   // is no level 0 line; notes its substructure for the lines under it. Whether
@@ -80,16 +83,25 @@ class SorSzuro {
       case Rekord::csalad:
         return szint == 1 && (cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL");
       case Rekord::fejlec:
-        return szint == 1 && cimke == "CHAR";
+        // CHAR, its VERS and LANG decide the code page.
+        if (szint == 1) {
+          al_ = cimke == "CHAR" ? Al::karakter : Al::egyeb;
+          return al_ == Al::karakter || cimke == "LANG";
+        }
+        return szint == 2 && al_ == Al::karakter && cimke == "VERS";
       case Rekord::egyeb:
         break;
     }
     return false;
   }
 
-  // A line handed on: a header's CHAR line sets the code page of those after it.
+  // A line handed on: a header's CHAR line, its VERS and the header's LANG
+  // set the code page of the lines after them.
   void Atadott(const Sor& sor) {
-    if (rekord_ == Rekord::fejlec && sor.szint == 1 && sor.cimke == "CHAR") kodlap_.Char(Vagott(sor.ertek));
+    if (rekord_ != Rekord::fejlec) return;
+    if (sor.szint == 1 && sor.cimke == "CHAR") kodlap_.Char(Vagott(sor.ertek));
+    if (sor.szint == 1 && sor.cimke == "LANG") kodlap_.Nyelv(Vagott(sor.ertek));
+    if (sor.szint == 2 && al_ == Al::karakter && sor.cimke == "VERS") kodlap_.Vers(Vagott(sor.ertek));
   }
 
   void UjRekord(std::string_view cimke) {
@@ -103,6 +115,7 @@ class SorSzuro {
   Sorok& sorok_;
   Forras& forras_;
   std::string atirt_;
+  Atalakito atalakito_;
   std::string hibasResz_;
   Kodlap kodlap_;
   bool elso_ = true;
@@ -125,8 +138,8 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     // the records do not read: only their level is checked.
     // The others of that form need no more than their value found.
     Sor sor;
-    if (!elso_ && kodlap_.kodolas == Kodolas::utf8 && EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 &&
-        sor.szint <= elozoSzint_ + 1) {
+    if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !VanMagasBajt(nyers)) &&
+        EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
       if (!OlvasandoE(sor.szint, sor.cimke)) {
         cel.Kihagyott(sor.szint);
@@ -142,11 +155,12 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     std::string_view s = nyers;
     if (kodlap_.kodolas != Kodolas::utf8 && VanMagasBajt(s)) {
       if (kodlap_.kodolas == Kodolas::mas) {
-        return FajlHiba{sorszam,
-                        csalfa::Lathato(kodlap_.nev) +
-                            " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"};
+        return FajlHiba{sorszam, csalfa::Lathato(kodlap_.kotott.empty() ? kodlap_.nev : kodlap_.kotott) +
+                                     " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at "
+                                     "biztonsagosan; a --kodolas megmondhatja a fajl kodolasat (" +
+                                     KodolasNevek() + ")"};
       }
-      UtfNyolcra(s, kodlap_.kodolas, atirt_);
+      atalakito_.Atalakit(kodlap_.kodolas, s, atirt_);
       s = atirt_;
     }
     FajlHiba hiba;

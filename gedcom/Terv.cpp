@@ -30,8 +30,8 @@ Jel FajlJele(std::FILE* fajl) {
 
 }  // namespace
 
-std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, Rekordok& rekordok,
-                                                 Figyelmeztetesek& figyelmeztetesek) {
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+                                                 Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
   // A large file is cut where a record begins near its middle; UTF-16 is
   // not, as its bytes are no lines until they are decoded.
   const bool ketSzal = KetSzalE(meret);
@@ -47,7 +47,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   if (meret > 0) olvaso.Foglal(meret);
   SajatSoron<Sorok> sorokHely(forras);
   Sorok& sorok = sorokHely.t;
-  SajatSoron<SorSzuro> szuroHely(sorok, forras);
+  SajatSoron<SorSzuro> szuroHely(sorok, forras, kodolas);
   SorSzuro& szuro = szuroHely.t;
   Kozvetlen kozvetlen{olvaso};
   const auto olvas = [&]() -> std::optional<csalfa::FajlHiba> {

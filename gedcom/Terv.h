@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include <csalfa/FajlHiba.h>
@@ -40,8 +41,10 @@ struct alignas(kGyorsitotarSor) SajatSoron {
 // or a stream, on the calling thread alone. Whichever way, the result is the
 // one thread's, each refusal with its line. The persons' values are those of
 // rekordok.fa.
-std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, Rekordok& rekordok,
-                                                 Figyelmeztetesek& figyelmeztetesek);
+// `kodolas`, unless empty, is the character set the lines are read in,
+// whatever the header declares.
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+                                                 Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek);
 
 // Resolves the parents of `r` (SzulokFeloldasa) and gathers the persons'
 // cross-references into `hivatkozasok` (HivatkozasokOf), of a large file

@@ -12,7 +12,9 @@
 
 #include <gedcom/Gedcom.h>
 
+#include "gedcom/Ansel.h"
 #include "gedcom/Azonositok.h"
+#include "gedcom/Dekodolas.h"
 #include "gedcom/Ertekek.h"
 #include "gedcom/Feloldas.h"
 #include "gedcom/Megnyitott.h"
@@ -390,8 +392,10 @@ TEST(Gedcom, SzerkezetiHibak) {
        "a szint tobb mint eggyel melyebb az elozo sorenal: 3 a(z) 1 utan"},
       {"foglalt azonosito", "0 HEAD\n0 @I1@ INDI\n0 @S1@ SOUR\n0 @I1@ FAM\n", 4,
        "a(z) @I1@ azonosito mar foglalt (2. sor)"},
-      {"ANSEL nem ASCII bajttal", "0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME \xE2\x65rd\n", 4,
-       "ANSEL kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan"},
+      {"ismeretlen kodolas nem ASCII bajttal", "0 HEAD\n1 CHAR KOI8-R\n0 @I1@ INDI\n1 NAME \xE2\x65rd\n", 4,
+       std::string("KOI8-R kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan; a "
+                   "--kodolas megmondhatja a fajl kodolasat (") +
+           gedcom::KodolasNevek() + ")"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -439,6 +443,222 @@ TEST(Gedcom, Kodolasok) {
   const auto hibas = Olvas(magas);
   ASSERT_TRUE(hibas.hiba);
   EXPECT_NE(hibas.hiba->ok.find("hibas UTF-16 kodolas"), std::string::npos) << hibas.hiba;
+}
+
+// Every 8-bit set of real exports, under each name CHAR lines give it (in any
+// case, blanks at the ends aside; ANSI by the header's LANG, ASCII by the
+// VERS under it): a family whose names use the set's letters, written here
+// in that set, reads as the same family in UTF-8. Only the names' lines hold
+// bytes above 127, as in real files, so the lines of ASCII in between go
+// the short way.
+TEST(Gedcom, KarakterKeszletek) {
+  struct Nev {
+    const char* charNev;
+    const char* vers;
+    const char* nyelv;
+  };
+  const struct {
+    const char* keszlet;
+    std::vector<Nev> nevek;
+    std::vector<std::string> kodolt;
+    std::vector<std::string> utf8;
+  } esetek[] = {
+      {"Windows-1250",
+       {{"WINDOWS-1250", "", ""},
+        {"CP1250", "", ""},
+        {"ANSI", "", "Hungarian"},
+        {"WINDOWS", "", "Czech"},
+        {"ansi", "", "polish"}},
+       {"Erd\xF5s Jen\xF5", "\xD5RY \xDBrsula",
+        "Kov\xE1"
+        "cs \xC1"
+        "d\xE1m"},
+       {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
+        "Kov\xC3\xA1"
+        "cs \xC3\x81"
+        "d\xC3\xA1m"}},
+      {"ISO-8859-2",
+       {{"ISO-8859-2", "", ""}, {"ISO8859-2", "", ""}, {"LATIN-2", "", ""}, {" latin2 ", "", ""}},
+       {"Erd\xF5s Jen\xF5", "\xD5RY \xDBrsula",
+        "Kov\xE1"
+        "cs \xC1"
+        "d\xE1m"},
+       {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
+        "Kov\xC3\xA1"
+        "cs \xC3\x81"
+        "d\xC3\xA1m"}},
+      {"CP852",
+       {{"CP852", "", ""}, {"IBM852", "", ""}},
+       {"Erd\x8Bs Jen\x8B", "\x8ARY \xEBrsula",
+        "Kov\xA0"
+        "cs \xB5"
+        "d\xA0m"},
+       {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
+        "Kov\xC3\xA1"
+        "cs \xC3\x81"
+        "d\xC3\xA1m"}},
+      {"Windows-1252",
+       {{"ANSI", "", ""},
+        {"WINDOWS", "", ""},
+        {"IBM WINDOWS", "", ""},
+        {"IBM_WINDOWS", "", ""},
+        {"WINDOWS-1252", "", ""},
+        {"CP1252", "", ""},
+        {"ANSI", "", "German"}},
+       {"Fran\xE7ois M\xFCller",
+        "J\xFCrgen Stra\xDF"
+        "e",
+        "Zo\xEB \xC9ric \x8Cuvre"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric \xC5\x92uvre"}},
+      {"MacRoman",
+       {{"MACINTOSH", "", ""}, {"ASCII", "MacOS Roman", ""}, {"ASCII", "MACINTOSH", ""}},
+       {"Fran\x8Dois M\x9Fller",
+        "J\x9Frgen Stra\xA7"
+        "e",
+        "Zo\x91 \x83ric \xCEuvre"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric \xC5\x92uvre"}},
+      {"ISO-8859-1",
+       {{"ISO-8859-1", "", ""}, {"ISO8859-1", "", ""}, {"ISO8859", "", ""}, {"LATIN-1", "", ""}, {"LATIN1", "", ""}},
+       {"Fran\xE7ois M\xFCller",
+        "J\xFCrgen Stra\xDF"
+        "e",
+        "Zo\xEB \xC9ric \xC6r\xF8"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric \xC3\x86r\xC3\xB8"}},
+      {"CP850",
+       {{"MSDOS", "", ""}, {"MS-DOS", "", ""}, {"IBM-DOS", "", ""}, {"CP850", "", ""}},
+       {"Fran\x87ois M\x81ller",
+        "J\x81rgen Stra\xE1"
+        "e",
+        "Zo\x89 \x90ric \x92r\x9B"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric \xC3\x86r\xC3\xB8"}},
+      {"ISO-8859-15",
+       {{"ISO-8859-15", "", ""}, {"ISO8859-15", "", ""}, {"LATIN-9", "", ""}, {"LATIN9", "", ""}},
+       {"Fran\xE7ois M\xFCller",
+        "J\xFCrgen Stra\xDF"
+        "e",
+        "Zo\xEB \xC9ric \xBCuvre \xA4"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric \xC5\x92uvre \xE2\x82\xAC"}},
+      {"CP437",
+       {{"IBMPC", "", ""}, {"IBM", "", ""}, {"IBM-PC", "", ""}, {"OEM", "", ""}, {"CP437", "", ""}},
+       {"Fran\x87ois M\x81ller",
+        "J\x81rgen Stra\xE1"
+        "e",
+        "Zo\x89 \x90ric"},
+       {"Fran\xC3\xA7ois M\xC3\xBCller",
+        "J\xC3\xBCrgen Stra\xC3\x9F"
+        "e",
+        "Zo\xC3\xAB \xC3\x89ric"}},
+      {"Windows-1251",
+       {{"WINDOWS-1251", "", ""}, {"CP1251", "", ""}, {"ANSI", "", "Russian"}, {"ANSI", "", "Ukrainian"}},
+       {"\xC8\xE2\xE0\xED \xCF\xE5\xF2\xF0\xEE\xE2", "\xCE\xEB\xFC\xE3\xE0 \xD1\xE5\xF0\xE3\xE5\xE5\xE2\xED\xE0",
+        "\xC6\xE0\xED\xED\xE0 \xA8\xEB\xEA\xE8\xED\xE0"},
+       {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2",
+        "\xD0\x9E\xD0\xBB\xD1\x8C\xD0\xB3\xD0\xB0 "
+        "\xD0\xA1\xD0\xB5\xD1\x80\xD0\xB3\xD0\xB5\xD0\xB5\xD0\xB2\xD0\xBD\xD0\xB0",
+        "\xD0\x96\xD0\xB0\xD0\xBD\xD0\xBD\xD0\xB0 \xD0\x81\xD0\xBB\xD0\xBA\xD0\xB8\xD0\xBD\xD0\xB0"}},
+  };
+  for (const auto& eset : esetek) {
+    for (const Nev& n : eset.nevek) {
+      SCOPED_TRACE(std::string(eset.keszlet) + ": " + n.charNev + "/" + n.vers + "/" + n.nyelv);
+      std::string ged = "0 HEAD\n1 SOUR teszt\n1 CHAR " + std::string(n.charNev) + "\n";
+      if (*n.vers != '\0') ged += "2 VERS " + std::string(n.vers) + "\n";
+      ged += "1 GEDC\n2 VERS 5.5\n";  // no VERS of the CHAR line
+      if (*n.nyelv != '\0') ged += "1 LANG " + std::string(n.nyelv) + "\n";
+      std::vector<Vart> vart;
+      for (std::size_t i = 0; i < eset.kodolt.size(); ++i) {
+        ged += "0 @I" + std::to_string(i + 1) + "@ INDI\n1 NAME " + eset.kodolt[i] + "\n1 BIRT\n2 DATE 19" +
+               std::to_string(10 + i) + "\n";
+        vart.push_back({1910 + static_cast<int>(i), " " + eset.utf8[i], 0});
+      }
+      const auto be = Olvas(ged + "0 TRLR\n");
+      ASSERT_TRUE(be.SikeresE()) << be.hiba;
+      EXPECT_EQ(Tagok(be.fa), vart);
+      EXPECT_TRUE(be.figyelmeztetesek.empty());
+    }
+  }
+}
+
+// ANSEL, byte by byte against the standard's table (ANSI/NISO Z39.47 as
+// GEDCOM 5.5 adopts it, with GEDCOM's and MARC 21's additions), and its
+// diacritics, which precede their letter, composed with it wherever Unicode
+// has the composed letter.
+TEST(Gedcom, Ansel) {
+  // Every byte of the set's upper half: the code point, 0 for none shown.
+  const std::map<int, char32_t> tabla = {
+      {0x88, 0},      {0x89, 0},      {0x8D, 0x200D}, {0x8E, 0x200C}, {0xA1, 0x0141}, {0xA2, 0x00D8}, {0xA3, 0x0110},
+      {0xA4, 0x00DE}, {0xA5, 0x00C6}, {0xA6, 0x0152}, {0xA7, 0x02B9}, {0xA8, 0x00B7}, {0xA9, 0x266D}, {0xAA, 0x00AE},
+      {0xAB, 0x00B1}, {0xAC, 0x01A0}, {0xAD, 0x01AF}, {0xAE, 0x02BC}, {0xB0, 0x02BB}, {0xB1, 0x0142}, {0xB2, 0x00F8},
+      {0xB3, 0x0111}, {0xB4, 0x00FE}, {0xB5, 0x00E6}, {0xB6, 0x0153}, {0xB7, 0x02BA}, {0xB8, 0x0131}, {0xB9, 0x00A3},
+      {0xBA, 0x00F0}, {0xBC, 0x01A1}, {0xBD, 0x01B0}, {0xBE, 0x25A1}, {0xBF, 0x25A0}, {0xC0, 0x00B0}, {0xC1, 0x2113},
+      {0xC2, 0x2117}, {0xC3, 0x00A9}, {0xC4, 0x266F}, {0xC5, 0x00BF}, {0xC6, 0x00A1}, {0xC7, 0x00DF}, {0xC8, 0x20AC},
+      {0xCD, 0x0065}, {0xCE, 0x006F}, {0xCF, 0x00DF}, {0xE0, 0x0309}, {0xE1, 0x0300}, {0xE2, 0x0301}, {0xE3, 0x0302},
+      {0xE4, 0x0303}, {0xE5, 0x0304}, {0xE6, 0x0306}, {0xE7, 0x0307}, {0xE8, 0x0308}, {0xE9, 0x030C}, {0xEA, 0x030A},
+      {0xEB, 0xFE20}, {0xEC, 0xFE21}, {0xED, 0x0315}, {0xEE, 0x030B}, {0xEF, 0x0310}, {0xF0, 0x0327}, {0xF1, 0x0328},
+      {0xF2, 0x0323}, {0xF3, 0x0324}, {0xF4, 0x0325}, {0xF5, 0x0333}, {0xF6, 0x0332}, {0xF7, 0x0326}, {0xF8, 0x031C},
+      {0xF9, 0x032E}, {0xFA, 0xFE22}, {0xFB, 0xFE23}, {0xFE, 0x0313},
+  };
+  for (int b = 0; b < 256; ++b) {
+    const auto it = tabla.find(b);
+    const char32_t vart = b < 0x80 ? static_cast<char32_t>(b) : it != tabla.end() ? it->second : 0xFFFD;
+    EXPECT_EQ(gedcom::AnselKod(static_cast<unsigned char>(b)), vart) << std::hex << b;
+  }
+  const struct {
+    std::string ansel;
+    std::string utf8;
+  } nevek[] = {
+      {"Erd\xEEos Jen\xEEo", "Erd\xC5\x91s Jen\xC5\x91"},  // double acute: Erdős Jenő
+      {"\xE2"
+       "Eva M\xE8uller",
+       "\xC3\x89va M\xC3\xBCller"},  // acute, diaeresis
+      {"\xA1\xE2od\xB8z \xA5ro",
+       "\xC5\x81\xC3\xB3"
+       "d\xC4\xB1z \xC3\x86ro"},  // special letters
+      {"\xF0"
+       "Cedric Fran\xF0"
+       "cois",
+       "\xC3\x87"
+       "edric Fran\xC3\xA7ois"},  // a cedilla on C and on c
+      {"Nguy\xE3\xE4"
+       "en",
+       "Nguy\xE1\xBB\x85n"},  // two marks: circumflex then tilde
+      {"\xF2\xE3"
+       "a",
+       "\xE1\xBA\xAD"},  // dot below then circumflex: U+1EAD
+      {"\xE3\xF2"
+       "a",
+       "\xE1\xBA\xAD"},                  // the other order, the same letter
+      {"\xE9q", "q\xCC\x8C"},            // no composed letter: the mark after it
+      {"\xA2\xE2", "\xC3\x98\xCC\x81"},  // a mark at the end stays a mark
+      {"\xE2\xA2", "\xC7\xBE"},          // Ø with acute, composed
+      {"x\x88"
+       "y\x89"
+       "z\xFF",
+       "xyz\xEF\xBF\xBD"},  // the non-sorting marks go; 0xFF is none
+  };
+  for (const auto& n : nevek) {
+    SCOPED_TRACE(n.ansel);
+    std::string ki;
+    gedcom::AnselbolUtf8(n.ansel, ki);
+    EXPECT_EQ(ki, n.utf8);
+  }
+  const auto be = Olvas("0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Erd\xEEos /Jen\xEEo/\n0 TRLR\n");
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagErtek(1).nev, " Erd\xC5\x91s Jen\xC5\x91");
 }
 
 // Linear whatever the order: a father line of many generations, founder
@@ -955,8 +1175,8 @@ TEST(Gedcom, KetSzalonMintEgyen) {
       // their own, which follows a second header as the records do.
       {"masik kodlap, nem vaghato", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\n", false, true},
       {"masik kodlap, csak CR sorvegek", "0 HEAD\n1 CHAR ANSI\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\r", false},
-      {"ANSEL a masodik fejlecben, nem vaghato", "0 HEAD\n1 CHAR ANSEL\n", "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\n",
-       true, true},
+      {"ismeretlen kodolas a masodik fejlecben, nem vaghato", "0 HEAD\n1 CHAR KOI8-R\n",
+       "0 @I999999@ INDI\n1 NAME J\xe1nos\n", "\n", true, true},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);

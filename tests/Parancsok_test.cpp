@@ -16,6 +16,7 @@
 
 #include <csalfa/FaFajl.h>
 #include <csalfa/detail/Utf8.h>
+#include <gedcom/Gedcom.h>
 #include <szemely/TSzemely.h>
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
@@ -358,6 +359,43 @@ TEST(Kep, NevekBeirtFormaban) {
   for (const char* rajzolt : {">AT&amp;amp;T<", ">Kis &amp;#x41;nna<", ">&amp;lt;b&amp;gt; &amp;<"}) {
     EXPECT_NE(kep.find(rajzolt), std::string::npos) << rajzolt << "\n" << kep;
   }
+}
+
+// --kodolas says the character set of a file whatever its header declares:
+// a file of an unknown CHAR, or one that names the wrong set, reads right.
+TEST(Kodolas, KapcsoloMondjaMeg) {
+  const IdeiglenesMappa mappa;
+  const std::string ismeretlen =
+      mappa.Fajl("x.ged", "0 HEAD\n1 CHAR HUNGARIAN\n0 @I1@ INDI\n1 NAME Erd\xF5s /Jen\xF5/\n0 TRLR\n");
+  const Futas elutasitva = Futtat({"keres", ismeretlen, "erdos"});
+  EXPECT_EQ(elutasitva.kilepes, 1);
+  EXPECT_NE(elutasitva.hiba.find(":4: HUNGARIAN kodolasu fajl nem ASCII karakterrel"), std::string::npos)
+      << elutasitva.hiba;
+  EXPECT_NE(elutasitva.hiba.find("--kodolas"), std::string::npos);
+  const std::string vart = "1 @I1@ nev:' Erd\xC5\x91s Jen\xC5\x91' (0) \ntalalatok: 1\n";
+  for (const char* nev : {"WINDOWS-1250", "cp1250", "Latin2", "ISO-8859-2"}) {
+    SCOPED_TRACE(nev);
+    const Futas f = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
+    EXPECT_EQ(f.kilepes, 0) << f.hiba;
+    EXPECT_EQ(f.ki, vart);
+  }
+  // A CHAR that names the wrong set gives way to it too.
+  const std::string rossz =
+      mappa.Fajl("r.ged", "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Erd\xF5s /Jen\xF5/\n0 TRLR\n");
+  EXPECT_NE(Futtat({"keres", rossz, "erdos"}).ki, vart);
+  EXPECT_EQ(Futtat({"keres", "--kodolas", "CP1250", rossz, "erdos"}).ki, vart);
+  const std::string csfa = mappa.Ut("ki.csfa");
+  ASSERT_EQ(Futtat({"gedcom", "--kodolas", "latin2", rossz, csfa}).kilepes, 0);
+  EXPECT_EQ(Tartalom(csfa), "1 0\n0 Erd\xC5\x91s Jen\xC5\x91\n");
+  // Wrong command lines: a set it does not know, a tree file.
+  const Futas nem = Futtat({"keres", "--kodolas", "EBCDIC", ismeretlen, "erdos"});
+  EXPECT_EQ(nem.kilepes, 2);
+  EXPECT_NE(nem.hiba.find(std::string("ismeretlen kodolas: 'EBCDIC' (ismertek: ") + gedcom::KodolasNevei()),
+            std::string::npos)
+      << nem.hiba;
+  const Futas fara = Futtat({"adatok", "--kodolas", "ANSEL", mappa.Fajl("fa.csfa", kSzemelyFa)});
+  EXPECT_EQ(fara.kilepes, 2);
+  EXPECT_NE(fara.hiba.find("a --kodolas csak GEDCOM fajlra ervenyes"), std::string::npos) << fara.hiba;
 }
 
 // No output of the tool holds bytes that are not UTF-8, whatever its input

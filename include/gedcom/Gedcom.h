@@ -100,19 +100,38 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   bool SikeresE() const { return !hiba; }
 };
 
+// How a file is read, beyond what it says itself.
+struct Beallitas {
+  // The character set the file is read in whatever its header declares: a
+  // name CHAR lines give it, in any case (KodolasIsmertE); empty: as the
+  // header says.
+  std::string kodolas;
+};
+
+// Whether `nev` names a character set the reader knows, as a CHAR line or
+// Beallitas::kodolas may name it.
+bool KodolasIsmertE(std::string_view nev);
+
+// The names of the known sets, for a message: "UTF-8, ANSEL, ANSI, ...".
+const char* KodolasNevei();
+
 // Reads the GEDCOM 5.5, 5.5.1 or 7.0 file `fajlNev` in one pass, streamed.
 //
 // Lines are "level [@xref@] tag [value]", parts separated by any run of blanks
 // or tabs; CR, LF and CR LF line ends mix freely; blank lines are skipped; a
-// UTF-8 byte order mark is skipped and UTF-16 is converted to UTF-8. CONC and
-// CONT continue the value of the line they stand under; @@ in a name is one @.
+// UTF-8 byte order mark is skipped and UTF-16 (with a byte order mark or
+// without one) is converted to UTF-8, and so is every other set the header's
+// CHAR line names (ANSEL, ANSI by the header's LANG, the ISO, DOS and
+// Macintosh sets), or `beallitas` does. CONC and CONT continue the value of
+// the line they stand under; @@ in a name is one @.
 //
 // A person's parent is the HUSB (WIFE in the mother line) of the first of its
 // families that has one: its FAMC families, those of PEDI birth or none
 // first, or, with no FAMC, the first FAM that lists it as CHIL. A pointer to
 // no record, and a parent that would make a person its own ancestor, give a
 // warning and no link. Linear in the file, whatever the order of its records.
-Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal = Vonal::apai);
+// REQUIRES: beallitas.kodolas is empty, or KodolasIsmertE of it.
+Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal = Vonal::apai, const Beallitas& beallitas = {});
 
 // The same from an open file, read from its current position to its end;
 // `nev` names it in the diagnostics. The file stays owned by the caller.
@@ -123,7 +142,8 @@ Beolvasott GedcomBeolvas(std::FILE* fajl, const std::string& nev, Vonal vonal = 
 // mother. A link that would make a person its own ancestor over both lines is
 // left out with a warning. Linear where the file has no cycle; a link inside a
 // cycle costs a walk of the persons on cycles with it.
-CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev);
+// REQUIRES: beallitas.kodolas is empty, or KodolasIsmertE of it.
+CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev, const Beallitas& beallitas = {});
 
 }  // namespace gedcom
 
