@@ -98,6 +98,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   vanNev_ = vanSzuletes_ = vanDatum_ = false;
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
+    if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = sorszam;
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
                   "az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: " + Lathato(sor.azon));
   }
@@ -125,6 +126,7 @@ void RekordOlvaso::RekordVege() {
   // be well-formed): what a file declared UTF-8 has of them is replaced.
   if (VanMagasBajt(nev) && !csalfa::detail::Utf8E(nev)) {
     nev = csalfa::detail::Utf8Javitott(nev);
+    if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = nevSor_;
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
                   "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
   }

@@ -154,6 +154,9 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Tomb<Csalad> csaladok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
+  // The first line whose name or cross-reference held bytes that are not
+  // UTF-8 (made U+FFFD); 0: none.
+  std::int64_t nemUtf8Sor = 0;
 };
 
 // The refusal of a record on line `sor` whose id `azon` the record on line

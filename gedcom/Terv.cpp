@@ -2,8 +2,11 @@
 #include "gedcom/Terv.h"
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <thread>
+
+#include <csalfa/Lathato.h>
 
 #include "alap/Kozben.h"
 #include "gedcom/Dekodolas.h"
@@ -28,10 +31,9 @@ Jel FajlJele(std::FILE* fajl) {
   return JelOf(std::string_view(eleje.data(), db > 0 ? static_cast<std::size_t>(db) : 0));
 }
 
-}  // namespace
-
-std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
-                                                 Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
+// One reading of the records; `kodlap` gets the code page the lines ended in.
+std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+                                        Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, Kodlap& kodlap) {
   // A large file is cut where a record begins near its middle; UTF-16 is
   // not, as its bytes are no lines until they are decoded.
   const bool ketSzal = KetSzalE(meret);
@@ -61,6 +63,38 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   };
   std::optional<csalfa::FajlHiba> hiba = olvas();
   if (!hiba) olvaso.Vege();
+  kodlap = szuro.Kodlapja();
+  return hiba;
+}
+
+}  // namespace
+
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+                                                 Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
+  Kodlap kodlap;
+  std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, kodolas, rekordok, figyelmeztetesek, kodlap);
+  // A file that says it is UTF-8 (or ASCII, or says nothing) but whose names
+  // hold bytes that are not is, far more often than not, in the ANSI set of
+  // the program that wrote it: a regular file is read again, whole, in that
+  // set (Windows-1252, or -1250 or -1251 by its LANG), with a warning on the
+  // line that showed it. A stream keeps its U+FFFD.
+  const std::int64_t nemUtf8 = rekordok.nemUtf8Sor;
+  if (hiba || nemUtf8 == 0 || meret == 0 || !kodolas.empty() || kodlap.jelzett || kodlap.kodolas != Kodolas::utf8) {
+    return hiba;
+  }
+  rekordok = Rekordok();
+  figyelmeztetesek = Figyelmeztetesek();
+  const Kodlap utf8 = kodlap;
+  hiba = Olvasas(fajl, meret, "ANSI", rekordok, figyelmeztetesek, kodlap);
+  const Kodolas ansi = KodolasOf("ANSI", {}, utf8.nyelv);
+  figyelmeztetesek.Hozzaad(nemUtf8, FigyelmeztetesFajta::kodolas,
+                           (utf8.nev.empty() ? std::string("a fajl nem mondja meg a kodolasat")
+                                             : "a fajl " + csalfa::Lathato(utf8.nev) + " kodolasunak mondja magat") +
+                               ", de nem UTF-8 bajtok allnak benne: egeszen " +
+                               (ansi == Kodolas::cp1250   ? "Windows-1250"
+                                : ansi == Kodolas::cp1251 ? "Windows-1251"
+                                                          : "Windows-1252") +
+                               " (ANSI) kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
   return hiba;
 }
 

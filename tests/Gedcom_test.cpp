@@ -326,15 +326,18 @@ TEST(Gedcom, Figyelmeztetesek) {
   EXPECT_EQ(be.figyelmeztetesek, vart);
 }
 
-// Bytes that are not UTF-8 in a file read as UTF-8 reach no output: in a
-// name or a cross-reference each run becomes U+FFFD, with a warning on its
-// line. (CESU-8, Java's "modified UTF-8", writes an emoji as two surrogates.)
+// Bytes that are not UTF-8 in a stream read as UTF-8, which cannot be read
+// again, reach no output: in a name or a cross-reference each run becomes
+// U+FFFD, with a warning on its line. (CESU-8, Java's "modified UTF-8",
+// writes an emoji as two surrogates.) A regular file is read again in its
+// ANSI set, whole, with one warning on the first such line.
 TEST(Gedcom, NemUtf8Bajtok) {
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Fajl("u.ged", Fej("0 @I1@ INDI\n1 NAME Kis \xED\xA0\xBD\xED\xB8\x80 /Anna/\n"  // 3, 4
                                                    "0 @I\xFF@ INDI\n1 NAME J\xE1nos\n2 CONC \xC3\n"  // 5, 6, 7
                                                    "0 @I3@ INDI\n1 NAME \xC3\xA9va\n"));             // 8, 9
-  const auto be = GedcomBeolvas(fajl);
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> folyam(std::fopen(fajl.c_str(), "rb"));
+  const auto be = GedcomBeolvas(folyam.get(), fajl);
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
   const std::string csere = "\xEF\xBF\xBD";
   EXPECT_EQ(be.fa.TagErtek(1).nev, " Kis " + csere + csere + csere + csere + csere + csere + " Anna");
@@ -349,6 +352,42 @@ TEST(Gedcom, NemUtf8Bajtok) {
       fajl + ":6: figyelmeztetes: a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: 'J\\xe1nos\\xc3'",
   };
   EXPECT_EQ(be.figyelmeztetesek, vart);
+
+  const auto ujra = GedcomBeolvas(fajl);
+  ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
+  EXPECT_EQ(ujra.fa.TagErtek(2).nev, " J\xC3\xA1nos\xC3\x83");  // Windows-1252, the whole file alike
+  EXPECT_EQ(ujra.fa.TagErtek(3).nev, " \xC3\x83\xC2\xA9va");
+  EXPECT_EQ(ujra.azonositok.Nev(2), "@I\xC3\xBF@");
+  EXPECT_EQ(ujra.figyelmeztetesek,
+            std::vector<std::string>{fajl + ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem UTF-8 "
+                                            "bajtok allnak benne: egeszen Windows-1252 (ANSI) kodolasu fajlkent "
+                                            "olvasva; a --kodolas mas kodolast is megmondhat"});
+}
+
+// A file that says it is UTF-8, or says nothing, and holds the bytes of a
+// Windows program: read again in the ANSI set of its LANG, however the file
+// is read, with the warning on the first line that showed it; --kodolas
+// makes no guess.
+TEST(Gedcom, UtfNyolcnakMondottAnsi) {
+  const IdeiglenesMappa mappa;
+  std::string ged = "0 HEAD\n1 CHAR UTF-8\n1 LANG Hungarian\n";
+  for (int i = 1; i <= 30000; ++i) {
+    ged += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME " + (i == 20000 ? "Erd\xF5s /Jen\xF5/" : "Kis /Anna/") +
+           "\n1 NOTE " + std::string(40, 'x') + "\n";
+  }
+  ged += "0 TRLR\n";
+  ASSERT_GT(ged.size(), std::size_t{1} << 20);  // read in two parts, the line in the later one
+  const std::string fajl = mappa.Fajl("u.ged", ged);
+  const auto be = GedcomBeolvas(fajl);
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  EXPECT_EQ(be.fa.TagErtek(20000).nev, " Erd\xC5\x91s Jen\xC5\x91");
+  EXPECT_EQ(be.figyelmeztetesek,
+            std::vector<std::string>{fajl + ":60002: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem "
+                                            "UTF-8 bajtok allnak benne: egeszen Windows-1250 (ANSI) kodolasu fajlkent "
+                                            "olvasva; a --kodolas mas kodolast is megmondhat"});
+  const auto kotott = GedcomBeolvas(fajl, Vonal::apai, gedcom::Beallitas{"UTF-8"});
+  EXPECT_EQ(kotott.fa.TagErtek(20000).nev, " Erd\xEF\xBF\xBDs Jen\xEF\xBF\xBD");
+  EXPECT_EQ(kotott.figyelmeztetesDb, 1U);
 }
 
 // A person who would be their own ancestor: the link that would close the

@@ -419,10 +419,10 @@ TEST(Kimenet, CsakUtf8) {
       {{"lista", fa}, "", "fa.csfa: figyelmeztetes: a(z) 1. tag ertekeben nem UTF-8 bajtok allnak"},
       {{"keres", fa, "kis"}, "", "a(z) 3. tag"},
       {{"lista", "--nevfa", nevfa}, "", "a(z) 2. tag"},
-      {{"osok", ged, "2"}, "", ":6: figyelmeztetes: az azonositoban nem UTF-8 bajtok allnak"},
-      {{"rokon", ged, "1", "2"}, "", ":4: figyelmeztetes: a nevben nem UTF-8 bajtok allnak"},
+      {{"osok", ged, "2"}, "", ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat"},
+      {{"rokon", ged, "1", "2"}, "", ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat"},
       {{"kep", fa, mappa.Ut("fa.dot")}, mappa.Ut("fa.dot"), "a(z) 2. tag"},
-      {{"kep", ged, mappa.Ut("ged.dot")}, mappa.Ut("ged.dot"), ":7:"},
+      {{"kep", ged, mappa.Ut("ged.dot")}, mappa.Ut("ged.dot"), ":4:"},
       {{"gedcomba", fa, mappa.Ut("ki.ged")}, mappa.Ut("ki.ged"), "a(z) 1. tag"},
       {{"gedcom", ged, mappa.Ut("ki.csfa")}, mappa.Ut("ki.csfa"), ":4:"},
   };
