@@ -130,6 +130,7 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
   const auto azon = [&](int id) { return id == Azonositok::kNincs ? id : uj[static_cast<std::size_t>(id)]; };
 
   if (a.nemUtf8Sor == 0 && b.nemUtf8Sor != 0) a.nemUtf8Sor = b.nemUtf8Sor + elotte;
+  if (a.magasSor == 0 && b.magasSor != 0) a.magasSor = b.magasSor + elotte;
   const std::size_t szemelyDb = a.szemelyek.size();
   const std::size_t csaladDb = a.csaladok.size();
   a.rekordok.resize(a.azonositok.Db());

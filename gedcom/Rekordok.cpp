@@ -57,6 +57,10 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
   }
   if (sor.szint == 0) {
     RekordVege();
+    if (megallNemUtf8nal_ && r_.nemUtf8Sor != 0) {
+      hiba = {sorszam, "nem UTF-8"};
+      return false;
+    }
     std::optional<FajlHiba> elutasitas = UjRekord(sor, sorszam);
     if (!elutasitas) return true;
     hiba = std::move(*elutasitas);
@@ -122,9 +126,11 @@ void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   if (rekord_ != Fajta::szemely) return;
   std::string nev = Nev(nevNyers_);
+  const bool magas = VanMagasBajt(nev);
+  if (magas && r_.magasSor == 0) r_.magasSor = nevSor_;
   // No output may hold bytes that are not UTF-8 (a picture's XML would not
   // be well-formed): what a file declared UTF-8 has of them is replaced.
-  if (VanMagasBajt(nev) && !csalfa::detail::Utf8E(nev)) {
+  if (magas && !csalfa::detail::Utf8E(nev)) {
     nev = csalfa::detail::Utf8Javitott(nev);
     if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = nevSor_;
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,

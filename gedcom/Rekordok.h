@@ -155,8 +155,10 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Tomb<Famc> famc;
   Tomb<Chil> chil;
   // The first line whose name or cross-reference held bytes that are not
-  // UTF-8 (made U+FFFD); 0: none.
+  // UTF-8 (made U+FFFD), and the first whose name held a byte above 127;
+  // 0: none.
   std::int64_t nemUtf8Sor = 0;
+  std::int64_t magasSor = 0;
 };
 
 // The refusal of a record on line `sor` whose id `azon` the record on line
@@ -177,8 +179,11 @@ class RekordOlvaso {
  public:
   // `jelzett`: the file began with a byte order mark, which then decides its
   // encoding over a CHAR line.
-  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett, ErtekCel ertekCel = ErtekCel::fa)
-      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett), ertekCel_(ertekCel) {}
+  // `megallNemUtf8nal`: the reading stops at the first record after a name
+  // that is not UTF-8 (a trial of whether the file is UTF-8 at all).
+  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett, ErtekCel ertekCel = ErtekCel::fa,
+               bool megallNemUtf8nal = false)
+      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett), ertekCel_(ertekCel), megallNemUtf8nal_(megallNemUtf8nal) {}
 
   // Reserves room for `meret` bytes of records of typical density, whose
   // ids are numbered as in a file of `szamozas` bytes where that is more
@@ -219,6 +224,7 @@ class RekordOlvaso {
   Figyelmeztetesek& figy_;
   bool jelzett_;
   ErtekCel ertekCel_;
+  bool megallNemUtf8nal_;
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;

@@ -31,9 +31,24 @@ Jel FajlJele(std::FILE* fajl) {
   return JelOf(std::string_view(eleje.data(), db > 0 ? static_cast<std::size_t>(db) : 0));
 }
 
+// The code page the header of the regular file `fajl` leaves, read apart.
+Kodlap Fejlece(std::FILE* fajl) {
+  Forras forras(Bajtok{fajl, 0});
+  Sorok sorok(forras);
+  SorSzuro szuro(sorok, forras);
+  Rekordok rekordok;
+  Figyelmeztetesek figyelmeztetesek;
+  RekordOlvaso olvaso(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
+  Kozvetlen kozvetlen{olvaso};
+  static_cast<void>(szuro.Fut(kozvetlen, true));
+  return szuro.Kodlapja();
+}
+
 // One reading of the records; `kodlap` gets the code page the lines ended in.
+// `proba`: a trial of UTF-8, which stops after the first name that is not.
 std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
-                                        Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, Kodlap& kodlap) {
+                                        Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, Kodlap& kodlap,
+                                        bool proba = false) {
   // A large file is cut where a record begins near its middle; UTF-16 is
   // not, as its bytes are no lines until they are decoded.
   const bool ketSzal = KetSzalE(meret);
@@ -44,7 +59,8 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, s
   SajatSoron<Forras> forrasHely(meret > 0 ? Bajtok{fajl, 0, vagas.value_or(Bajtok::kVegeig)}
                                           : Bajtok{fajl, 0, Bajtok::kVegeig, true});
   Forras& forras = forrasHely.t;
-  SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs);
+  SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs, ErtekCel::fa,
+                                      proba);
   RekordOlvaso& olvaso = olvasoHely.t;
   if (meret > 0) olvaso.Foglal(meret);
   SajatSoron<Sorok> sorokHely(forras);
@@ -72,6 +88,29 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, s
 std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
                                                  Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
   Kodlap kodlap;
+  // A file that says it is in an 8-bit set or ANSEL, but whose bytes above
+  // 127 all form UTF-8, is UTF-8: a program labelled it wrongly far more
+  // often than 8-bit text happens to be UTF-8. A regular file is first read
+  // as UTF-8, a trial that stops at the first name that is not, most often
+  // one of the first persons; it stands, with a warning on the first name
+  // that showed it, when none is found.
+  if (meret > 0 && kodolas.empty()) {
+    const Kodlap fejlec = Fejlece(fajl);
+    if (!fejlec.jelzett && fejlec.kodolas != Kodolas::utf8 && fejlec.kodolas != Kodolas::mas) {
+      std::optional<csalfa::FajlHiba> proba = Olvasas(fajl, meret, "UTF-8", rekordok, figyelmeztetesek, kodlap, true);
+      if (!proba && rekordok.nemUtf8Sor == 0) {
+        if (rekordok.magasSor != 0) {
+          figyelmeztetesek.Hozzaad(rekordok.magasSor, FigyelmeztetesFajta::kodolas,
+                                   "a fajl " + csalfa::Lathato(fejlec.nev) +
+                                       " kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 "
+                                       "kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
+        }
+        return proba;
+      }
+      rekordok = Rekordok();
+      figyelmeztetesek = Figyelmeztetesek();
+    }
+  }
   std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, kodolas, rekordok, figyelmeztetesek, kodlap);
   // A file that says it is UTF-8 (or ASCII, or says nothing) but whose names
   // hold bytes that are not is, far more often than not, in the ANSI set of

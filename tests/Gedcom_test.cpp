@@ -632,6 +632,40 @@ TEST(Gedcom, KarakterKeszletek) {
   }
 }
 
+// A file that says it is in an 8-bit set or ANSEL, but whose bytes above 127
+// all form UTF-8, is read as UTF-8, with a warning on the first name that
+// showed it; one whose bytes are the set's is read in it, however late its
+// first such name, and a file of ASCII alone reads without a word.
+TEST(Gedcom, UtfNyolcMasnakMondva) {
+  const IdeiglenesMappa mappa;
+  for (const char* nev : {"ANSEL", "ANSI", "LATIN2", "IBMPC"}) {
+    SCOPED_TRACE(nev);
+    const std::string fajl = mappa.Fajl(
+        "u.ged", std::string("0 HEAD\n1 CHAR ") + nev +
+                     "\n0 @I1@ INDI\n1 NAME Kis /Anna/\n0 @I2@ INDI\n1 NAME Erd\xC5\x91s /Jen\xC5\x91/\n0 TRLR\n");
+    const auto be = GedcomBeolvas(fajl);
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.fa.TagErtek(2).nev, " Erd\xC5\x91s Jen\xC5\x91");
+    EXPECT_EQ(be.figyelmeztetesek, std::vector<std::string>{fajl + ":6: figyelmeztetes: a fajl " + nev +
+                                                            " kodolasunak mondja magat, de minden nem ASCII bajtja "
+                                                            "UTF-8: UTF-8 kodolasu fajlkent olvasva; a --kodolas mas "
+                                                            "kodolast is megmondhat"});
+  }
+  // Large, in two parts, the set's first letter late in the later one.
+  std::string ged = "0 HEAD\n1 CHAR LATIN2\n";
+  for (int i = 1; i <= 30000; ++i) {
+    ged += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME " + (i == 29000 ? "Erd\xF5s /Jen\xF5/" : "Kis /Anna/") +
+           "\n1 NOTE " + std::string(40, 'x') + "\n";
+  }
+  const auto nagy = GedcomBeolvas(mappa.Fajl("n.ged", ged + "0 TRLR\n"));
+  ASSERT_TRUE(nagy.SikeresE()) << nagy.hiba;
+  EXPECT_EQ(nagy.fa.TagErtek(29000).nev, " Erd\xC5\x91s Jen\xC5\x91");
+  EXPECT_TRUE(nagy.figyelmeztetesek.empty());
+  const auto ascii =
+      GedcomBeolvas(mappa.Fajl("a.ged", "0 HEAD\n1 CHAR ANSEL\n0 @I1@ INDI\n1 NAME Kis /Anna/\n0 TRLR\n"));
+  EXPECT_EQ(ascii.figyelmeztetesDb, 0U);
+}
+
 // ANSEL, byte by byte against the standard's table (ANSI/NISO Z39.47 as
 // GEDCOM 5.5 adopts it, with GEDCOM's and MARC 21's additions), and its
 // diacritics, which precede their letter, composed with it wherever Unicode
