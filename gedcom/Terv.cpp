@@ -13,6 +13,7 @@
 #include "gedcom/KetResz.h"
 #include "gedcom/KetSzal.h"
 #include "gedcom/Sorok.h"
+#include "gedcom/Szoveg.h"
 #include "gedcom/Szuro.h"
 
 namespace gedcom {
@@ -118,6 +119,13 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   // set (Windows-1252, or -1250 or -1251 by its LANG), with a warning on the
   // line that showed it. A stream keeps its U+FFFD.
   const std::int64_t nemUtf8 = rekordok.nemUtf8Sor;
+  if (!hiba && nemUtf8 == 0 && rekordok.magasSor != 0 && kodolas.empty() && !kodlap.jelzett &&
+      kodlap.kodolas == Kodolas::utf8 && EgyenloKisNagy(Vagott(kodlap.nev), "ASCII")) {
+    // ASCII holds no byte above 127: these are UTF-8, as they were read.
+    figyelmeztetesek.Hozzaad(rekordok.magasSor, FigyelmeztetesFajta::kodolas,
+                             "a fajl ASCII kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 "
+                             "kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
+  }
   if (hiba || nemUtf8 == 0 || meret == 0 || !kodolas.empty() || kodlap.jelzett || kodlap.kodolas != Kodolas::utf8) {
     return hiba;
   }

@@ -511,31 +511,31 @@ TEST(Gedcom, KarakterKeszletek) {
        {"Erd\xF5s Jen\xF5", "\xD5RY \xDBrsula",
         "Kov\xE1"
         "cs \xC1"
-        "d\xE1m"},
+        "d\xE1m F\xFBz"},
        {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
         "Kov\xC3\xA1"
         "cs \xC3\x81"
-        "d\xC3\xA1m"}},
+        "d\xC3\xA1m F\xC5\xB1z"}},
       {"ISO-8859-2",
        {{"ISO-8859-2", "", ""}, {"ISO8859-2", "", ""}, {"LATIN-2", "", ""}, {" latin2 ", "", ""}},
        {"Erd\xF5s Jen\xF5", "\xD5RY \xDBrsula",
         "Kov\xE1"
         "cs \xC1"
-        "d\xE1m"},
+        "d\xE1m F\xFBz"},
        {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
         "Kov\xC3\xA1"
         "cs \xC3\x81"
-        "d\xC3\xA1m"}},
+        "d\xC3\xA1m F\xC5\xB1z"}},
       {"CP852",
        {{"CP852", "", ""}, {"IBM852", "", ""}},
        {"Erd\x8Bs Jen\x8B", "\x8ARY \xEBrsula",
         "Kov\xA0"
         "cs \xB5"
-        "d\xA0m"},
+        "d\xA0m F\xFBz"},
        {"Erd\xC5\x91s Jen\xC5\x91", "\xC5\x90RY \xC5\xB0rsula",
         "Kov\xC3\xA1"
         "cs \xC3\x81"
-        "d\xC3\xA1m"}},
+        "d\xC3\xA1m F\xC5\xB1z"}},
       {"Windows-1252",
        {{"ANSI", "", ""},
         {"WINDOWS", "", ""},
@@ -638,7 +638,7 @@ TEST(Gedcom, KarakterKeszletek) {
 // first such name, and a file of ASCII alone reads without a word.
 TEST(Gedcom, UtfNyolcMasnakMondva) {
   const IdeiglenesMappa mappa;
-  for (const char* nev : {"ANSEL", "ANSI", "LATIN2", "IBMPC"}) {
+  for (const char* nev : {"ANSEL", "ANSI", "LATIN2", "IBMPC", "ASCII"}) {
     SCOPED_TRACE(nev);
     const std::string fajl = mappa.Fajl(
         "u.ged", std::string("0 HEAD\n1 CHAR ") + nev +
