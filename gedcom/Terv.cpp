@@ -84,28 +84,33 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, s
   return hiba;
 }
 
+// The warning of a file that says it is in the set `nev` but whose bytes
+// above 127, the first on line `sor`, are all UTF-8.
+void UtfNyolcVolt(Figyelmeztetesek& figyelmeztetesek, std::int64_t sor, const std::string& nev) {
+  figyelmeztetesek.Hozzaad(sor, FigyelmeztetesFajta::kodolas,
+                           "a fajl " + csalfa::Lathato(nev) +
+                               " kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 kodolasu "
+                               "fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
+}
+
 }  // namespace
 
 std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
                                                  Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
-  Kodlap kodlap;
+  // Files are often labelled wrongly, and a regular file can be read again.
   // A file that says it is in an 8-bit set or ANSEL, but whose bytes above
   // 127 all form UTF-8, is UTF-8: a program labelled it wrongly far more
-  // often than 8-bit text happens to be UTF-8. A regular file is first read
-  // as UTF-8, a trial that stops at the first name that is not, most often
-  // one of the first persons; it stands, with a warning on the first name
-  // that showed it, when none is found.
-  if (meret > 0 && kodolas.empty()) {
+  // often than 8-bit text happens to be UTF-8. It is first read as UTF-8, a
+  // trial that stops after the first name that is not, most often one of the
+  // first persons; the trial stands, with a warning, when none is found.
+  const bool talalhato = meret > 0 && kodolas.empty();
+  Kodlap kodlap;
+  if (talalhato) {
     const Kodlap fejlec = Fejlece(fajl);
     if (!fejlec.jelzett && fejlec.kodolas != Kodolas::utf8 && fejlec.kodolas != Kodolas::mas) {
       std::optional<csalfa::FajlHiba> proba = Olvasas(fajl, meret, "UTF-8", rekordok, figyelmeztetesek, kodlap, true);
       if (!proba && rekordok.nemUtf8Sor == 0) {
-        if (rekordok.magasSor != 0) {
-          figyelmeztetesek.Hozzaad(rekordok.magasSor, FigyelmeztetesFajta::kodolas,
-                                   "a fajl " + csalfa::Lathato(fejlec.nev) +
-                                       " kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 "
-                                       "kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
-        }
+        if (rekordok.magasSor != 0) UtfNyolcVolt(figyelmeztetesek, rekordok.magasSor, fejlec.nev);
         return proba;
       }
       rekordok = Rekordok();
@@ -113,22 +118,22 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
     }
   }
   std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, kodolas, rekordok, figyelmeztetesek, kodlap);
-  // A file that says it is UTF-8 (or ASCII, or says nothing) but whose names
-  // hold bytes that are not is, far more often than not, in the ANSI set of
-  // the program that wrote it: a regular file is read again, whole, in that
-  // set (Windows-1252, or -1250 or -1251 by its LANG), with a warning on the
-  // line that showed it. A stream keeps its U+FFFD.
+  const bool utf8Kent = kodolas.empty() && !kodlap.jelzett && kodlap.kodolas == Kodolas::utf8;
+  if (hiba || !utf8Kent) return hiba;
+  // ASCII holds no byte above 127: those it has are UTF-8, as they were read.
   const std::int64_t nemUtf8 = rekordok.nemUtf8Sor;
-  if (!hiba && nemUtf8 == 0 && rekordok.magasSor != 0 && kodolas.empty() && !kodlap.jelzett &&
-      kodlap.kodolas == Kodolas::utf8 && EgyenloKisNagy(Vagott(kodlap.nev), "ASCII")) {
-    // ASCII holds no byte above 127: these are UTF-8, as they were read.
-    figyelmeztetesek.Hozzaad(rekordok.magasSor, FigyelmeztetesFajta::kodolas,
-                             "a fajl ASCII kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 "
-                             "kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
-  }
-  if (hiba || nemUtf8 == 0 || meret == 0 || !kodolas.empty() || kodlap.jelzett || kodlap.kodolas != Kodolas::utf8) {
+  if (nemUtf8 == 0) {
+    if (rekordok.magasSor != 0 && EgyenloKisNagy(Vagott(kodlap.nev), "ASCII")) {
+      UtfNyolcVolt(figyelmeztetesek, rekordok.magasSor, kodlap.nev);
+    }
     return hiba;
   }
+  // A file that says it is UTF-8 (or ASCII, or says nothing) but whose names
+  // hold bytes that are not is, far more often than not, in the ANSI set of
+  // the program that wrote it: it is read again, whole, in that set
+  // (Windows-1252, or -1250 or -1251 by its LANG), with a warning on the line
+  // that showed it. A stream keeps its U+FFFD.
+  if (!talalhato) return hiba;
   rekordok = Rekordok();
   figyelmeztetesek = Figyelmeztetesek();
   const Kodlap utf8 = kodlap;
