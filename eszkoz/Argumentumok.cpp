@@ -102,7 +102,7 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
       csakSzo = true;
       continue;
     }
-    const auto l =
+    const auto* const l =
         std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok), [&](const Leiras& e) { return e.nev == s; });
     if (l == std::end(kKapcsolok) || std::find(engedett.begin(), engedett.end(), l->kapcsolo) == engedett.end()) {
       throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(s)};

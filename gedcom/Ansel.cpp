@@ -223,7 +223,7 @@ int Osztaly(char32_t jel) {
 }
 
 char32_t Osszetett(char32_t alap, char32_t jel) {
-  const auto it = std::lower_bound(
+  const auto* const it = std::lower_bound(
       std::begin(kOsszetetelek), std::end(kOsszetetelek), Osszetetel{alap, jel, 0},
       [](const Osszetetel& a, const Osszetetel& b) { return a.alap != b.alap ? a.alap < b.alap : a.jel < b.jel; });
   return it != std::end(kOsszetetelek) && it->alap == alap && it->jel == jel ? it->egy : 0;

@@ -224,17 +224,16 @@ const Nevek kKeszletek[] = {
 // Whether the header's LANG `nyelv` is a language written in Windows-1250,
 // or in Windows-1251.
 bool KozepEuropai(std::string_view nyelv) {
-  for (const std::string_view n :
-       {"Hungarian", "Czech", "Slovak", "Polish", "Croatian", "Slovenian", "Romanian", "Bosnian", "Albanian"}) {
-    if (EgyenloKisNagy(nyelv, n)) return true;
-  }
-  return false;
+  static constexpr std::string_view kNyelvek[] = {"Hungarian", "Czech",    "Slovak",  "Polish",  "Croatian",
+                                                  "Slovenian", "Romanian", "Bosnian", "Albanian"};
+  return std::any_of(std::begin(kNyelvek), std::end(kNyelvek),
+                     [&](std::string_view n) { return EgyenloKisNagy(nyelv, n); });
 }
 bool Cirill(std::string_view nyelv) {
-  for (const std::string_view n : {"Russian", "Ukrainian", "Belarusian", "Bulgarian", "Serbian", "Macedonian"}) {
-    if (EgyenloKisNagy(nyelv, n)) return true;
-  }
-  return false;
+  static constexpr std::string_view kNyelvek[] = {"Russian",   "Ukrainian", "Belarusian",
+                                                  "Bulgarian", "Serbian",   "Macedonian"};
+  return std::any_of(std::begin(kNyelvek), std::end(kNyelvek),
+                     [&](std::string_view n) { return EgyenloKisNagy(nyelv, n); });
 }
 
 const Nevek& NevekOf(Kodolas k) {
@@ -304,7 +303,8 @@ void Atalakito::Atalakit(Kodolas kodolas, std::string_view s, std::string& ki) {
     if (iconv_ != nullptr) iconv_close(static_cast<iconv_t>(iconv_));
     const iconv_t cd = iconv_open("UTF-8", n.iconvNev);
     // glibc has every set of the table; one it lacks reads as U+FFFD.
-    iconv_ = cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd;
+    // iconv_open's failure is (iconv_t)-1, which only a cast can name.
+    iconv_ = cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd;  // NOLINT(performance-no-int-to-ptr)
     nyitott_ = kodolas;
   }
   ki.resize(s.size() * 3 + 4);
@@ -320,8 +320,9 @@ void Atalakito::Atalakit(Kodolas kodolas, std::string_view s, std::string& ki) {
     // A byte the set does not assign (EILSEQ), or none of it converted.
     ++be;
     --beMaradt;
-    std::memcpy(kimenet, "\xEF\xBF\xBD", 3);
-    kimenet += 3;
+    constexpr std::string_view kCsere = "\xEF\xBF\xBD";
+    std::copy(kCsere.begin(), kCsere.end(), kimenet);
+    kimenet += kCsere.size();
     kiMaradt -= 3;
   }
   ki.resize(static_cast<std::size_t>(kimenet - ki.data()));

@@ -47,8 +47,8 @@ class SorSzuro {
 
   // Lines that begin at a level 0 line after a header, which left the code
   // page `kodlap` in force.
-  SorSzuro(Sorok& sorok, Forras& forras, const Kodlap& kodlap)
-      : sorok_(sorok), forras_(forras), kodlap_(kodlap), elso_(false) {}
+  SorSzuro(Sorok& sorok, Forras& forras, Kodlap kodlap)
+      : sorok_(sorok), forras_(forras), kodlap_(std::move(kodlap)), elso_(false) {}
 
   // Reads lines into `cel` to the end of the bytes, or with `fejlecig` only
   // to the first line after the header, the line that begins the next
