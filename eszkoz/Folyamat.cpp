@@ -58,7 +58,7 @@ class Gyermek {
   Gyermek& operator=(const Gyermek&) = delete;
   ~Gyermek() {
     if (!varva_) {
-      TerminateProcess(folyamat_.Get(), 1);
+      Leallit();
       static_cast<void>(Var());
     }
   }
