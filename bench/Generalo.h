@@ -106,9 +106,9 @@ inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<i
 }
 
 // Writes `szulo` as a GEDCOM 5.5.1 file, as genealogy programs export one: a
-// person record of about ten lines each (name, sex, birth, death, families,
-// change date), persons listed in `sorrend` (member order if empty), then one
-// family record for each parent, with its children. With `ketSzulo`, the
+// person record of about a dozen lines each (name, sex, birth and death with
+// their places, families, change date), persons listed in `sorrend` (member order if empty), then one
+// family record for each parent, with its children and a marriage. With `ketSzulo`, the
 // family of x has a wife too, member x - 1: a mother listed before her
 // children, as the father is, so that the pedigree holds no cycle.
 inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::vector<int>& sorrend = {},
@@ -135,7 +135,7 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     const std::string vezetek = "Csalad" + szam(x % 977);
     ir("0 @I", i, "@ INDI\n1 NAME ", Nev(x), " /", vezetek, "/\n2 GIVN ", Nev(x), "\n2 SURN ", vezetek);
     ir("\n1 SEX ", x % 2 == 0 ? "F" : "M", "\n1 BIRT\n2 DATE ", szam(1 + x % 28), " MAR ", szam(ev));
-    ir("\n2 PLAC Budapest, Magyarorszag\n1 DEAT\n2 DATE ", szam(ev + 60), "\n");
+    ir("\n2 PLAC Budapest, Magyarorszag\n1 DEAT\n2 DATE ", szam(ev + 60), "\n2 PLAC Debrecen, Magyarorszag\n");
     if (szulo[static_cast<std::size_t>(x)] != 0) ir("1 FAMC @F", szam(szulo[static_cast<std::size_t>(x)]), "@\n");
     if (gyerekDb[static_cast<std::size_t>(x)] != 0) ir("1 FAMS @F", i, "@\n");
     ir("1 CHAN\n2 DATE 16 DEC 2026\n");
@@ -156,6 +156,7 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     ir("0 @F", szam(x), "@ FAM\n1 HUSB @I", szam(x), "@\n");
     if (ketSzulo && x > 1) ir("1 WIFE @I", szam(x - 1), "@\n");
     for (const int c : gyerekek[static_cast<std::size_t>(x)]) ir("1 CHIL @I", szam(c), "@\n");
+    ir("1 MARR\n2 DATE ABT ", szam(1520 + x % 500), "\n2 PLAC Eger, Magyarorszag\n");
     urit(false);
   }
   p += "0 TRLR\n";

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 
@@ -121,6 +122,105 @@ std::string Nev(std::string_view ertek) {
   }
   nev.resize(static_cast<std::size_t>(ki - nev.data()));
   return nev;
+}
+
+std::string Egyszeres(std::string_view ertek) {
+  std::string ki;
+  ki.reserve(ertek.size());
+  bool ures = false;
+  for (const char c : ertek) {
+    if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
+      ures = !ki.empty();
+      continue;
+    }
+    if (ures) ki += ' ';
+    ures = false;
+    ki += c;
+  }
+  return ki;
+}
+
+namespace {
+
+// `s` trimmed, a doubled @ read as one.
+std::string Resz(std::string_view s) {
+  s = Vagott(s);
+  std::string ki;
+  ki.reserve(s.size());
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    ki += s[i];
+    if (s[i] == '@' && i + 1 < s.size() && s[i + 1] == '@') ++i;
+  }
+  return ki;
+}
+
+// The next word of `s` from `i` on, `i` then past it.
+std::string_view KovetkezoSzo(std::string_view s, std::size_t& i) {
+  while (i < s.size() && s[i] == ' ') ++i;
+  const std::size_t eleje = i;
+  while (i < s.size() && s[i] != ' ') ++i;
+  return s.substr(eleje, i - eleje);
+}
+
+// Of the words of `s`, the first after the first that is `szo` (in any case);
+// npos when there is none.
+std::size_t SzoUtan(std::string_view s, std::string_view szo) {
+  for (std::size_t i = 0; i < s.size();) {
+    if (EgyenloKisNagy(KovetkezoSzo(s, i), szo)) return i;
+  }
+  return std::string_view::npos;
+}
+
+}  // namespace
+
+void NevReszei(std::string_view ertek, std::string_view surn, std::string_view givn, std::string& utonev,
+               std::string& vezeteknev) {
+  const std::size_t elso = ertek.find('/');
+  if (elso == std::string_view::npos) {
+    vezeteknev = Resz(surn);
+    utonev = Resz(givn);
+    if (utonev.empty()) utonev = Resz(ertek);
+    return;
+  }
+  utonev = Resz(ertek.substr(0, elso));
+  const std::size_t masodik = ertek.find('/', elso + 1);
+  vezeteknev =
+      Resz(ertek.substr(elso + 1, masodik == std::string_view::npos ? std::string_view::npos : masodik - elso - 1));
+}
+
+Datum DatumOf(std::string_view szoveg) {
+  Datum d;
+  d.szoveg = Egyszeres(szoveg);
+  const std::string_view s = d.szoveg;
+  std::size_t i = 0;
+  const std::string_view elso = KovetkezoSzo(s, i);
+  const auto egyik = [&](std::initializer_list<std::string_view> szavak) {
+    return std::any_of(szavak.begin(), szavak.end(), [&](std::string_view sz) { return EgyenloKisNagy(elso, sz); });
+  };
+  d.ev = SzuletesiEv(s);
+  // A range: its two years, each by the year rule of its own part.
+  const auto tartomany = [&](std::string_view masodikSzo, Pontossag egyedul) {
+    const std::size_t j = SzoUtan(s.substr(i), masodikSzo);
+    if (j == std::string_view::npos) {
+      d.pontossag = egyedul;
+      return;
+    }
+    d.pontossag = Pontossag::kozott;
+    d.ev = SzuletesiEv(s.substr(i, j));
+    d.ev2 = SzuletesiEv(s.substr(i + j));
+  };
+  if (egyik({"ABT", "EST", "CAL"})) {
+    d.pontossag = Pontossag::korul;
+  } else if (egyik({"BEF", "TO"})) {
+    d.pontossag = Pontossag::elott;
+  } else if (egyik({"AFT"})) {
+    d.pontossag = Pontossag::utan;
+  } else if (egyik({"BET"})) {
+    tartomany("AND", Pontossag::pontos);
+  } else if (egyik({"FROM"})) {
+    tartomany("TO", Pontossag::utan);
+  }
+  return d;
 }
 
 }  // namespace gedcom

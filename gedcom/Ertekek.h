@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include <gedcom/Szemely.h>
+
 namespace gedcom {
 
 // The birth year of a DATE value. Calendar escapes (@#DJULIAN@) are skipped;
@@ -20,6 +22,18 @@ int SzuletesiEv(std::string_view datum);
 // (GEDCOM's escape of one) read as one:
 // "Henry William Frederick/Windsor/" gives " Henry William Frederick Windsor".
 std::string Nev(std::string_view ertek);
+
+// `ertek` with each run of blanks, tabs and line ends made one blank, and
+// none at either end.
+std::string Egyszeres(std::string_view ertek);
+
+// The parts of the NAME value `ertek`, trimmed, inner blanks kept, a doubled
+// @ read as one: the surname between its first two slashes (after a single
+// slash, all after it), the given names before the first slash. Without a
+// slash, the surname is `surn` and the given names `givn`, or the whole name
+// when `givn` is empty.
+void NevReszei(std::string_view ertek, std::string_view surn, std::string_view givn, std::string& utonev,
+               std::string& vezeteknev);
 
 }  // namespace gedcom
 

@@ -56,6 +56,7 @@ bool EgyIranyu(std::initializer_list<const Tomb<int>*> vonalak, bool& novekvo) {
 
 Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   const std::size_t n = r.szemelyek.size();
+  const std::size_t csaladDb = r.csaladok.size();
   // Each pointer is resolved in place, and each table goes once it is read,
   // so that memory stays within that of the records: a FAMC gets the index of
   // its family (or -1), a HUSB or WIFE that of its person (or 0).
@@ -63,19 +64,38 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
     const Rekord* c = Cel(r, {f.sor, f.csalad}, Fajta::csalad, "csalad", figy);
     f.csalad = c != nullptr ? c->Index() : -1;
   }
-  for (Csalad& cs : r.csaladok) {
-    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) {
+  for (std::size_t c = 0; c < csaladDb; ++c) {
+    CsaladRekord& cs = r.csaladok[c];
+    for (std::size_t k : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
       const Rekord* p = Cel(r, cs.Szulo(k), Fajta::szemely, "szemely", figy);
       cs.id[k] = p != nullptr ? p->Index() : 0;
     }
+    r.csaladAdatok[c].ferj = cs.id[CsaladRekord::kFerj];
+    r.csaladAdatok[c].feleseg = cs.id[CsaladRekord::kFeleseg];
   }
-  Tomb<int> elsoCsalad(n + 1, -1);
+  // A person's CHIL families in file order, the family's list of children
+  // each once: chilKezdet[p] .. chilKezdet[p + 1] of chilCsalad. (A family's
+  // CHIL lines are those of one record, one after another.)
+  Tomb<int> jel(n + 1, -1);
+  Tomb<std::size_t> chilKezdet(n + 2, 0);
+  std::size_t k = 0;
   for (const Chil& ch : r.chil) {
-    if (const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy)) {
-      int& elso = elsoCsalad[static_cast<std::size_t>(p->Index())];
-      if (elso < 0) elso = ch.csalad;
-    }
+    const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy);
+    if (p == nullptr) continue;
+    const auto i = static_cast<std::size_t>(p->Index());
+    if (jel[i] == ch.csalad) continue;
+    jel[i] = ch.csalad;
+    r.chil[k++] = {ch.sor, p->Index(), ch.csalad};
+    ++chilKezdet[i + 1];
   }
+  r.chil.resize(k);
+  for (std::size_t p = 1; p <= n + 1; ++p) chilKezdet[p] += chilKezdet[p - 1];
+  Tomb<int> chilCsalad(k);
+  {
+    Tomb<std::size_t> hely(chilKezdet.begin(), chilKezdet.end() - 1);
+    for (const Chil& ch : r.chil) chilCsalad[hely[static_cast<std::size_t>(ch.gyerek)]++] = ch.csalad;
+  }
+  for (const Chil& ch : r.chil) r.csaladAdatok[static_cast<std::size_t>(ch.csalad)].gyermekek.push_back(ch.gyerek);
   Felszabadit(r.chil);
 
   Szulok szulok;
@@ -83,30 +103,51 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
     v->szulo.assign(n + 1, 0);
     v->sor.Atmeretez(n + 1);
   }
+  std::fill(jel.begin(), jel.end(), -1);
+  Tomb<int> csaladJel(csaladDb, 0);  // p: family already holds person p
   for (std::size_t p = 1; p <= n; ++p) {
-    const Szemely& sz = r.szemelyek[p - 1];
+    const SzemelyRekord& sz = r.szemelyek[p - 1];
+    Szemely& adat = r.adatok[p - 1];
+    // The parents are the husband and wife of one family: the first that
+    // has either; without any such, the first family stands for them.
     const auto valaszt = [&](int c) {
-      if (c < 0) return;
-      const Csalad& cs = r.csaladok[static_cast<std::size_t>(c)];
-      for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) {
-        Vonalszulok& v = k == Csalad::kFerj ? szulok.apa : szulok.anya;
-        if (v.szulo[p] == 0 && cs.id[k] != 0) {
-          v.szulo[p] = cs.id[k];
-          v.sor.Beallit(p, cs.sor[k]);
-        }
+      if (c < 0 || szulok.apa.szulo[p] != 0 || szulok.anya.szulo[p] != 0) return;
+      if (adat.szuloCsalad < 0) adat.szuloCsalad = c;
+      const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
+      if (cs.id[CsaladRekord::kFerj] == 0 && cs.id[CsaladRekord::kFeleseg] == 0) return;
+      adat.szuloCsalad = c;
+      for (std::size_t j : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
+        Vonalszulok& v = j == CsaladRekord::kFerj ? szulok.apa : szulok.anya;
+        v.szulo[p] = cs.id[j];
+        if (cs.id[j] != 0) v.sor.Beallit(p, cs.sor[j]);
       }
     };
-    if (sz.famcDb == 0) {
-      valaszt(elsoCsalad[p]);
-      continue;
+    for (std::size_t j = chilKezdet[p]; j < chilKezdet[p + 1]; ++j) {
+      csaladJel[static_cast<std::size_t>(chilCsalad[j])] = static_cast<int>(p);
+      if (sz.famcDb == 0) valaszt(chilCsalad[j]);
     }
     for (const bool szuletesi : {true, false}) {
       for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
         if (r.famc[j].szuletesi == szuletesi) valaszt(r.famc[j].csalad);
       }
     }
+    // A family's children it does not list, but that name it.
+    for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
+      const int c = r.famc[j].csalad;
+      if (c < 0 || csaladJel[static_cast<std::size_t>(c)] == static_cast<int>(p)) continue;
+      csaladJel[static_cast<std::size_t>(c)] = static_cast<int>(p);
+      r.csaladAdatok[static_cast<std::size_t>(c)].gyermekek.push_back(static_cast<int>(p));
+    }
   }
   Felszabadit(r.famc);
+  // A person's families as husband or wife, in file order.
+  for (std::size_t c = 0; c < csaladDb; ++c) {
+    const Csalad& cs = r.csaladAdatok[c];
+    for (const int p : {cs.ferj, cs.feleseg}) {
+      if (p != 0) r.adatok[static_cast<std::size_t>(p) - 1].csaladjai.push_back(static_cast<int>(c));
+    }
+    if (cs.ferj == cs.feleseg && cs.ferj != 0) r.adatok[static_cast<std::size_t>(cs.ferj) - 1].csaladjai.pop_back();
+  }
   Felszabadit(r.csaladok);
   return szulok;
 }
@@ -115,11 +156,12 @@ Hivatkozasok HivatkozasokOf(const Rekordok& r) {
   Hivatkozasok h;
   h.Foglal(r.szemelyek.size(), [&] {
     std::size_t hossz = 0;
-    for (const Szemely& sz : r.szemelyek) hossz += sz.azon == Azonositok::kNincs ? 0 : r.azonositok.Hossz(sz.azon);
+    for (const SzemelyRekord& sz : r.szemelyek)
+      hossz += sz.azon == Azonositok::kNincs ? 0 : r.azonositok.Hossz(sz.azon);
     return hossz;
   }());
   Azonositok::Puffer puffer;
-  for (const Szemely& sz : r.szemelyek) {
+  for (const SzemelyRekord& sz : r.szemelyek) {
     const std::string_view azon =
         sz.azon == Azonositok::kNincs ? std::string_view() : r.azonositok.Nezet(sz.azon, puffer);
     // As its record warned, no output may hold bytes that are not UTF-8.

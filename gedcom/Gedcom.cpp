@@ -71,6 +71,8 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   KorokBontasa(v, eredmeny.azonositok, figyelmeztetesek);
   Felszabadit(v.sor);
   eredmeny.fa = FaEpit(rekordok, v.szulo);
+  eredmeny.szemelyek = std::move(rekordok.adatok);
+  eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
 }
@@ -85,6 +87,8 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   const Szulok szulok = SzulokEsHivatkozasok(rekordok, figyelmeztetesek, eredmeny.azonositok);
   Elenged(rekordok);
   eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
+  eredmeny.szemelyek = std::move(rekordok.adatok);
+  eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
 }

@@ -158,20 +158,24 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
   for (TSzemely& ertek : b.ertekek) a.fa.UjTag(std::move(ertek));
   Felszabadit(b.ertekek);
   const auto famcDb = static_cast<std::uint32_t>(a.famc.size());
-  for (Szemely sz : b.szemelyek) {
+  for (SzemelyRekord sz : b.szemelyek) {
     sz.azon = azon(sz.azon);
     sz.famcKezdet += famcDb;
     a.szemelyek.push_back(sz);
   }
   Felszabadit(b.szemelyek);
+  for (Szemely& adat : b.adatok) a.adatok.push_back(std::move(adat));
+  Felszabadit(b.adatok);
+  for (Csalad& adat : b.csaladAdatok) a.csaladAdatok.push_back(std::move(adat));
+  Felszabadit(b.csaladAdatok);
   for (Famc f : b.famc) {
     f.sor = sor(f.sor);
     f.csalad = azon(f.csalad);
     a.famc.push_back(f);
   }
   Felszabadit(b.famc);
-  for (Csalad cs : b.csaladok) {
-    for (std::size_t k : {Csalad::kFerj, Csalad::kFeleseg}) cs.Szulo(k, {sor(cs.sor[k]), azon(cs.id[k])});
+  for (CsaladRekord cs : b.csaladok) {
+    for (std::size_t k : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) cs.Szulo(k, {sor(cs.sor[k]), azon(cs.id[k])});
     a.csaladok.push_back(cs);
   }
   Felszabadit(b.csaladok);

@@ -30,6 +30,8 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
   };
   const std::size_t becsult = szemelyDb(meret);
   r_.szemelyek.reserve(becsult);
+  r_.adatok.reserve(becsult);
+  r_.csaladAdatok.reserve(becsult / 2);
   if (ertekCel_ == ErtekCel::fa) {
     r_.fa.Foglal(static_cast<int>(becsult));
   } else {
@@ -89,17 +91,23 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     rekord_ = Fajta::szemely;
     r_.szemelyek.emplace_back();
     r_.szemelyek.back().famcKezdet = static_cast<std::uint32_t>(r_.famc.size());
+    r_.adatok.emplace_back();
     nevNyers_.clear();
+    surn_.clear();
+    givn_.clear();
     datumNyers_.clear();
+    szuletes_ = kereszteles_ = halal_ = temetes_ = Esemeny();
   } else if (sor.cimke == "FAM") {
     if (r_.csaladok.size() == kMaxCsalad) return FajlHiba{sorszam, "tul sok csalad egy fahoz"};
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
+    r_.csaladAdatok.emplace_back();
   } else {
     rekord_ = Fajta::egyeb;
   }
   alRekord_ = AlRekord::egyeb;
-  vanNev_ = vanSzuletes_ = vanDatum_ = false;
+  esemeny_ = EsemenyFajta::nincs;
+  vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = false;
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
     if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = sorszam;
@@ -124,7 +132,19 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
 
 void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
+  EsemenyVege();
   if (rekord_ != Fajta::szemely) return;
+  Szemely& adat = r_.adatok.back();
+  NevReszei(nevNyers_, surn_, givn_, adat.utonev, adat.vezeteknev);
+  // A birth without a date gives way to a dated christening, a death without
+  // one to a dated burial; the event itself is known all the same.
+  const auto valaszt = [](Esemeny& sajat, Esemeny& helyettes) {
+    if (!sajat.datum.szoveg.empty() || !helyettes.ismert) return std::move(sajat);
+    helyettes.helyettes = true;
+    return std::move(helyettes);
+  };
+  adat.szuletes = valaszt(szuletes_, kereszteles_);
+  adat.halal = valaszt(halal_, temetes_);
   std::string nev = Nev(nevNyers_);
   const bool magas = VanMagasBajt(nev);
   if (magas && r_.magasSor == 0) r_.magasSor = nevSor_;
@@ -132,6 +152,8 @@ void RekordOlvaso::RekordVege() {
   // be well-formed): what a file declared UTF-8 has of them is replaced.
   if (magas && !csalfa::detail::Utf8E(nev)) {
     nev = csalfa::detail::Utf8Javitott(nev);
+    adat.utonev = csalfa::detail::Utf8Javitott(adat.utonev);
+    adat.vezeteknev = csalfa::detail::Utf8Javitott(adat.vezeteknev);
     if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = nevSor_;
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
                   "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
@@ -155,45 +177,135 @@ void RekordOlvaso::CharSor(std::string_view nev, std::int64_t sorszam) {
   }
 }
 
+void RekordOlvaso::EsemenyVege() {
+  if (esemeny_ == EsemenyFajta::nincs) return;
+  Esemeny e;
+  e.ismert = true;
+  e.datum = DatumOf(esemenyDatum_);
+  e.hely = std::string(Vagott(esemenyHely_));
+  if (VanMagasBajt(e.hely) && !csalfa::detail::Utf8E(e.hely)) e.hely = csalfa::detail::Utf8Javitott(e.hely);
+  if (VanMagasBajt(e.datum.szoveg) && !csalfa::detail::Utf8E(e.datum.szoveg)) {
+    e.datum.szoveg = csalfa::detail::Utf8Javitott(e.datum.szoveg);
+  }
+  const bool datummal = !e.datum.szoveg.empty();
+  switch (esemeny_) {
+    case EsemenyFajta::szuletes:
+      szuletes_ = std::move(e);
+      break;
+    case EsemenyFajta::kereszteles:
+      if (datummal && !kereszteles_.ismert) kereszteles_ = std::move(e);
+      break;
+    case EsemenyFajta::halal:
+      halal_ = std::move(e);
+      break;
+    case EsemenyFajta::temetes:
+      if (datummal && !temetes_.ismert) temetes_ = std::move(e);
+      break;
+    case EsemenyFajta::hazassag:
+      r_.csaladAdatok.back().hazassag = std::move(e);
+      break;
+    case EsemenyFajta::nincs:
+      break;
+  }
+  esemeny_ = EsemenyFajta::nincs;
+}
+
 void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
-  Szemely& sz = r_.szemelyek.back();
+  SzemelyRekord& sz = r_.szemelyek.back();
   if (sor.szint == 1) {
+    EsemenyVege();
     alRekord_ = AlRekord::egyeb;
-    if (sor.cimke == "NAME" && !vanNev_) {
+    const std::string_view c = sor.cimke;
+    const auto esemeny = [&](EsemenyFajta f) {
+      esemeny_ = f;
+      esemenyDatum_.clear();
+      esemenyHely_.clear();
+      vanDatum_ = vanHely_ = false;
+      alRekord_ = AlRekord::esemeny;
+    };
+    if (c == "NAME" && !vanNev_) {
       vanNev_ = true;
       nevNyers_ = sor.ertek;
       nevSor_ = sorszam;
       Folytat(nevNyers_, 1);
-    } else if (sor.cimke == "BIRT" && !vanSzuletes_) {
+      alRekord_ = AlRekord::elsoNev;
+    } else if (c == "BIRT") {
+      if (!vanSzuletes_) esemeny(EsemenyFajta::szuletes);
       vanSzuletes_ = true;
-      alRekord_ = AlRekord::elsoSzuletes;
-    } else if (sor.cimke == "FAMC" && r_.famc.size() < kMaxFamc) {
+    } else if (c == "DEAT") {
+      if (!halal_.ismert) esemeny(EsemenyFajta::halal);
+    } else if (c == "CHR" || c == "BAPM") {
+      if (!kereszteles_.ismert) esemeny(EsemenyFajta::kereszteles);
+    } else if (c == "BURI" || c == "CREM") {
+      if (!temetes_.ismert) esemeny(EsemenyFajta::temetes);
+    } else if (c == "SEX" && !vanSex_) {
+      vanSex_ = true;
+      const std::string_view ertek = Atlep(sor.ertek);
+      const char betu = ertek.empty() ? ' ' : ertek.front();
+      r_.adatok.back().nem = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
+    } else if (c == "FAMC" && r_.famc.size() < kMaxFamc) {
       const Mutato m = MutatoOf(sor.ertek, sorszam);
       r_.famc.push_back({m.sor, m.id, true});
       ++sz.famcDb;
       alRekord_ = AlRekord::famc;
     }
   } else if (sor.szint == 2) {
-    if (alRekord_ == AlRekord::elsoSzuletes && sor.cimke == "DATE" && !vanDatum_) {
-      vanDatum_ = true;
-      datumNyers_ = sor.ertek;
-      Folytat(datumNyers_, 2);
-    } else if (alRekord_ == AlRekord::famc && sor.cimke == "PEDI") {
-      r_.famc.back().szuletesi = EgyenloKisNagy(Vagott(sor.ertek), "birth");
+    switch (alRekord_) {
+      case AlRekord::esemeny:
+        EsemenySor(sor);
+        break;
+      case AlRekord::elsoNev:
+        if (sor.cimke == "SURN" && surn_.empty()) surn_ = sor.ertek;
+        if (sor.cimke == "GIVN" && givn_.empty()) givn_ = sor.ertek;
+        break;
+      case AlRekord::famc:
+        if (sor.cimke == "PEDI") r_.famc.back().szuletesi = EgyenloKisNagy(Vagott(sor.ertek), "birth");
+        break;
+      case AlRekord::egyeb:
+        break;
     }
   }
 }
 
+void RekordOlvaso::EsemenySor(const Sor& sor) {
+  // The first DATE and the first PLAC; an empty one stands for none.
+  if (sor.cimke == "DATE" && !vanDatum_) {
+    vanDatum_ = true;
+    esemenyDatum_ = sor.ertek;
+    Folytat(esemenyDatum_, 2);
+    if (esemeny_ == EsemenyFajta::szuletes) datumNyers_ = sor.ertek;
+  } else if (sor.cimke == "PLAC" && !vanHely_) {
+    vanHely_ = true;
+    esemenyHely_ = sor.ertek;
+    Folytat(esemenyHely_, 2);
+  }
+}
+
 void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
+  if (sor.szint == 2) {
+    if (alRekord_ == AlRekord::esemeny) EsemenySor(sor);
+    return;
+  }
   if (sor.szint != 1) return;
-  Csalad& cs = r_.csaladok.back();
+  EsemenyVege();
+  alRekord_ = AlRekord::egyeb;
+  CsaladRekord& cs = r_.csaladok.back();
   if (sor.cimke == "HUSB" || sor.cimke == "WIFE") {
     const Mutato m = MutatoOf(sor.ertek, sorszam);
-    const std::size_t k = sor.cimke == "HUSB" ? Csalad::kFerj : Csalad::kFeleseg;
+    const std::size_t k = sor.cimke == "HUSB" ? CsaladRekord::kFerj : CsaladRekord::kFeleseg;
     if (cs.sor[k] == 0) cs.Szulo(k, m);
   } else if (sor.cimke == "CHIL") {
     const Mutato m = MutatoOf(sor.ertek, sorszam);
     if (m.id != Azonositok::kNincs) r_.chil.push_back({m.sor, m.id, static_cast<int>(r_.csaladok.size() - 1)});
+  } else if (sor.cimke == "MARR" && !vanHazassag_) {
+    vanHazassag_ = true;
+    esemeny_ = EsemenyFajta::hazassag;
+    esemenyDatum_.clear();
+    esemenyHely_.clear();
+    vanDatum_ = vanHely_ = false;
+    alRekord_ = AlRekord::esemeny;
+  } else if (sor.cimke == "DIV") {
+    r_.csaladAdatok.back().valas = true;
   }
 }
 

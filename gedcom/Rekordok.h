@@ -12,6 +12,7 @@
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FajlHiba.h>
 #include <csalfa/detail/Elofeltetel.h>
+#include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
 #include "gedcom/Azonositok.h"
@@ -96,7 +97,7 @@ struct Mutato {
 };
 
 // A person's pointers; its value is in the tree of the records.
-struct Szemely {
+struct SzemelyRekord {
   int azon = Azonositok::kNincs;  // its own cross-reference, if it has one
   std::uint32_t famcKezdet = 0;   // its FAMC pointers: famc[famcKezdet .. + famcDb)
   std::uint32_t famcDb = 0;
@@ -111,7 +112,7 @@ struct Famc {
 
 // A family's first HUSB and first WIFE, Szulo(kFerj) and Szulo(kFeleseg):
 // their lines and ids side by side, 24 bytes where two pointers took 32.
-struct Csalad {
+struct CsaladRekord {
   static constexpr std::size_t kFerj = 0;
   static constexpr std::size_t kFeleseg = 1;
 
@@ -150,8 +151,13 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   // The persons' values instead, where the reader was told to keep them
   // as a table (ErtekCel::tabla), to be moved elsewhere.
   Tomb<TSzemely> ertekek;
-  Tomb<Szemely> szemelyek;  // person p is szemelyek[p - 1]
-  Tomb<Csalad> csaladok;
+  Tomb<SzemelyRekord> szemelyek;  // person p is szemelyek[p - 1]
+  // What the records say of person p, adatok[p - 1], beside its value: its
+  // names' parts, sex, birth and death; its families come with resolution.
+  Tomb<Szemely> adatok;
+  Tomb<CsaladRekord> csaladok;
+  // Of each family, its marriage and divorce; its members come with resolution.
+  Tomb<Csalad> csaladAdatok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
   // The first line whose name or cross-reference held bytes that are not
@@ -200,14 +206,19 @@ class RekordOlvaso {
   // does a person's substructure at level 1.
   void Kihagyott(int szint) {
     folytatott_ = nullptr;
-    if (szint == 1) alRekord_ = AlRekord::egyeb;
+    if (szint != 1) return;
+    EsemenyVege();
+    alRekord_ = AlRekord::egyeb;
   }
 
   // Ends the last record.
   void Vege() { RekordVege(); }
 
  private:
-  enum class AlRekord { egyeb, elsoSzuletes, famc };
+  enum class AlRekord { egyeb, elsoNev, esemeny, famc };
+  // The events a record's level 1 lines may begin: a person's birth and
+  // death and what stands in for them, a family's marriage.
+  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag };
 
   std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
   void RekordVege();
@@ -215,6 +226,8 @@ class RekordOlvaso {
   void CsaladSor(const Sor& sor, std::int64_t sorszam);
   void CharSor(std::string_view nev, std::int64_t sorszam);
   Mutato MutatoOf(std::string_view ertek, std::int64_t sorszam);
+  void EsemenyVege();
+  void EsemenySor(const Sor& sor);
   void Folytat(std::string& ertek, int szint) {
     folytatott_ = &ertek;
     folytatottSzint_ = szint;
@@ -230,10 +243,25 @@ class RekordOlvaso {
   bool fejlecben_ = false;
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
-  bool vanDatum_ = false;
   std::string nevNyers_;     // the person's first NAME, as written
   std::int64_t nevSor_ = 0;  // its line
-  std::string datumNyers_;   // the first DATE under the person's first BIRT
+  std::string surn_;         // the first SURN and GIVN under it
+  std::string givn_;
+  std::string datumNyers_;  // the first DATE under the person's first BIRT
+  // The event whose lines are being read, its first DATE and PLAC as written.
+  EsemenyFajta esemeny_ = EsemenyFajta::nincs;
+  std::string esemenyDatum_;
+  std::string esemenyHely_;
+  bool vanDatum_ = false;
+  bool vanHely_ = false;
+  bool vanHazassag_ = false;
+  // The events of the person so far: its first BIRT and DEAT, and the first
+  // christening and burial that have a date.
+  Esemeny szuletes_;
+  Esemeny kereszteles_;
+  Esemeny halal_;
+  Esemeny temetes_;
+  bool vanSex_ = false;
   std::string* folytatott_ = nullptr;
   int folytatottSzint_ = 0;
 };

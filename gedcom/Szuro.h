@@ -64,7 +64,7 @@ class SorSzuro {
 
  private:
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
-  enum class Al : std::uint8_t { szuletes, famc, karakter, egyeb };
+  enum class Al : std::uint8_t { nev, esemeny, famc, karakter, egyeb };
 
   // Whether the records read a line of level `szint` and tag `cimke`, which
   // is no level 0 line; notes its substructure for the lines under it. Whether
@@ -74,14 +74,26 @@ class SorSzuro {
     switch (rekord_) {
       case Rekord::szemely:
         if (szint == 1) {
-          al_ = cimke == "BIRT" ? Al::szuletes : cimke == "FAMC" ? Al::famc : Al::egyeb;
-          return al_ != Al::egyeb || cimke == "NAME";
+          al_ = cimke == "NAME"   ? Al::nev
+                : cimke == "FAMC" ? Al::famc
+                : cimke == "BIRT" || cimke == "DEAT" || cimke == "CHR" || cimke == "BAPM" || cimke == "BURI" ||
+                        cimke == "CREM"
+                    ? Al::esemeny
+                    : Al::egyeb;
+          return al_ != Al::egyeb || cimke == "SEX";
         }
-        // A NAME or a DATE may go on in CONC and CONT lines.
-        return cimke == "CONC" || cimke == "CONT" || (szint == 2 && al_ == Al::szuletes && cimke == "DATE") ||
-               (szint == 2 && al_ == Al::famc && cimke == "PEDI");
+        // A NAME, a DATE or a PLAC may go on in CONC and CONT lines.
+        return cimke == "CONC" || cimke == "CONT" ||
+               (szint == 2 &&
+                ((al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC")) ||
+                 (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) || (al_ == Al::famc && cimke == "PEDI")));
       case Rekord::csalad:
-        return szint == 1 && (cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL");
+        if (szint == 1) {
+          al_ = cimke == "MARR" ? Al::esemeny : Al::egyeb;
+          return al_ == Al::esemeny || cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL" || cimke == "DIV";
+        }
+        return cimke == "CONC" || cimke == "CONT" ||
+               (szint == 2 && al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC"));
       case Rekord::fejlec:
         // CHAR, its VERS and LANG decide the code page.
         if (szint == 1) {

@@ -290,7 +290,8 @@ TEST(Gedcom, MelyikCsaladbol) {
       {"a szuletesi elore", "1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n", 2},
       {"PEDI birth nagybetuvel", "1 FAMC @F1@\n2 PEDI foster\n1 FAMC @F4@\n2 PEDI BIRTH\n", 3},
       {"ha csak orokbefogado", "1 FAMC @F1@\n2 PEDI adopted\n", 1},
-      {"az elso, amelyikben van apa", "1 FAMC @F3@\n1 FAMC @F2@\n", 2},
+      // Father and mother come from one family: the first that has either.
+      {"az elso, amelyikben szulo van", "1 FAMC @F3@\n1 FAMC @F2@\n", 0},
       {"FAMC nelkul az elso CHIL", "", 2},
       {"FAMC apa nelkul: nincs szulo", "1 FAMC @F3@\n", 0},
   };
@@ -1190,6 +1191,7 @@ std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
     if (szam(10) == 1) ir("2 CONT nem a nev folytatasa\n");  // the name ended at SEX
     ir("1 BIRT\n2 DATE ", sz(szam(28)), " MAR ", sz(1500 + szam(500)), "\n");
     ir("2 PLAC Budapest\n1 DEAT\n2 DATE 1900\n");
+    if (szam(10) == 1) ir("1 BURI\n2 PLAC Vac\n2 DATE ABT ", sz(1900 + szam(9)), "\n");
     if (szam(20) == 1) ir("1 BIRT\n2 DATE 1111\n1 NAME Masik /Nev/\n");
     if (szam(5) == 1) ir("1 NOTE egy\n2 CONT ketto\n2 CONC harom\n");
     const int famcDb = szam(4) - 1;
@@ -1206,6 +1208,7 @@ std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
     if (szam(8) != 1) ir("1 WIFE @I", sz(szam(n + 3)), "@\n");
     for (int k = szam(3); k > 0; --k) ir("1 CHIL @I", sz(szam(n)), "@\n");
     ir("1 MARR\n2 DATE 1800\n");
+    if (szam(10) == 1) ir("2 PLAC Eger\n1 DIV\n");
   }
   ir(vege, "0 TRLR\n");
   return ged;
@@ -1287,6 +1290,9 @@ TEST(Gedcom, KetSzalonMintEgyen) {
       EXPECT_EQ(ketSzal.figyelmeztetesDb, egySzal.figyelmeztetesDb);
       EXPECT_EQ(ketSzal.tovabbiFigyelmeztetesek, egySzal.tovabbiFigyelmeztetesek);
       for (int i = 1; i <= ketSzal.fa.TagDb(); ++i) EXPECT_EQ(ketSzal.azonositok.Nev(i), egySzal.azonositok.Nev(i));
+      EXPECT_EQ(ketSzal.szemelyek.size(), static_cast<std::size_t>(ketSzal.fa.TagDb()));
+      EXPECT_TRUE(ketSzal.szemelyek == egySzal.szemelyek);
+      EXPECT_TRUE(ketSzal.csaladok == egySzal.csaladok);
       if (!eset.hibas) {
         EXPECT_GE(ketSzal.fa.TagDb(), 6000);
         EXPECT_GT(ketSzal.figyelmeztetesDb, 10U);

@@ -14,6 +14,7 @@
 #include <csalfa/CsaladFa.h>
 #include <csalfa/FajlHiba.h>
 #include <csalfa/detail/NagyLapFoglalo.h>
+#include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
 namespace gedcom {
@@ -81,6 +82,9 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   std::optional<csalfa::FajlHiba> hiba;
   // The persons' cross-references.
   Hivatkozasok azonositok;
+  // What the file records of member i, szemelyek[i - 1]; and its families.
+  Szemelyek szemelyek;
+  Csaladok csaladok;
 
   bool SikeresE() const { return !hiba; }
 };
@@ -96,6 +100,8 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   std::string tovabbiFigyelmeztetesek;
   std::optional<csalfa::FajlHiba> hiba;
   Hivatkozasok azonositok;
+  Szemelyek szemelyek;
+  Csaladok csaladok;
 
   bool SikeresE() const { return !hiba; }
 };
@@ -125,11 +131,14 @@ const char* KodolasNevei();
 // Macintosh sets), or `beallitas` does. CONC and CONT continue the value of
 // the line they stand under; @@ in a name is one @.
 //
-// A person's parent is the HUSB (WIFE in the mother line) of the first of its
-// families that has one: its FAMC families, those of PEDI birth or none
-// first, or, with no FAMC, the first FAM that lists it as CHIL. A pointer to
-// no record, and a parent that would make a person its own ancestor, give a
-// warning and no link. Linear in the file, whatever the order of its records.
+// A person's father and mother are the HUSB and WIFE of one family: the first
+// of its families that has either, its FAMC families, those of PEDI birth or
+// none first, each group in file order, or, with no FAMC, the FAM records
+// that list it as CHIL, in file order. The tree is the father line (the
+// mother line) of those. A pointer to no record, and a parent that would make
+// a person its own ancestor, give a warning and no link. Beside the tree,
+// what the file records of each person and family (Szemely, Csalad). Linear
+// in the file, whatever the order of its records.
 // REQUIRES: beallitas.kodolas is empty, or KodolasIsmertE of it.
 Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal = Vonal::apai, const Beallitas& beallitas = {});
 
