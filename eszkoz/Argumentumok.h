@@ -12,9 +12,10 @@
 
 namespace eszkoz {
 
-// A wrong command line: the message, to be followed by a hint to the help.
+// A wrong command line: the message, most followed by a hint to the help.
 struct ParancsHiba {
   std::string uzenet;
+  bool sugo = true;  // whether the message points to --help
 };
 
 // Every switch of the tool. Argumentumok.cpp defines each once: how the

@@ -4,11 +4,14 @@
 #include <iterator>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <vector>
 #include <utility>
 
 #include <csalfa/Lathato.h>
 #include <csalfa/Lista.h>
 
+#include "eszkoz/Egyszerusites.h"
 #include "eszkoz/FaFajlok.h"
 
 namespace eszkoz {
@@ -65,14 +68,44 @@ bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Ko
     if (!GedcomVonal(o, fajl, vonal, k)) return false;
     be.csalad = csalfa::CsaladFa<TSzemely>(std::move(vonal.fa));
     be.azonositok = std::move(vonal.azonositok);
+    be.szemelyek = std::move(vonal.szemelyek);
+    be.csaladok = std::move(vonal.csaladok);
     return true;
   }
   gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl, o.gedcomBeallitas);
   if (!Figyelmeztetesek(o, fajl, csalad, k)) return false;
   be.csalad = std::move(csalad.csalad);
   be.azonositok = std::move(csalad.azonositok);
+  be.szemelyek = std::move(csalad.szemelyek);
+  be.csaladok = std::move(csalad.csaladok);
   be.ketSzulo = true;
   return true;
+}
+
+int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
+  const std::string minta = Egyszerusit(nev);
+  std::vector<int> egyenlok;
+  std::vector<int> tartalmazok;
+  for (int i = 1; i <= be.csalad.TagDb(); ++i) {
+    const std::string sajat = Egyszerusit(std::string_view(be.csalad.TagErtek(i).nev).substr(1));
+    if (sajat == minta) {
+      egyenlok.push_back(i);
+    } else if (egyenlok.empty() && sajat.find(minta) != std::string::npos) {
+      tartalmazok.push_back(i);
+    }
+  }
+  const std::vector<int>& illok = egyenlok.empty() ? tartalmazok : egyenlok;
+  const std::string idezett = "\"" + csalfa::Lathato(nev) + "\"";
+  if (illok.size() == 1) return illok.front();
+  if (illok.empty()) throw ParancsHiba{"nincs ilyen szemely: " + idezett, false};
+  constexpr std::size_t kLegfeljebb = 20;
+  std::string uzenet = "tobb szemely illik ra: " + idezett;
+  for (std::size_t j = 0; j < illok.size() && j < kLegfeljebb; ++j) {
+    uzenet += '\n';
+    TagIr(uzenet, illok[j], be);
+  }
+  if (illok.size() > kLegfeljebb) uzenet += "\n...";
+  throw ParancsHiba{std::move(uzenet), false};
 }
 
 bool Betolt(const Olvasas&, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k) {

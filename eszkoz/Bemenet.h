@@ -2,10 +2,12 @@
 #ifndef ESZKOZ_BEMENET_H
 #define ESZKOZ_BEMENET_H
 
+#include <algorithm>
 #include <cstddef>
 #include <initializer_list>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -18,6 +20,7 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szemelyek.h"
 
 namespace eszkoz {
 
@@ -42,6 +45,8 @@ template <class T>
 struct Bemenet {
   csalfa::CsaladFa<T> csalad;
   gedcom::Hivatkozasok azonositok;  // of a GEDCOM input
+  gedcom::Szemelyek szemelyek;      // what a GEDCOM file records of each member
+  gedcom::Csaladok csaladok;        // and its families
   bool gedcom = false;
   bool ketSzulo = false;  // a GEDCOM input over both parents
 };
@@ -66,9 +71,14 @@ void FigyelmeztetesekIr(const Olvasott& be, std::ostream& hibaKi) {
 // the reason written, if it is refused.
 bool GedcomVonal(const Olvasas& olvasas, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
 
-// A member named on the command line: its index in 1..N, or for a GEDCOM
-// input also its cross-reference, as the file writes it. Throws ParancsHiba
-// for any other.
+// The member of a GEDCOM input whose name, folded as keres folds it, is
+// `nev` folded, or else the one whose name holds it. Throws ParancsHiba when
+// none fits, or several, naming at most 20 of them.
+int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be);
+
+// A member named on the command line: its index in 1..N (ASCII digits
+// alone), or for a GEDCOM input also its cross-reference, as the file writes
+// it, or its name (NevSzerint). Throws ParancsHiba for any other.
 template <class T>
 int Tag(const std::string& s, const Bemenet<T>& be) {
   if (be.gedcom && !s.empty() && s.front() == '@') {
@@ -76,20 +86,38 @@ int Tag(const std::string& s, const Bemenet<T>& be) {
     if (i == 0) throw ParancsHiba{"nincs ilyen azonositoju szemely: " + csalfa::Lathato(s)};
     return i;
   }
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    const bool szam = !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    if (be.gedcom && !szam) return NevSzerint(s, be);
+  }
   return Index(s, be.csalad.TagDb());
 }
 
-// Appends member `i` as the commands write it: its index, for a GEDCOM input
-// its cross-reference, then its value's display form:
-// "3 nev:' Istvan Kovacs' (1905) " or "3 @I2@ nev:' Istvan Kovacs' (1905) ".
+// Appends member `i` as the commands write it. Of a GEDCOM input its index,
+// cross-reference, name and life in short: "12 @I12@ Bence Kovacs (*1990)";
+// of a tree file its index and its value's display form:
+// "3 nev:' Istvan Kovacs' (1905) ".
 template <class T>
 void TagIr(std::string& ki, int i, const Bemenet<T>& be) {
   ki += std::to_string(i);
-  ki += ' ';
-  if (be.gedcom) {
-    ki += be.azonositok.Nev(i);
-    ki += ' ';
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom) {
+      // Each part with a blank before it, where it says something.
+      const auto resz = [&](std::string_view s) {
+        if (s.empty()) return;
+        ki += ' ';
+        ki += s;
+      };
+      resz(be.azonositok.Nev(i));
+      const std::string nev = be.csalad.TagErtek(i).nev;
+      resz(std::string_view(nev).substr(nev.empty() ? 0 : 1));
+      if (const std::string elet = Elete(be.szemelyek[static_cast<std::size_t>(i) - 1]); !elet.empty()) {
+        resz("(" + elet + ")");
+      }
+      return;
+    }
   }
+  ki += ' ';
   using csalfa::Megjelenit;
   Megjelenit(ki, be.csalad.TagErtek(i));
 }

@@ -38,6 +38,7 @@ int OsokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int UtodokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 
 }  // namespace eszkoz

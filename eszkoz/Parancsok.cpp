@@ -26,7 +26,10 @@ namespace {
   "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"     \
   "  --kodolas NEV    GEDCOM fajlnal ebben a karakterkeszletben olvas, barmit\n"      \
   "                   mond a fejlece (UTF-8, ANSEL, ANSI, WINDOWS-1250, LATIN2, ...)\n"
-#define TAG_SUGO "A tag az indexe, GEDCOM fajlnal az azonositoja is lehet (@I12@).\n"
+#define TAG_SUGO                                                                     \
+  "A tag az indexe, GEDCOM fajlnal az azonositoja (@I12@) vagy a neve is lehet: az\n" \
+  "a szemely, akinek a neve (kis- es nagybetutol, ekezetektol fuggetlenul) egyenlo\n" \
+  "vele, vagy ha ilyen nincs, tartalmazza.\n"
 
 struct Parancs {
   std::string_view nev;
@@ -109,12 +112,24 @@ constexpr Parancs kParancsok[] = {
      "nagybetutol, ekezetektol fuggetlenul ('kovacs' megtalalja a 'Kovacs'-ot\n"
      "ekezettel is), index szerint, vegul a talalatok szama.\n" BEMENET_SUGO,
      KeresParancs},
-    {"rokon", "rokon [kapcsolok] FA A B", "A rokonsaga B-vel, szavakban",
+    {"rokon", "rokon [kapcsolok] FA A B", "A minden rokonsaga B-vel, szavakban",
      "Hasznalat: csalfa rokon [--nevfa] [--apai|--anyai] [--szigoru] FA A B\n"
      "\n"
-     "Megmondja, milyen rokona az A. tag a B. tagnak (szuloje, unokaja, testvere,\n"
-     "unokatestvere, ...), az elso legkozelebbi kozos os tavolsagaibol.\n" BEMENET_SUGO TAG_SUGO,
+     "Megmondja, milyen rokona az A. tag a B. tagnak. GEDCOM fajlnal soronkent minden\n"
+     "rokonsagot: elobb a ver szerintieket minden legalso kozos ostol (apja, novere,\n"
+     "feltestvere, unokatestvere, ...), A neme szerint, ahol a magyar nyelvnek kulon\n"
+     "szava van, aztan a hazassagot es a sogorsagot (ferje, aposa, menye, sogora,\n"
+     "mostohaapja, ...). Fafajlnal egy sort, az elso legkozelebbi kozos os\n"
+     "tavolsagaibol (szuloje, unokaja, testvere, unokatestvere, ...).\n" BEMENET_SUGO TAG_SUGO,
      RokonParancs},
+    {"adatlap", "adatlap [kapcsolok] FA I", "az I. tag adatlapja: adatai, szulei, testverei, csaladjai",
+     "Hasznalat: csalfa adatlap [--nevfa] [--apai|--anyai] [--szigoru] FA I\n"
+     "\n"
+     "GEDCOM fajlnal a szemely neve, neme, szuletese (vagy keresztelese), halala\n"
+     "(vagy temetese) datummal es hellyel, ahogy a fajl irja, apja, anyja, testverei,\n"
+     "feltestverei, es minden csaladja: a hazastars, a hazassag, a valas es a\n"
+     "gyermekek. Fafajlnal a tag, a szuloje, a testverei es a gyermekei.\n" BEMENET_SUGO TAG_SUGO,
+     AdatlapParancs},
     {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png|KI.html",
      "a fa (vagy egy resze) kepe, Graphviz-zel, vagy bejarhato weblapkent",
      "Hasznalat: csalfa kep [--nevfa] [--apai|--anyai] [--szigoru] [--csalad I|--osok I|--utodok I]\n"
@@ -178,7 +193,8 @@ int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::
   try {
     kilepes = Parancsot(argumentumok, k);
   } catch (const ParancsHiba& h) {
-    hibaKi << "csalfa: " << h.uzenet << "\nLasd: csalfa --help\n";
+    hibaKi << "csalfa: " << h.uzenet << '\n';
+    if (h.sugo) hibaKi << "Lasd: csalfa --help\n";
     return kHibasParancs;
   } catch (const std::bad_alloc&) {
     hibaKi << "csalfa: nincs eleg memoria\n";

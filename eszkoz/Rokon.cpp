@@ -2,6 +2,8 @@
 #include "eszkoz/Rokon.h"
 
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
@@ -11,6 +13,7 @@
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szemelyek.h"
 
 namespace eszkoz {
 
@@ -49,21 +52,43 @@ std::string RokonsagSzavai(int ga, int gb) {
 
 namespace {
 
+// "a(z) 12. tag" and, of a GEDCOM input, " (Bence Kovacs)".
+template <class T>
+void Tagja(Kimenet& ki, int i, const Bemenet<T>& be) {
+  ki << "a(z) ";
+  ki.Szam(i) << ". tag";
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom) ki << " (" << std::string_view(be.csalad.TagErtek(i).nev).substr(1) << ')';
+  }
+}
+
 template <class T>
 int Rokon(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
   if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const int egyik = Tag(a.szavak[1], be);
   const int masik = Tag(a.szavak[2], be);
-  // The words come from the first nearest common ancestor, in index order.
-  const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
+  std::vector<std::string> szavak;
+  if (egyik == masik) {
+    szavak.emplace_back("ugyanaz");
+  } else if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.ketSzulo) szavak = RokonsagSzavak({be.csalad, be.szemelyek, be.csaladok}, egyik, masik);
+  }
+  // A tree file's words, and one line's, come from the first nearest common
+  // ancestor, in index order.
+  if (!be.ketSzulo && szavak.empty()) {
+    const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
+    if (!osok.empty()) szavak.push_back(RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol));
+  }
+  if (szavak.empty()) szavak.emplace_back("nem rokonok");
   Kimenet ki(k.ki);
-  ki << "rokonsag: a(z) ";
-  ki.Szam(egyik) << ". tag a(z) ";
-  ki.Szam(masik) << ". tag "
-                 << (osok.empty() ? std::string("nem rokonok")
-                                  : RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol))
-                 << '\n';
+  for (const std::string& sz : szavak) {
+    ki << "rokonsag: ";
+    Tagja(ki, egyik, be);
+    ki << ' ';
+    Tagja(ki, masik, be);
+    ki << ' ' << sz << '\n';
+  }
   return kRendben;
 }
 

@@ -6,6 +6,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
@@ -187,6 +188,22 @@ TEST(CsaladFa, VeletlenCsaladokAModellSzerint) {
           if (ga + it->second == legjobb) vart.push_back({c, ga, it->second});
         }
         ASSERT_EQ(fa.KozosOsok(a, b), vart) << kor << " " << a << " " << b;
+        // Lowest: no other common ancestor descends from it.
+        std::vector<KozosOs> legalsok;
+        for (const auto& [c, ga] : fel) {
+          const auto it = felB.find(c);
+          if (it == felB.end()) continue;
+          const auto lefele = m.Lefele(c);
+          const bool legalso = std::none_of(lefele.begin(), lefele.end(), [&](const auto& d) {
+            return d.first != c && fel.count(d.first) == 1 && felB.count(d.first) == 1;
+          });
+          if (legalso) legalsok.push_back({c, ga, it->second});
+        }
+        std::sort(legalsok.begin(), legalsok.end(), [](const KozosOs& x, const KozosOs& y) {
+          return std::tuple(x.egyiktol + x.masiktol, x.egyiktol, x.os) <
+                 std::tuple(y.egyiktol + y.masiktol, y.egyiktol, y.os);
+        });
+        ASSERT_EQ(fa.LegalsoKozosOsok(a, b), legalsok) << kor << " " << a << " " << b;
       }
     }
   }

@@ -136,6 +136,8 @@ const Sertes sertesek[] = {
      "1<=szulo && szulo<=TagDb() && DefinialtTagE(szulo)", "CsaladFa.h"},
     {"CsaladOsokTulNagy", [] { csalfa::CsaladFa<int>(2).Osok(3); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
     {"CsaladKozosOsokNulla", [] { csalfa::CsaladFa<int>(2).KozosOsok(1, 0); }, "1<=i && i<=TagDb()", "CsaladFa.h"},
+    {"CsaladLegalsoKozosOsokTulNagy", [] { csalfa::CsaladFa<int>(2).LegalsoKozosOsok(3, 1); }, "1<=i && i<=TagDb()",
+     "CsaladFa.h"},
 #if defined(CSALFA_GEDCOM)
     // The bytes of a file that a reading is given run forwards.
     {"GedcomForditottBajtok",

@@ -372,7 +372,7 @@ TEST(Kodolas, KapcsoloMondjaMeg) {
   EXPECT_NE(elutasitva.hiba.find(":4: HUNGARIAN kodolasu fajl nem ASCII karakterrel"), std::string::npos)
       << elutasitva.hiba;
   EXPECT_NE(elutasitva.hiba.find("--kodolas"), std::string::npos);
-  const std::string vart = "1 @I1@ nev:' Erd\xC5\x91s Jen\xC5\x91' (0) \ntalalatok: 1\n";
+  const std::string vart = "1 @I1@ Erd\xC5\x91s Jen\xC5\x91\ntalalatok: 1\n";
   for (const char* nev : {"WINDOWS-1250", "cp1250", "Latin2", "ISO-8859-2"}) {
     SCOPED_TRACE(nev);
     const Futas f = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
@@ -582,13 +582,13 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
   const Futas kozos = Futtat({"kozos", ged, "9", "@I11@"});
   EXPECT_EQ(kozos.kilepes, 0) << kozos.hiba;
   EXPECT_EQ(kozos.ki,
-            "kozos os: 1 @I1@ nev:' Janos Kov\xC3\xA1"
-            "cs' (1880) \ntavolsag: 3 es 3 generacio\n"
-            "kozos os: 2 @I2@ nev:' Maria Szabo' (0) \ntavolsag: 3 es 3 generacio\n");
+            "kozos os: 1 @I1@ Janos Kov\xC3\xA1"
+            "cs (*1880)\ntavolsag: 3 es 3 generacio\n"
+            "kozos os: 2 @I2@ Maria Szabo\ntavolsag: 3 es 3 generacio\n");
   // The father line alone, as the tree file of `csalfa gedcom` would answer.
   EXPECT_EQ(Futtat({"kozos", "--apai", ged, "9", "11"}).ki, "nincs kozos os\n");
   EXPECT_EQ(Futtat({"kozos", "--anyai", ged, "8", "4"}).ki,
-            "kozos os: 4 @I4@ nev:' Erzsebet Kovacs' (0) \ntavolsag: 1 es 0 generacio\n");
+            "kozos os: 4 @I4@ Erzsebet Kovacs\ntavolsag: 1 es 0 generacio\n");
   const struct {
     const char* a;
     const char* b;
@@ -605,10 +605,21 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
       {"9", "9", "ugyanaz"},
       {"9", "8", "1. unokatestvere, 1 nemzedekkel lejjebb"},
   };
+  const std::vector<std::string> nevek = {"",           "Janos Kov\xC3\xA1"
+                                                         "cs",
+                                          "Maria Szabo", "Istvan Kovacs", "Erzsebet Kovacs", "Anna L\xC3\xA4mmerhirt",
+                                          "Peter Kovacs", "Jozsef Toth",  "Kata Toth",       "Bence Kovacs",
+                                          "Ilona Varga", "Lili Nagy",     "Gabor Nagy"};
+  const auto tag = [&](const char* i) { return Fuz("a(z) ", i, ". tag (", nevek[std::stoul(i)], ")"); };
   for (const auto& e : esetek) {
     const Futas f = Futtat({"rokon", ged, e.a, e.b});
-    EXPECT_EQ(f.ki, Fuz("rokonsag: a(z) ", e.a, ". tag a(z) ", e.b, ". tag ", e.szavak, "\n")) << e.a << " " << e.b;
+    EXPECT_EQ(f.ki, Fuz("rokonsag: ", tag(e.a), " ", tag(e.b), " ", e.szavak, "\n")) << e.a << " " << e.b;
   }
+  // One line, as the tree file of `csalfa gedcom` would answer.
+  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "3"}).ki,
+            "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 3. tag (Istvan Kovacs) unokaja\n");
+  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "11"}).ki,
+            "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 11. tag (Lili Nagy) nem rokonok\n");
 }
 
 TEST(KetSzulo, RokonsagSzavai) {
@@ -638,18 +649,18 @@ TEST(KetSzulo, OsokUtodokKeresAdatok) {
   const IdeiglenesMappa mappa;
   const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
   EXPECT_EQ(Futtat({"osok", ged, "@I8@"}).ki,
-            "0 8 @I8@ nev:' Kata Toth' (0) \n1 4 @I4@ nev:' Erzsebet Kovacs' (0) \n"
-            "1 7 @I7@ nev:' Jozsef Toth' (0) \n2 1 @I1@ nev:' Janos Kov\xC3\xA1"
-            "cs' (1880) \n"
-            "2 2 @I2@ nev:' Maria Szabo' (0) \n");
+            "0 8 @I8@ Kata Toth\n1 4 @I4@ Erzsebet Kovacs\n"
+            "1 7 @I7@ Jozsef Toth\n2 1 @I1@ Janos Kov\xC3\xA1"
+            "cs (*1880)\n"
+            "2 2 @I2@ Maria Szabo\n");
   EXPECT_EQ(Futtat({"utodok", "--nemzedek", "1", ged, "1"}).ki,
-            "0 1 @I1@ nev:' Janos Kov\xC3\xA1"
-            "cs' (1880) \n1 3 @I3@ nev:' Istvan Kovacs' (1905) \n"
-            "1 4 @I4@ nev:' Erzsebet Kovacs' (0) \n");
+            "0 1 @I1@ Janos Kov\xC3\xA1"
+            "cs (*1880)\n1 3 @I3@ Istvan Kovacs (*1905)\n"
+            "1 4 @I4@ Erzsebet Kovacs\n");
   const Futas kovacs = Futtat({"keres", ged, "kovacs"});
   EXPECT_EQ(kovacs.ki.substr(kovacs.ki.rfind("talalatok")), "talalatok: 5\n");
   EXPECT_EQ(kovacs.ki.rfind("1 @I1@", 0), 0U);
-  EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ nev:' Anna L\xC3\xA4mmerhirt' (0) \ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ Anna L\xC3\xA4mmerhirt\ntalalatok: 1\n");
   EXPECT_EQ(Futtat({"keres", ged, "x\xC3\xA9x"}).ki, "talalatok: 0\n");
   // Decomposed names, as macOS writes them, are found as composed ones are,
   // and kept as the file writes them.

@@ -167,6 +167,45 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
     return legjobbak;
   }
 
+  // The lowest common ancestors of `a` and `b`: the members that are
+  // ancestors of both (a member is its own ancestor) of whom no other such
+  // member descends, each with its shortest distance from either, in order of
+  // the sum of the two, then of the distance from `a`, then of index; empty
+  // when they have none. Each gives one way the two are related: a cousin
+  // marriage's child is its parents' relative twice. Visits the ancestors of
+  // the two.
+  // REQUIRES: 1 <= a <= TagDb() and 1 <= b <= TagDb().
+  std::vector<KozosOs> LegalsoKozosOsok(int a, int b) const {
+    Ellenoriz(a);
+    Ellenoriz(b);
+    Jelolo aTol(TagDb());
+    Bejar(a, -1, true, [&](int tag, int tav) {
+      aTol.Beir(tag, tav);
+      return true;
+    });
+    std::vector<KozosOs> kozosek;
+    Bejar(b, -1, true, [&](int tag, int tav) {
+      if (const int ga = aTol.Ertek(tag); ga >= 0) kozosek.push_back({tag, ga, tav});
+      return true;
+    });
+    // The parents of a common ancestor are common ancestors: those are the
+    // ones that are not lowest.
+    Jelolo nemLegalso(TagDb());
+    for (const KozosOs& k : kozosek) {
+      for (const int szulo : {Apja(k.os), Anyja(k.os)}) {
+        if (szulo != 0) nemLegalso.Beir(szulo, 0);
+      }
+    }
+    std::erase_if(kozosek, [&](const KozosOs& k) { return nemLegalso.Ertek(k.os) >= 0; });
+    std::sort(kozosek.begin(), kozosek.end(), [](const KozosOs& x, const KozosOs& y) {
+      const int sx = x.egyiktol + x.masiktol;
+      const int sy = y.egyiktol + y.masiktol;
+      if (sx != sy) return sx < sy;
+      return x.egyiktol != y.egyiktol ? x.egyiktol < y.egyiktol : x.os < y.os;
+    });
+    return kozosek;
+  }
+
   // The father line as a tree: the values and the fathers.
   const CsalFa<T>& ApaiFa() const { return apai_; }
 
