@@ -5,9 +5,11 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
+#include <csalfa/detail/Elofeltetel.h>
 #include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
+#include "eszkoz/Adatlap.h"
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
@@ -32,13 +34,17 @@ void Sor(Kimenet& ki, std::string_view cimke, int i, const Bemenet<T>& be) {
   ki << '\n';
 }
 
+}  // namespace
+
 void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be) {
+  CSALFA_EXPECTS(be.gedcom && 1 <= i && i <= be.csalad.TagDb());
   const Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   const gedcom::Szemely& sz = r.Adat(i);
   Sor(ki, "szemely", i, be);
   if (!sz.utonev.empty() || !sz.vezeteknev.empty()) ki << "nev: " << sz.utonev << " /" << sz.vezeteknev << "/\n";
   ki << "nem: " << (sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen") << '\n';
-  if (sz.szuletes.ismert) ki << (sz.szuletes.helyettes ? "kereszteles: " : "szuletes: ") << Esemenye(sz.szuletes) << '\n';
+  if (sz.szuletes.ismert)
+    ki << (sz.szuletes.helyettes ? "kereszteles: " : "szuletes: ") << Esemenye(sz.szuletes) << '\n';
   if (sz.halal.ismert) ki << (sz.halal.helyettes ? "temetes: " : "halal: ") << Esemenye(sz.halal) << '\n';
   if (const int apa = be.csalad.Apja(i); apa != 0) Sor(ki, "apa", apa, be);
   if (const int anya = be.csalad.Anyja(i); anya != 0) Sor(ki, "anya", anya, be);
@@ -62,6 +68,8 @@ void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be) {
     for (const int gy : cs.gyermekek) Sor(ki, "gyermek", gy, be);
   }
 }
+
+namespace {
 
 template <class T>
 void FaAdatlap(Kimenet& ki, int i, const Bemenet<T>& be) {

@@ -5,8 +5,8 @@
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <vector>
 #include <utility>
+#include <vector>
 
 #include <csalfa/Lathato.h>
 #include <csalfa/Lista.h>

@@ -64,4 +64,37 @@ void DotEleje(std::string& d, bool csomagolt) {
   if (csomagolt) d += "  graph [pack=8, packmode=\"array_u\"];\n";
 }
 
+const char* NemStilus(gedcom::Nem nem) {
+  switch (nem) {
+    case gedcom::Nem::ferfi:
+      return "shape=box, style=filled, fillcolor=\"#dbe8f6\", color=\"#3f6a99\"";
+    case gedcom::Nem::no:
+      return "shape=box, style=\"rounded,filled\", fillcolor=\"#f8dfe8\", color=\"#a34d6d\"";
+    case gedcom::Nem::ismeretlen:
+      break;
+  }
+  return "shape=hexagon, style=filled, fillcolor=\"#ececec\", color=\"#707070\"";
+}
+
+void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<bool>& benne) {
+  const auto rajzolt = [&](int i) { return i != 0 && benne[static_cast<std::size_t>(i)]; };
+  // The children drawn of each family, the family their parents come from.
+  std::vector<std::vector<int>> gyermekek(sz.csaladok.size());
+  for (std::size_t i = 1; i < benne.size(); ++i) {
+    const int c = benne[i] ? sz.szemelyek[i - 1].szuloCsalad : -1;
+    if (c >= 0) gyermekek[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
+  }
+  for (std::size_t c = 0; c < sz.csaladok.size(); ++c) {
+    const gedcom::Csalad& cs = sz.csaladok[c];
+    const bool hazaspar = rajzolt(cs.ferj) && rajzolt(cs.feleseg) && cs.ferj != cs.feleseg;
+    if (!hazaspar && gyermekek[c].empty()) continue;
+    const std::string csucs = "c" + std::to_string(c + 1);
+    Fuz(d, "  ", csucs, " [shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"];\n");
+    for (const int h : {cs.ferj, cs.feleseg}) {
+      if (rajzolt(h)) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");
+    }
+    for (const int gy : gyermekek[c]) Fuz(d, "  ", csucs, " -> n", std::to_string(gy), ";\n");
+  }
+}
+
 }  // namespace eszkoz

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
+#include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
 namespace eszkoz {
@@ -33,11 +34,31 @@ void Fuz(std::string& ki, const Reszek&... reszek) {
   (ki.append(reszek), ...);
 }
 
+// What a GEDCOM input adds to a drawing: the persons' sexes, and with
+// `csaladokkal` the families, drawn as nodes of their own.
+struct DotSzemelyek {
+  const gedcom::Szemelyek& szemelyek;
+  const gedcom::Csaladok& csaladok;
+  bool csaladokkal = false;
+};
+
+// The style of a person's node by its sex: shape and fill, each fill keeping
+// the black text at a contrast of 4.5:1 or more.
+const char* NemStilus(gedcom::Nem nem);
+
+// The family nodes of `sz` among the members drawn (`benne`): each family
+// with both spouses drawn, or a child drawn, a small node that its spouses
+// and its children join; a child joins the family its parents come from.
+void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<bool>& benne);
+
 // The DOT text of the members `tagok` of `cs`, in that order, and the parent
 // links among them: a father's as a plain edge, a mother's dashed. Members
-// with no parent are the founders, filled darker.
+// with no parent are the founders, filled darker. With `szemelyek`, each
+// person is drawn by its sex, and with its families, a family's spouses and
+// children join its node instead.
 template <class T>
-std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bool csomagolt) {
+std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bool csomagolt,
+                const DotSzemelyek* szemelyek = nullptr) {
   std::string d;
   DotEleje(d, csomagolt);
   std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
@@ -46,15 +67,25 @@ std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bo
     Fuz(d, "  n", std::to_string(i), " [label=\"");
     Cimke(d, i, cs.TagErtek(i));
     d += "\"";
-    if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) d += ", fillcolor=\"#efe3c8\", penwidth=1.4";
+    if (szemelyek != nullptr) {
+      d += ", ";
+      d += NemStilus(szemelyek->szemelyek[static_cast<std::size_t>(i) - 1].nem);
+    }
+    if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) {
+      d += szemelyek != nullptr ? ", penwidth=1.8" : ", fillcolor=\"#efe3c8\", penwidth=1.4";
+    }
     d += "];\n";
   }
-  for (const int i : tagok) {
-    if (const int p = cs.Apja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
-      Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), ";\n");
-    }
-    if (const int p = cs.Anyja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
-      Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), " [style=dashed];\n");
+  if (szemelyek != nullptr && szemelyek->csaladokkal) {
+    CsaladCsucsok(d, *szemelyek, benne);
+  } else {
+    for (const int i : tagok) {
+      if (const int p = cs.Apja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
+        Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), ";\n");
+      }
+      if (const int p = cs.Anyja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {
+        Fuz(d, "  n", std::to_string(p), " -> n", std::to_string(i), " [style=dashed];\n");
+      }
     }
   }
   d += "}\n";

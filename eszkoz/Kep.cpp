@@ -2,9 +2,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
@@ -12,6 +14,7 @@
 #include <csalfa/detail/BiztosIras.h>
 #include <szemely/TSzemely.h>
 
+#include "eszkoz/Adatlap.h"
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Csoportok.h"
@@ -74,6 +77,14 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be) {
   if (be.gedcom) t.azon = std::string(be.azonositok.Nev(i));
   const T ertek = be.csalad.TagErtek(i);
   if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom) {
+      std::ostringstream sorok;
+      {
+        Kimenet ki(sorok);
+        GedcomAdatlap(ki, i, be);
+      }
+      t.kartya = std::move(sorok).str();
+    }
     std::string_view nev = ertek.nev;
     while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
     while (!nev.empty() && nev.back() == ' ') nev.remove_suffix(1);
@@ -119,8 +130,16 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     k.hibaKi << "csalfa: " << tagok.size()
              << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
   }
-  if (formatum != "html") return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k);
-  return Rajzol(Dot(cs, tagok, csomagolt), a.szavak[1], formatum, k, [&](std::string_view svg) {
+  std::string dot;
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom) {
+      const DotSzemelyek szemelyek{be.szemelyek, be.csaladok, be.ketSzulo};
+      dot = Dot(cs, tagok, csomagolt, &szemelyek);
+    }
+  }
+  if (dot.empty()) dot = Dot(cs, tagok, csomagolt);
+  if (formatum != "html") return Rajzol(dot, a.szavak[1], formatum, k);
+  return Rajzol(dot, a.szavak[1], formatum, k, [&](std::string_view svg) {
     std::vector<OldalTag> oldalTagok;
     std::vector<OldalEl> elek;
     std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);

@@ -129,6 +129,8 @@ std::string Oldal(std::string_view cim, std::string_view svg, const std::vector<
     ki += t.ev ? std::to_string(*t.ev) : "null";
     ki += ',';
     Json(ki, t.kereso);
+    ki += ',';
+    Json(ki, t.kartya);
     ki += ']';
   }
   ki += "],\n\"elek\":[";

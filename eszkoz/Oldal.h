@@ -16,6 +16,7 @@ struct OldalTag {
   std::string nev;        // a person's name without its blanks at either end, a name tree's word
   std::string kereso;     // the text search looks in, as keres looks in it
   std::optional<int> ev;  // the birth year, when known
+  std::string kartya;     // of a GEDCOM input, its card: lines of "<cimke>: <ertek>"
 };
 
 // A link drawn: the parent and the child.

@@ -26,7 +26,7 @@ namespace {
   "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"     \
   "  --kodolas NEV    GEDCOM fajlnal ebben a karakterkeszletben olvas, barmit\n"      \
   "                   mond a fejlece (UTF-8, ANSEL, ANSI, WINDOWS-1250, LATIN2, ...)\n"
-#define TAG_SUGO                                                                     \
+#define TAG_SUGO                                                                      \
   "A tag az indexe, GEDCOM fajlnal az azonositoja (@I12@) vagy a neve is lehet: az\n" \
   "a szemely, akinek a neve (kis- es nagybetutol, ekezetektol fuggetlenul) egyenlo\n" \
   "vele, vagy ha ilyen nincs, tartalmazza.\n"

@@ -166,7 +166,8 @@ std::vector<std::string> RokonsagSzavak(const Rokonsag& r, int a, int b) {
   bool testverek = false;
   for (const csalfa::KozosOs& k : r.csalad.LegalsoKozosOsok(a, b)) {
     testverek |= k.egyiktol == 1 && k.masiktol == 1;
-    ver.emplace_back(k.egyiktol + k.masiktol, k.egyiktol, k.os, VerSzavai(k.egyiktol, k.masiktol, nem, teljes, sorrend));
+    ver.emplace_back(k.egyiktol + k.masiktol, k.egyiktol, k.os,
+                     VerSzavai(k.egyiktol, k.masiktol, nem, teljes, sorrend));
   }
   // Children of one family are siblings even when it names no parent.
   if (teljes && !testverek) ver.emplace_back(2, 1, 0, VerSzavai(1, 1, nem, true, sorrend));
@@ -187,7 +188,9 @@ std::vector<std::string> RokonsagSzavak(const Rokonsag& r, int a, int b) {
   const bool szuloje = Benne(szuleiB, a);
   const bool gyermeke = Benne(r.Szulei(a), b);
   const bool hazastarsa = Benne(hazastarsaiB, a);
-  const auto barmely = [](const std::vector<int>& v, auto&& feltetel) { return std::any_of(v.begin(), v.end(), feltetel); };
+  const auto barmely = [](const std::vector<int>& v, auto&& feltetel) {
+    return std::any_of(v.begin(), v.end(), feltetel);
+  };
   const auto testvere = [&](int x, int y) { return r.TestverekE(x, y) || r.FeltestverekE(x, y); };
   szoval(hazastarsa, "ferje", "felesege", "hazastarsa");
   szoval(!szuloje && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), "aposa", "anyosa",
@@ -198,10 +201,10 @@ std::vector<std::string> RokonsagSzavak(const Rokonsag& r, int a, int b) {
          "hazastarsanak testvere");
   szoval(barmely(hazastarsaiA, [&](int t) { return t != b && testvere(t, b); }), "sogora", "sogornoje",
          "testverenek hazastarsa");
-  szoval(!szuloje && barmely(hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), "mostohaapja",
-         "mostohaanyja", "mostohaszuloje");
-  szoval(!gyermeke && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(a), s); }), "mostohafia",
-         "mostohalanya", "mostohagyermeke");
+  szoval(!szuloje && barmely(hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), "mostohaapja", "mostohaanyja",
+         "mostohaszuloje");
+  szoval(!gyermeke && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(a), s); }), "mostohafia", "mostohalanya",
+         "mostohagyermeke");
   return szavak;
 }
 

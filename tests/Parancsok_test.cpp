@@ -334,7 +334,7 @@ TEST(Kep, Oldal) {
   EXPECT_NE(lap.find("<title>n3</title>"), std::string::npos);
   EXPECT_NE(lap.find("[1,\"\",\"Adam \\u003c/script\\u003e\\u003cb\\u003e\\u0026\",1900,"), std::string::npos);
   EXPECT_NE(lap.find("[2,\"\",\"Kis \\\"Eva\\\"\",1920,"), std::string::npos);
-  EXPECT_NE(lap.find("[3,\"\",\"\xC3\x81rp\xC3\xA1\x64\",null,\" arpad\"]"), std::string::npos);
+  EXPECT_NE(lap.find("[3,\"\",\"\xC3\x81rp\xC3\xA1\x64\",null,\" arpad\",\"\"]"), std::string::npos);
   EXPECT_NE(lap.find("\"elek\":[[1,2],[1,3]]"), std::string::npos);
   // Nothing the page loads: no script, style or image of another file.
   for (const char* kulso : {"<script src", "<link", "<img", "@import", "url("}) {
@@ -546,6 +546,25 @@ TEST(Parancsok, MillioNemzedek) {
   EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki, "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
 }
 
+// A card of every line: a christening standing in for the birth, a burial
+// for the death, a remarriage with a divorce and a spouse unknown.
+const std::string kKartya =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @A@ INDI\n1 NAME Jozsef /Nagy/\n1 SEX M\n1 BIRT\n2 DATE 1870\n"
+    "0 @B@ INDI\n1 NAME Rozalia /Kis/\n1 SEX F\n"
+    "0 @C@ INDI\n1 NAME Jeno /Erdos/\n1 SEX M\n1 CHR\n2 DATE ABT 1900\n2 PLAC Eger\n1 BURI\n2 DATE AFT 1945\n"
+    "1 FAMC @F1@\n"
+    "0 @D@ INDI\n1 NAME Teri /Erdos/\n1 FAMC @F1@\n"
+    "0 @E@ INDI\n1 NAME Mari /Erdos/\n1 FAMC @F2@\n"
+    "0 @G@ INDI\n1 NAME Anna /Szabo/\n1 SEX F\n"
+    "0 @H@ INDI\n1 NAME Lajos /Erdos/\n1 FAMC @F3@\n"
+    "0 @I@ INDI\n1 NAME Pista\n1 DEAT Y\n1 FAMC @F4@\n"
+    "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n"
+    "0 @F2@ FAM\n1 HUSB @A@\n"
+    "0 @F3@ FAM\n1 HUSB @C@\n1 WIFE @G@\n1 MARR\n2 DATE 1925\n2 PLAC Vac\n1 DIV\n1 CHIL @H@\n"
+    "0 @F4@ FAM\n1 HUSB @C@\n1 CHIL @I@\n1 MARR\n2 PLAC Pecs\n"
+    "0 TRLR\n";
+
 // Three generations with both parents, written for these tests:
 //
 //   1 Janos Kovacs (1880) + 2 Maria Szabo
@@ -605,11 +624,20 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
       {"9", "9", "ugyanaz"},
       {"9", "8", "1. unokatestvere, 1 nemzedekkel lejjebb"},
   };
-  const std::vector<std::string> nevek = {"",           "Janos Kov\xC3\xA1"
-                                                         "cs",
-                                          "Maria Szabo", "Istvan Kovacs", "Erzsebet Kovacs", "Anna L\xC3\xA4mmerhirt",
-                                          "Peter Kovacs", "Jozsef Toth",  "Kata Toth",       "Bence Kovacs",
-                                          "Ilona Varga", "Lili Nagy",     "Gabor Nagy"};
+  const std::vector<std::string> nevek = {"",
+                                          "Janos Kov\xC3\xA1"
+                                          "cs",
+                                          "Maria Szabo",
+                                          "Istvan Kovacs",
+                                          "Erzsebet Kovacs",
+                                          "Anna L\xC3\xA4mmerhirt",
+                                          "Peter Kovacs",
+                                          "Jozsef Toth",
+                                          "Kata Toth",
+                                          "Bence Kovacs",
+                                          "Ilona Varga",
+                                          "Lili Nagy",
+                                          "Gabor Nagy"};
   const auto tag = [&](const char* i) { return Fuz("a(z) ", i, ". tag (", nevek[std::stoul(i)], ")"); };
   for (const auto& e : esetek) {
     const Futas f = Futtat({"rokon", ged, e.a, e.b});
@@ -735,14 +763,31 @@ TEST(KetSzulo, KepMindketSzulovel) {
     for (std::size_t p = 0; (p = szoveg.find(minta, p)) != std::string::npos; ++p) ++n;
     return n;
   };
+  // Each family a node of its own, its spouses and children joined to it.
   EXPECT_EQ(Szamol(szoveg).csucsok, 12);
-  EXPECT_EQ(Szamol(szoveg).elek, 6);      // the fathers
-  EXPECT_EQ(db(" [style=dashed];"), 6U);  // the mothers
-  EXPECT_NE(szoveg.find("  n4 -> n8 [style=dashed];\n"), std::string::npos);
+  EXPECT_EQ(Szamol(szoveg).elek, 0);
+  EXPECT_EQ(db(" [shape=point"), 5U);
+  EXPECT_EQ(db(" [arrowhead=none];"), 10U);  // the spouses
+  EXPECT_NE(szoveg.find("  n7 -> c3 [arrowhead=none];\n  n4 -> c3 [arrowhead=none];\n  c3 -> n8;\n"),
+            std::string::npos);
+  EXPECT_EQ(db("shape=hexagon"), 12U);  // no one's sex is known
   ASSERT_EQ(Futtat({"kep", "--osok", "9", ged, dot}).kilepes, 0);
   EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 7);
+  // One line draws its links as a tree file's.
   ASSERT_EQ(Futtat({"kep", "--apai", "--utodok", "@I1@", ged, dot}).kilepes, 0);
   EXPECT_EQ(Szamol(Tartalom(dot)).csucsok, 5);  // by fathers alone: 1, 3, 4, 6, 9
+  EXPECT_EQ(Szamol(Tartalom(dot)).elek, 4);
+  // Men, women and persons of unknown sex each in a style of their own.
+  ASSERT_EQ(Futtat({"kep", mappa.Fajl("k.ged", kKartya), dot}).kilepes, 0);
+  const std::string nemek = Tartalom(dot);
+  const auto hany = [&](const std::string& minta) {
+    std::size_t n = 0;
+    for (std::size_t p = 0; (p = nemek.find(minta, p)) != std::string::npos; ++p) ++n;
+    return n;
+  };
+  EXPECT_EQ(hany("shape=box, style=filled, fillcolor=\"#dbe8f6\""), 2U);
+  EXPECT_EQ(hany("shape=box, style=\"rounded,filled\", fillcolor=\"#f8dfe8\""), 2U);
+  EXPECT_EQ(hany("shape=hexagon"), 4U);
 }
 
 }  // namespace
@@ -854,6 +899,79 @@ TEST(Gedcomba, HibakEsElutasitas) {
   const Futas mappaba = Futtat({"gedcomba", fa, mappa.Ut("")});
   EXPECT_EQ(mappaba.kilepes, 1);
   EXPECT_NE(mappaba.hiba.find("a cel konyvtar, nem fajl"), std::string::npos) << mappaba.hiba;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Adatlap, GedcomKartya) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("k.ged", kKartya);
+  const Futas f = Futtat({"adatlap", ged, "Jeno"});
+  EXPECT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki,
+            "szemely: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
+            "nev: Jeno /Erdos/\n"
+            "nem: ferfi\n"
+            "kereszteles: ABT 1900, Eger\n"
+            "temetes: AFT 1945\n"
+            "apa: 1 @A@ Jozsef Nagy (*1870)\n"
+            "anya: 2 @B@ Rozalia Kis\n"
+            "testver: 4 @D@ Teri Erdos\n"
+            "feltestver: 5 @E@ Mari Erdos\n"
+            "hazastars: 6 @G@ Anna Szabo\n"
+            "hazassag: 1925, Vac\n"
+            "valas: igen\n"
+            "gyermek: 7 @H@ Lajos Erdos\n"
+            "hazastars: ismeretlen\n"
+            "hazassag: Pecs\n"
+            "gyermek: 8 @I@ Pista (+)\n");
+  EXPECT_EQ(
+      Futtat({"adatlap", ged, "@I@"}).ki,
+      "szemely: 8 @I@ Pista (+)\nnev: Pista //\nnem: ismeretlen\nhalal: igen\napa: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
+      "feltestver: 7 @H@ Lajos Erdos\n");
+  // A tree file: the parent, the other children of the parent, the children.
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  EXPECT_EQ(Futtat({"adatlap", fa, "3"}).ki,
+            "szemely: 3 nev:' Kis Adam' (1925) \nszulo: 1 nev:' Os Adam' (1900) \n"
+            "testver: 4 nev:' Kis Eva' (1928) \ngyermek: 5 nev:' Kis Peti' (1950) \n");
+}
+
+// A member named by its name: one equal to it, folded, before one holding it.
+TEST(Adatlap, NevSzerint) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("k.ged", kKartya);
+  const struct {
+    std::string nev;
+    int kilepes;
+    std::string ki;
+    std::string hiba;
+  } esetek[] = {
+      {"jeno erdos", 0, "0 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n", ""},
+      {"JEN\xC3\x96", 0, "0 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n", ""},
+      {"Pista", 0, "0 8 @I@ Pista (+)\n", ""},
+      {"erdos", 2, "",
+       "csalfa: tobb szemely illik ra: \"erdos\"\n3 @C@ Jeno Erdos (~kb.1900 +>1945)\n4 @D@ Teri Erdos\n"
+       "5 @E@ Mari Erdos\n7 @H@ Lajos Erdos\n"},
+      {"Bela", 2, "", "csalfa: nincs ilyen szemely: \"Bela\"\n"},
+      {"-1", 2, "", "csalfa: nincs ilyen szemely: \"-1\"\n"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const Futas f = Futtat({"osok", "--nemzedek", "0", ged, e.nev});
+    EXPECT_EQ(f.kilepes, e.kilepes);
+    EXPECT_EQ(f.ki, e.ki);
+    EXPECT_EQ(f.hiba, e.hiba);
+  }
+  // At most 20 of many, then "...".
+  std::string sok = "0 HEAD\n1 CHAR UTF-8\n";
+  for (int i = 1; i <= 25; ++i) sok += "0 @P" + std::to_string(i) + "@ INDI\n1 NAME Kovacs " + std::to_string(i) + "\n";
+  const Futas f = Futtat({"adatlap", mappa.Fajl("sok.ged", sok + "0 TRLR\n"), "kovacs"});
+  EXPECT_EQ(f.kilepes, 2);
+  EXPECT_EQ(f.ki, "");
+  EXPECT_NE(f.hiba.find("\n20 @P20@ Kovacs 20\n...\n"), std::string::npos) << f.hiba;
+  EXPECT_EQ(f.hiba.find("@P21@"), std::string::npos);
 }
 
 }  // namespace

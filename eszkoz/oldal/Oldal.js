@@ -23,8 +23,9 @@
   // The members drawn, by index, with their nodes and the links drawn.
   const tagok = new Map();
   // kereso is the text keres looks in, folded by the tool itself.
-  for (const [index, azon, nev, ev, kereso] of adatok.tagok) {
-    tagok.set(index, { index, azon, nev, ev, kereso, szulok: [], gyerekek: [], csucs: null });
+  // kartya is a GEDCOM person's card, lines of "<cimke>: <ertek>".
+  for (const [index, azon, nev, ev, kereso, kartya] of adatok.tagok) {
+    tagok.set(index, { index, azon, nev, ev, kereso, kartya, szulok: [], gyerekek: [], csucs: null });
   }
   for (const [szulo, gyerek] of adatok.elek) {
     tagok.get(gyerek).szulok.push(szulo);
@@ -33,7 +34,8 @@
   const csucsTag = new Map();
   for (const csucs of svg.querySelectorAll("g.node")) {
     const cim = csucs.querySelector("title");
-    const tag = cim && tagok.get(Number(cim.textContent.slice(1)));
+    // Members are n<i>; a family's own node (c<k>) is no member.
+    const tag = cim && cim.textContent.startsWith("n") && tagok.get(Number(cim.textContent.slice(1)));
     if (tag) {
       tag.csucs = csucs;
       csucsTag.set(csucs, tag);
@@ -133,10 +135,16 @@
     for (const j of Osok(i)) tagok.get(j).csucs.classList.add("os");
     for (const j of Utodok(i)) tagok.get(j).csucs.classList.add("utod");
     const dl = document.createElement("dl");
-    dl.append(...Sor("Index", String(i)));
-    if (kivalasztott.azon) dl.append(...Sor("Azonosito", kivalasztott.azon));
-    dl.append(...Sor("Nev", kivalasztott.nev));
-    if (kivalasztott.ev !== null) dl.append(...Sor("Szuletesi ev", String(kivalasztott.ev)));
+    if (kivalasztott.kartya) {
+      for (const sor of kivalasztott.kartya.split("\n")) {
+        const k = sor.indexOf(": ");
+        if (k > 0) dl.append(...Sor(sor.slice(0, k), sor.slice(k + 2)));
+      }
+    } else {
+      dl.append(...Sor("Index", String(i)));
+      dl.append(...Sor("Nev", kivalasztott.nev));
+      if (kivalasztott.ev !== null) dl.append(...Sor("Szuletesi ev", String(kivalasztott.ev)));
+    }
     adatlap.replaceChildren(dl);
     adatlap.hidden = false;
     if (location.hash !== "#n" + i) history.replaceState(null, "", "#n" + i);

@@ -134,8 +134,9 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, maxIdo) {
   console.log(`${path.basename(fa)}: ${tagDb} tag, megnyitva ${o.ido.toFixed(2)} s alatt`);
   assert.ok(o.ido < maxIdo, `a lap ${o.ido} s alatt nyilt meg`);
 
-  // Every member drawn, each a Graphviz node titled n<i>.
-  const cimek = await lap.$$eval("g.node > title", (t) => t.map((x) => x.textContent));
+  // Every member drawn, each a Graphviz node titled n<i>, beside the nodes
+  // of the families.
+  const cimek = await lap.$$eval("g.node:not(.csalad) > title", (t) => t.map((x) => x.textContent));
   assert.equal(cimek.length, tagDb);
   assert.deepEqual(new Set(cimek), new Set(Array.from({ length: tagDb }, (_, i) => "n" + (i + 1))));
 
@@ -177,9 +178,11 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, maxIdo) {
   assert.deepEqual(await Osztalyuak(c.lap, "os"), osok);
   assert.deepEqual(await Osztalyuak(c.lap, "utod"), utodok);
   const lapSzoveg = await c.lap.$eval("#adatlap", (e) => (e.hidden ? "" : e.innerText));
-  const sor = Csalfa("osok", fa, String(tag), "--nemzedek", "0").trim();
-  const [, azon, nev, ev] = /^0 \d+ (@[^@]+@) nev:' (.*)' \((\d+)\)/.exec(sor);
-  for (const resz of [String(tag), azon, nev, ev]) assert.ok(lapSzoveg.includes(resz), `${resz} nincs az adatlapon`);
+  // The card is the person's card, as adatlap writes it.
+  for (const sor of Csalfa("adatlap", fa, String(tag)).trim().split("\n")) {
+    const ertek = sor.slice(sor.indexOf(": ") + 2);
+    assert.ok(lapSzoveg.includes(ertek), `${ertek} nincs az adatlapon`);
+  }
   assert.ok(await Kozepen(c.lap, tag), "a cimben megadott tag kozepre kerul");
   for (const x of [c, o]) {
     assert.deepEqual(x.kulso, [], "a lap mast is letoltott");
