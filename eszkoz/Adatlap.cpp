@@ -39,7 +39,7 @@ void Sor(Kimenet& ki, std::string_view cimke, int i, const Bemenet<T>& be) {
 void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be) {
   CSALFA_EXPECTS(be.gedcom && 1 <= i && i <= be.csalad.TagDb());
   const Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
-  const gedcom::Szemely& sz = r.Adat(i);
+  const gedcom::Szemely sz = r.Adat(i);
   Sor(ki, "szemely", i, be);
   if (!sz.utonev.empty() || !sz.vezeteknev.empty()) ki << "nev: " << sz.utonev << " /" << sz.vezeteknev << "/\n";
   ki << "nem: " << (sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen") << '\n';
@@ -56,7 +56,7 @@ void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be) {
     if (r.FeltestverekE(i, t)) Sor(ki, "feltestver", t, be);
   }
   for (const int c : sz.csaladjai) {
-    const gedcom::Csalad& cs = be.csaladok[static_cast<std::size_t>(c)];
+    const gedcom::Csalad cs = be.csaladok[static_cast<std::size_t>(c)];
     const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
     if (masik != 0 && masik != i) {
       Sor(ki, "hazastars", masik, be);

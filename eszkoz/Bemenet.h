@@ -111,7 +111,8 @@ void TagIr(std::string& ki, int i, const Bemenet<T>& be) {
       resz(be.azonositok.Nev(i));
       const std::string nev = be.csalad.TagErtek(i).nev;
       resz(std::string_view(nev).substr(nev.empty() ? 0 : 1));
-      if (const std::string elet = Elete(be.szemelyek[static_cast<std::size_t>(i) - 1]); !elet.empty()) {
+      const auto j = static_cast<std::size_t>(i) - 1;
+      if (const std::string elet = Elete(be.szemelyek.Szuletese(j), be.szemelyek.Halala(j)); !elet.empty()) {
         resz("(" + elet + ")");
       }
       return;

@@ -81,16 +81,17 @@ void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<boo
   // The children drawn of each family, the family their parents come from.
   std::vector<std::vector<int>> gyermekek(sz.csaladok.size());
   for (std::size_t i = 1; i < benne.size(); ++i) {
-    const int c = benne[i] ? sz.szemelyek[i - 1].szuloCsalad : -1;
+    const int c = benne[i] ? sz.szemelyek.SzuloCsaladja(i - 1) : -1;
     if (c >= 0) gyermekek[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
   }
   for (std::size_t c = 0; c < sz.csaladok.size(); ++c) {
-    const gedcom::Csalad& cs = sz.csaladok[c];
-    const bool hazaspar = rajzolt(cs.ferj) && rajzolt(cs.feleseg) && cs.ferj != cs.feleseg;
+    const int ferj = sz.csaladok.Ferj(c);
+    const int feleseg = sz.csaladok.Feleseg(c);
+    const bool hazaspar = rajzolt(ferj) && rajzolt(feleseg) && ferj != feleseg;
     if (!hazaspar && gyermekek[c].empty()) continue;
     const std::string csucs = "c" + std::to_string(c + 1);
     Fuz(d, "  ", csucs, " [shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"];\n");
-    for (const int h : {cs.ferj, cs.feleseg}) {
+    for (const int h : {ferj, feleseg}) {
       if (rajzolt(h)) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");
     }
     for (const int gy : gyermekek[c]) Fuz(d, "  ", csucs, " -> n", std::to_string(gy), ";\n");

@@ -69,7 +69,7 @@ std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bo
     d += "\"";
     if (szemelyek != nullptr) {
       d += ", ";
-      d += NemStilus(szemelyek->szemelyek[static_cast<std::size_t>(i) - 1].nem);
+      d += NemStilus(szemelyek->szemelyek.Neme(static_cast<std::size_t>(i) - 1));
     }
     if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) {
       d += szemelyek != nullptr ? ", penwidth=1.8" : ", fillcolor=\"#efe3c8\", penwidth=1.4";

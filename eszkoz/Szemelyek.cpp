@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -35,16 +36,16 @@ std::string EvSzoveg(const gedcom::Datum& d) {
   return {};
 }
 
-std::string Elete(const gedcom::Szemely& sz) {
+std::string Elete(const gedcom::Esemeny& szuletes, const gedcom::Esemeny& halal) {
   std::string ki;
-  if (sz.szuletes.ismert) {
-    ki += sz.szuletes.helyettes ? '~' : '*';
-    ki += EvSzoveg(sz.szuletes.datum);
+  if (szuletes.ismert) {
+    ki += szuletes.helyettes ? '~' : '*';
+    ki += EvSzoveg(szuletes.datum);
   }
-  if (sz.halal.ismert) {
+  if (halal.ismert) {
     if (!ki.empty()) ki += ' ';
     ki += '+';
-    ki += EvSzoveg(sz.halal.datum);
+    ki += EvSzoveg(halal.datum);
   }
   return ki;
 }
@@ -83,9 +84,9 @@ std::vector<int> Rokonsag::Gyermekei(int i) const {
 
 std::vector<int> Rokonsag::Hazastarsai(int i) const {
   std::vector<int> ki;
-  for (const int c : Adat(i).csaladjai) {
-    const gedcom::Csalad& cs = csaladok[static_cast<std::size_t>(c)];
-    const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
+  for (const int c : szemelyek.Csaladjai(Tabla(i))) {
+    const auto k = static_cast<std::size_t>(c);
+    const int masik = csaladok.Ferj(k) == i ? csaladok.Feleseg(k) : csaladok.Ferj(k);
     if (masik != 0 && masik != i && !Benne(ki, masik)) ki.push_back(masik);
   }
   return ki;
@@ -93,8 +94,8 @@ std::vector<int> Rokonsag::Hazastarsai(int i) const {
 
 bool Rokonsag::TestverekE(int a, int b) const {
   if (a == b) return false;
-  const int ca = Adat(a).szuloCsalad;
-  if (ca >= 0 && ca == Adat(b).szuloCsalad) return true;
+  const int ca = szemelyek.SzuloCsaladja(Tabla(a));
+  if (ca >= 0 && ca == szemelyek.SzuloCsaladja(Tabla(b))) return true;
   const int apa = csalad.Apja(a);
   const int anya = csalad.Anyja(a);
   return apa != 0 && anya != 0 && apa == csalad.Apja(b) && anya == csalad.Anyja(b);
@@ -113,8 +114,8 @@ std::vector<int> Rokonsag::Testverei(int i) const {
     const std::vector<int> gy = Gyermekei(sz);
     jeloltek.insert(jeloltek.end(), gy.begin(), gy.end());
   }
-  if (const int c = Adat(i).szuloCsalad; c >= 0) {
-    const std::vector<int>& gy = csaladok[static_cast<std::size_t>(c)].gyermekek;
+  if (const int c = szemelyek.SzuloCsaladja(Tabla(i)); c >= 0) {
+    const std::span<const int> gy = csaladok.Gyermekei(static_cast<std::size_t>(c));
     jeloltek.insert(jeloltek.end(), gy.begin(), gy.end());
   }
   std::erase_if(jeloltek, [&](int j) { return !TestverekE(i, j) && !FeltestverekE(i, j); });
@@ -153,10 +154,10 @@ std::string VerSzavai(int ga, int gb, Nem nem, bool teljes, int szuletesSorrend)
 
 std::vector<std::string> RokonsagSzavak(const Rokonsag& r, int a, int b) {
   CSALFA_EXPECTS(a != b);
-  const Nem nem = r.Adat(a).nem;
+  const Nem nem = r.szemelyek.Neme(Rokonsag::Tabla(a));
   const bool teljes = r.TestverekE(a, b);
   const auto ev = [&](int i) {
-    const gedcom::Esemeny& sz = r.Adat(i).szuletes;
+    const gedcom::Esemeny sz = r.szemelyek.Szuletese(Rokonsag::Tabla(i));
     return sz.ismert ? sz.datum.ev : 0;
   };
   const int sorrend = ev(a) == 0 || ev(b) == 0 || ev(a) == ev(b) ? 0 : ev(a) < ev(b) ? -1 : 1;

@@ -17,7 +17,7 @@ std::string EvSzoveg(const gedcom::Datum& d);
 
 // A person's life in short: "*1990", "~kb.1784 +>1845", "*1900 +"; empty
 // when neither its birth nor its death is known.
-std::string Elete(const gedcom::Szemely& sz);
+std::string Elete(const gedcom::Esemeny& szuletes, const gedcom::Esemeny& halal);
 
 // What the kinship of two persons is read from: the family with both parents
 // as the reader linked it, and what the file records of its persons and
@@ -27,7 +27,8 @@ struct Rokonsag {
   const gedcom::Szemelyek& szemelyek;
   const gedcom::Csaladok& csaladok;
 
-  const gedcom::Szemely& Adat(int i) const { return szemelyek[static_cast<std::size_t>(i) - 1]; }
+  gedcom::Szemely Adat(int i) const { return szemelyek[Tabla(i)]; }
+  static std::size_t Tabla(int i) { return static_cast<std::size_t>(i) - 1; }
   // Its father and mother that are known, father first.
   std::vector<int> Szulei(int i) const;
   // Its children, in index order.

@@ -124,9 +124,19 @@ std::string Nev(std::string_view ertek) {
   return nev;
 }
 
-std::string Egyszeres(std::string_view ertek) {
-  std::string ki;
-  ki.reserve(ertek.size());
+void Egyszeres(std::string_view ertek, std::string& ki) {
+  // Most values are written so already, one blank between words: checked
+  // in one pass, as a date or place of nearly every person is.
+  bool egyszeru = ertek.empty() || (ertek.front() != ' ' && ertek.back() != ' ');
+  for (std::size_t i = 0; egyszeru && i < ertek.size(); ++i) {
+    const char c = ertek[i];
+    egyszeru = c != '\t' && c != '\n' && c != '\r' && (c != ' ' || ertek[i - 1] != ' ');
+  }
+  if (egyszeru) {
+    ki.assign(ertek);
+    return;
+  }
+  ki.clear();
   bool ures = false;
   for (const char c : ertek) {
     if (c == ' ' || c == '\t' || c == '\n' || c == '\r') {
@@ -137,21 +147,22 @@ std::string Egyszeres(std::string_view ertek) {
     ures = false;
     ki += c;
   }
-  return ki;
 }
 
 namespace {
 
-// `s` trimmed, a doubled @ read as one.
-std::string Resz(std::string_view s) {
+// `s` trimmed, a doubled @ read as one, into `ki`.
+void Resz(std::string_view s, std::string& ki) {
   s = Vagott(s);
-  std::string ki;
-  ki.reserve(s.size());
+  if (s.find('@') == std::string_view::npos) {
+    ki.assign(s);
+    return;
+  }
+  ki.clear();
   for (std::size_t i = 0; i < s.size(); ++i) {
     ki += s[i];
     if (s[i] == '@' && i + 1 < s.size() && s[i + 1] == '@') ++i;
   }
-  return ki;
 }
 
 // The next word of `s` from `i` on, `i` then past it.
@@ -177,49 +188,54 @@ void NevReszei(std::string_view ertek, std::string_view surn, std::string_view g
                std::string& vezeteknev) {
   const std::size_t elso = ertek.find('/');
   if (elso == std::string_view::npos) {
-    vezeteknev = Resz(surn);
-    utonev = Resz(givn);
-    if (utonev.empty()) utonev = Resz(ertek);
+    Resz(surn, vezeteknev);
+    Resz(givn, utonev);
+    if (utonev.empty()) Resz(ertek, utonev);
     return;
   }
-  utonev = Resz(ertek.substr(0, elso));
+  Resz(ertek.substr(0, elso), utonev);
   const std::size_t masodik = ertek.find('/', elso + 1);
-  vezeteknev =
-      Resz(ertek.substr(elso + 1, masodik == std::string_view::npos ? std::string_view::npos : masodik - elso - 1));
+  Resz(ertek.substr(elso + 1, masodik == std::string_view::npos ? std::string_view::npos : masodik - elso - 1),
+       vezeteknev);
 }
 
-Datum DatumOf(std::string_view szoveg) {
-  Datum d;
-  d.szoveg = Egyszeres(szoveg);
-  const std::string_view s = d.szoveg;
+void DatumErtekei(std::string_view s, int& ev, int& ev2, Pontossag& pontossag) {
   std::size_t i = 0;
   const std::string_view elso = KovetkezoSzo(s, i);
   const auto egyik = [&](std::initializer_list<std::string_view> szavak) {
     return std::any_of(szavak.begin(), szavak.end(), [&](std::string_view sz) { return EgyenloKisNagy(elso, sz); });
   };
-  d.ev = SzuletesiEv(s);
+  ev = SzuletesiEv(s);
+  ev2 = 0;
+  pontossag = Pontossag::pontos;
   // A range: its two years, each by the year rule of its own part.
   const auto tartomany = [&](std::string_view masodikSzo, Pontossag egyedul) {
     const std::size_t j = SzoUtan(s.substr(i), masodikSzo);
     if (j == std::string_view::npos) {
-      d.pontossag = egyedul;
+      pontossag = egyedul;
       return;
     }
-    d.pontossag = Pontossag::kozott;
-    d.ev = SzuletesiEv(s.substr(i, j));
-    d.ev2 = SzuletesiEv(s.substr(i + j));
+    pontossag = Pontossag::kozott;
+    ev = SzuletesiEv(s.substr(i, j));
+    ev2 = SzuletesiEv(s.substr(i + j));
   };
   if (egyik({"ABT", "EST", "CAL"})) {
-    d.pontossag = Pontossag::korul;
+    pontossag = Pontossag::korul;
   } else if (egyik({"BEF", "TO"})) {
-    d.pontossag = Pontossag::elott;
+    pontossag = Pontossag::elott;
   } else if (egyik({"AFT"})) {
-    d.pontossag = Pontossag::utan;
+    pontossag = Pontossag::utan;
   } else if (egyik({"BET"})) {
     tartomany("AND", Pontossag::pontos);
   } else if (egyik({"FROM"})) {
     tartomany("TO", Pontossag::utan);
   }
+}
+
+Datum DatumOf(std::string_view szoveg) {
+  Datum d;
+  Egyszeres(szoveg, d.szoveg);
+  DatumErtekei(d.szoveg, d.ev, d.ev2, d.pontossag);
   return d;
 }
 

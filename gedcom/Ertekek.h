@@ -24,8 +24,12 @@ int SzuletesiEv(std::string_view datum);
 std::string Nev(std::string_view ertek);
 
 // `ertek` with each run of blanks, tabs and line ends made one blank, and
-// none at either end.
-std::string Egyszeres(std::string_view ertek);
+// none at either end, into `ki`, whose room is reused.
+void Egyszeres(std::string_view ertek, std::string& ki);
+
+// The years and the qualifier of the date text `szoveg` (blanks single), as
+// DatumOf reads them.
+void DatumErtekei(std::string_view szoveg, int& ev, int& ev2, Pontossag& pontossag);
 
 // The parts of the NAME value `ertek`, trimmed, inner blanks kept, a doubled
 // @ read as one: the surname between its first two slashes (after a single

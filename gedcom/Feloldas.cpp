@@ -70,8 +70,7 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       const Rekord* p = Cel(r, cs.Szulo(k), Fajta::szemely, "szemely", figy);
       cs.id[k] = p != nullptr ? p->Index() : 0;
     }
-    r.csaladAdatok[c].ferj = cs.id[CsaladRekord::kFerj];
-    r.csaladAdatok[c].feleseg = cs.id[CsaladRekord::kFeleseg];
+    r.csaladAdatok.Hazastarsak(c, cs.id[CsaladRekord::kFerj], cs.id[CsaladRekord::kFeleseg]);
   }
   // A person's CHIL families in file order, the family's list of children
   // each once: chilKezdet[p] .. chilKezdet[p + 1] of chilCsalad. (A family's
@@ -90,32 +89,31 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   }
   r.chil.resize(k);
   for (std::size_t p = 1; p <= n + 1; ++p) chilKezdet[p] += chilKezdet[p - 1];
+  Felszabadit(jel);
   Tomb<int> chilCsalad(k);
   {
     Tomb<std::size_t> hely(chilKezdet.begin(), chilKezdet.end() - 1);
     for (const Chil& ch : r.chil) chilCsalad[hely[static_cast<std::size_t>(ch.gyerek)]++] = ch.csalad;
   }
-  for (const Chil& ch : r.chil) r.csaladAdatok[static_cast<std::size_t>(ch.csalad)].gyermekek.push_back(ch.gyerek);
-  Felszabadit(r.chil);
 
   Szulok szulok;
   for (Vonalszulok* v : {&szulok.apa, &szulok.anya}) {
     v->szulo.assign(n + 1, 0);
     v->sor.Atmeretez(n + 1);
   }
-  std::fill(jel.begin(), jel.end(), -1);
-  Tomb<int> csaladJel(csaladDb, 0);  // p: family already holds person p
+  Tomb<int> csaladJel(csaladDb, 0);    // p: family already holds person p
+  std::vector<Chil> tovabbiGyermekek;  // (family, person) named by FAMC only
   for (std::size_t p = 1; p <= n; ++p) {
     const SzemelyRekord& sz = r.szemelyek[p - 1];
-    Szemely& adat = r.adatok[p - 1];
+    int szuloCsalad = -1;
     // The parents are the husband and wife of one family: the first that
     // has either; without any such, the first family stands for them.
     const auto valaszt = [&](int c) {
       if (c < 0 || szulok.apa.szulo[p] != 0 || szulok.anya.szulo[p] != 0) return;
-      if (adat.szuloCsalad < 0) adat.szuloCsalad = c;
+      if (szuloCsalad < 0) szuloCsalad = c;
       const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
       if (cs.id[CsaladRekord::kFerj] == 0 && cs.id[CsaladRekord::kFeleseg] == 0) return;
-      adat.szuloCsalad = c;
+      szuloCsalad = c;
       for (std::size_t j : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
         Vonalszulok& v = j == CsaladRekord::kFerj ? szulok.apa : szulok.anya;
         v.szulo[p] = cs.id[j];
@@ -131,22 +129,51 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
         if (r.famc[j].szuletesi == szuletesi) valaszt(r.famc[j].csalad);
       }
     }
+    r.adatok.SzuloCsalad(p - 1, szuloCsalad);
     // A family's children it does not list, but that name it.
     for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
       const int c = r.famc[j].csalad;
       if (c < 0 || csaladJel[static_cast<std::size_t>(c)] == static_cast<int>(p)) continue;
       csaladJel[static_cast<std::size_t>(c)] = static_cast<int>(p);
-      r.csaladAdatok[static_cast<std::size_t>(c)].gyermekek.push_back(static_cast<int>(p));
+      tovabbiGyermekek.push_back({0, static_cast<int>(p), c});
     }
   }
   Felszabadit(r.famc);
+  Felszabadit(csaladJel);
+  Felszabadit(chilCsalad);
+  Felszabadit(chilKezdet);
+  // Each family's children: those it lists, in CHIL order, then the others
+  // that name it, in file order.
+  {
+    std::vector<std::uint64_t> kezdet(csaladDb + 1, 0);
+    for (const Chil& ch : r.chil) ++kezdet[static_cast<std::size_t>(ch.csalad) + 1];
+    for (const Chil& ch : tovabbiGyermekek) ++kezdet[static_cast<std::size_t>(ch.csalad) + 1];
+    for (std::size_t c = 1; c <= csaladDb; ++c) kezdet[c] += kezdet[c - 1];
+    std::vector<int> gyermekek(kezdet.back());
+    std::vector<std::uint64_t> hely(kezdet.begin(), kezdet.end() - 1);
+    for (const Chil& ch : r.chil) gyermekek[hely[static_cast<std::size_t>(ch.csalad)]++] = ch.gyerek;
+    Felszabadit(r.chil);
+    for (const Chil& ch : tovabbiGyermekek) gyermekek[hely[static_cast<std::size_t>(ch.csalad)]++] = ch.gyerek;
+    r.csaladAdatok.Gyermekek(std::move(kezdet), std::move(gyermekek));
+  }
   // A person's families as husband or wife, in file order.
-  for (std::size_t c = 0; c < csaladDb; ++c) {
-    const Csalad& cs = r.csaladAdatok[c];
-    for (const int p : {cs.ferj, cs.feleseg}) {
-      if (p != 0) r.adatok[static_cast<std::size_t>(p) - 1].csaladjai.push_back(static_cast<int>(c));
+  {
+    std::vector<std::uint64_t> kezdet(n + 1, 0);
+    const auto hazaspar = [&](std::size_t c, auto&& tesz) {
+      const CsaladRekord& cs = r.csaladok[c];
+      const int ferj = cs.id[CsaladRekord::kFerj];
+      const int feleseg = cs.id[CsaladRekord::kFeleseg];
+      if (ferj != 0) tesz(ferj);
+      if (feleseg != 0 && feleseg != ferj) tesz(feleseg);
+    };
+    for (std::size_t c = 0; c < csaladDb; ++c) hazaspar(c, [&](int p) { ++kezdet[static_cast<std::size_t>(p)]; });
+    for (std::size_t p = 1; p <= n; ++p) kezdet[p] += kezdet[p - 1];
+    std::vector<int> csaladjai(kezdet.back());
+    std::vector<std::uint64_t> hely(kezdet.begin(), kezdet.end() - 1);
+    for (std::size_t c = 0; c < csaladDb; ++c) {
+      hazaspar(c, [&](int p) { csaladjai[hely[static_cast<std::size_t>(p) - 1]++] = static_cast<int>(c); });
     }
-    if (cs.ferj == cs.feleseg && cs.ferj != 0) r.adatok[static_cast<std::size_t>(cs.ferj) - 1].csaladjai.pop_back();
+    r.adatok.Csaladjai(std::move(kezdet), std::move(csaladjai));
   }
   Felszabadit(r.csaladok);
   return szulok;

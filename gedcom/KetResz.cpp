@@ -164,10 +164,8 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
     a.szemelyek.push_back(sz);
   }
   Felszabadit(b.szemelyek);
-  for (Szemely& adat : b.adatok) a.adatok.push_back(std::move(adat));
-  Felszabadit(b.adatok);
-  for (Csalad& adat : b.csaladAdatok) a.csaladAdatok.push_back(std::move(adat));
-  Felszabadit(b.csaladAdatok);
+  a.adatok.Atvesz(b.adatok);
+  a.csaladAdatok.Atvesz(b.csaladAdatok);
   for (Famc f : b.famc) {
     f.sor = sor(f.sor);
     f.csalad = azon(f.csalad);

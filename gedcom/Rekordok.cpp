@@ -30,8 +30,8 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
   };
   const std::size_t becsult = szemelyDb(meret);
   r_.szemelyek.reserve(becsult);
-  r_.adatok.reserve(becsult);
-  r_.csaladAdatok.reserve(becsult / 2);
+  r_.adatok.Foglal(becsult);
+  r_.csaladAdatok.Foglal(becsult / 2);
   if (ertekCel_ == ErtekCel::fa) {
     r_.fa.Foglal(static_cast<int>(becsult));
   } else {
@@ -91,17 +91,17 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     rekord_ = Fajta::szemely;
     r_.szemelyek.emplace_back();
     r_.szemelyek.back().famcKezdet = static_cast<std::uint32_t>(r_.famc.size());
-    r_.adatok.emplace_back();
     nevNyers_.clear();
     surn_.clear();
     givn_.clear();
-    datumNyers_.clear();
-    szuletes_ = kereszteles_ = halal_ = temetes_ = Esemeny();
+    for (Gyujtott* e : {&szuletes_, &kereszteles_, &halal_, &temetes_}) e->Torol();
+    nem_ = Nem::ismeretlen;
   } else if (sor.cimke == "FAM") {
     if (r_.csaladok.size() == kMaxCsalad) return FajlHiba{sorszam, "tul sok csalad egy fahoz"};
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
-    r_.csaladAdatok.emplace_back();
+    hazassag_.Torol();
+    valas_ = false;
   } else {
     rekord_ = Fajta::egyeb;
   }
@@ -133,18 +133,13 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
 void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   EsemenyVege();
+  if (rekord_ == Fajta::csalad) {
+    r_.csaladAdatok.Hozzaad(hazassag_.Resz(), valas_);
+    rekord_ = Fajta::nincs;
+    return;
+  }
   if (rekord_ != Fajta::szemely) return;
-  Szemely& adat = r_.adatok.back();
-  NevReszei(nevNyers_, surn_, givn_, adat.utonev, adat.vezeteknev);
-  // A birth without a date gives way to a dated christening, a death without
-  // one to a dated burial; the event itself is known all the same.
-  const auto valaszt = [](Esemeny& sajat, Esemeny& helyettes) {
-    if (!sajat.datum.szoveg.empty() || !helyettes.ismert) return std::move(sajat);
-    helyettes.helyettes = true;
-    return std::move(helyettes);
-  };
-  adat.szuletes = valaszt(szuletes_, kereszteles_);
-  adat.halal = valaszt(halal_, temetes_);
+  NevReszei(nevNyers_, surn_, givn_, utonev_, vezeteknev_);
   std::string nev = Nev(nevNyers_);
   const bool magas = VanMagasBajt(nev);
   if (magas && r_.magasSor == 0) r_.magasSor = nevSor_;
@@ -152,13 +147,22 @@ void RekordOlvaso::RekordVege() {
   // be well-formed): what a file declared UTF-8 has of them is replaced.
   if (magas && !csalfa::detail::Utf8E(nev)) {
     nev = csalfa::detail::Utf8Javitott(nev);
-    adat.utonev = csalfa::detail::Utf8Javitott(adat.utonev);
-    adat.vezeteknev = csalfa::detail::Utf8Javitott(adat.vezeteknev);
+    utonev_ = csalfa::detail::Utf8Javitott(utonev_);
+    vezeteknev_ = csalfa::detail::Utf8Javitott(vezeteknev_);
     if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = nevSor_;
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
                   "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
   }
-  TSzemely ertek(SzuletesiEv(datumNyers_), std::move(nev));
+  // A birth without a date gives way to a dated christening, a death without
+  // one to a dated burial; the event itself is known all the same.
+  const auto valaszt = [](const Gyujtott& sajat, const Gyujtott& helyettes) {
+    EsemenyResz e = (!sajat.datum.empty() || !helyettes.ismert) ? sajat.Resz() : helyettes.Resz();
+    e.helyettes = sajat.datum.empty() && helyettes.ismert;
+    return e;
+  };
+  r_.adatok.Hozzaad(utonev_, vezeteknev_, nem_, valaszt(szuletes_, kereszteles_), valaszt(halal_, temetes_));
+  // The value's year is the first BIRT's, as its first DATE gives it.
+  TSzemely ertek(szuletes_.ev, std::move(nev));
   if (ertekCel_ == ErtekCel::fa) {
     r_.fa.UjTag(std::move(ertek));
   } else {
@@ -177,36 +181,39 @@ void RekordOlvaso::CharSor(std::string_view nev, std::int64_t sorszam) {
   }
 }
 
+void RekordOlvaso::Kesz(Gyujtott& e) {
+  e.ismert = true;
+  e.helyettes = false;
+  Egyszeres(esemenyDatum_, e.datum);
+  DatumErtekei(e.datum, e.ev, e.ev2, e.pontossag);
+  e.hely.assign(Vagott(esemenyHely_));
+  if (VanMagasBajt(e.hely) && !csalfa::detail::Utf8E(e.hely)) e.hely = csalfa::detail::Utf8Javitott(e.hely);
+  if (VanMagasBajt(e.datum) && !csalfa::detail::Utf8E(e.datum)) e.datum = csalfa::detail::Utf8Javitott(e.datum);
+}
+
 void RekordOlvaso::EsemenyVege() {
   if (esemeny_ == EsemenyFajta::nincs) return;
-  Esemeny e;
-  e.ismert = true;
-  e.datum = DatumOf(esemenyDatum_);
-  e.hely = std::string(Vagott(esemenyHely_));
-  if (VanMagasBajt(e.hely) && !csalfa::detail::Utf8E(e.hely)) e.hely = csalfa::detail::Utf8Javitott(e.hely);
-  if (VanMagasBajt(e.datum.szoveg) && !csalfa::detail::Utf8E(e.datum.szoveg)) {
-    e.datum.szoveg = csalfa::detail::Utf8Javitott(e.datum.szoveg);
-  }
-  const bool datummal = !e.datum.szoveg.empty();
+  Gyujtott* cel = nullptr;
   switch (esemeny_) {
     case EsemenyFajta::szuletes:
-      szuletes_ = std::move(e);
-      break;
-    case EsemenyFajta::kereszteles:
-      if (datummal && !kereszteles_.ismert) kereszteles_ = std::move(e);
+      cel = &szuletes_;
       break;
     case EsemenyFajta::halal:
-      halal_ = std::move(e);
-      break;
-    case EsemenyFajta::temetes:
-      if (datummal && !temetes_.ismert) temetes_ = std::move(e);
+      cel = &halal_;
       break;
     case EsemenyFajta::hazassag:
-      r_.csaladAdatok.back().hazassag = std::move(e);
+      cel = &hazassag_;
+      break;
+    case EsemenyFajta::kereszteles:
+    case EsemenyFajta::temetes:
+      // Only the first with a date stands in.
+      Kesz(kesz_);
+      if (!kesz_.datum.empty()) std::swap(esemeny_ == EsemenyFajta::kereszteles ? kereszteles_ : temetes_, kesz_);
       break;
     case EsemenyFajta::nincs:
       break;
   }
+  if (cel != nullptr) Kesz(*cel);
   esemeny_ = EsemenyFajta::nincs;
 }
 
@@ -242,7 +249,7 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
       vanSex_ = true;
       const std::string_view ertek = Atlep(sor.ertek);
       const char betu = ertek.empty() ? ' ' : ertek.front();
-      r_.adatok.back().nem = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
+      nem_ = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
     } else if (c == "FAMC" && r_.famc.size() < kMaxFamc) {
       const Mutato m = MutatoOf(sor.ertek, sorszam);
       r_.famc.push_back({m.sor, m.id, true});
@@ -273,7 +280,6 @@ void RekordOlvaso::EsemenySor(const Sor& sor) {
     vanDatum_ = true;
     esemenyDatum_ = sor.ertek;
     Folytat(esemenyDatum_, 2);
-    if (esemeny_ == EsemenyFajta::szuletes) datumNyers_ = sor.ertek;
   } else if (sor.cimke == "PLAC" && !vanHely_) {
     vanHely_ = true;
     esemenyHely_ = sor.ertek;
@@ -305,7 +311,7 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
     vanDatum_ = vanHely_ = false;
     alRekord_ = AlRekord::esemeny;
   } else if (sor.cimke == "DIV") {
-    r_.csaladAdatok.back().valas = true;
+    valas_ = true;
   }
 }
 

@@ -154,10 +154,10 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Tomb<SzemelyRekord> szemelyek;  // person p is szemelyek[p - 1]
   // What the records say of person p, adatok[p - 1], beside its value: its
   // names' parts, sex, birth and death; its families come with resolution.
-  Tomb<Szemely> adatok;
+  Szemelyek adatok;
   Tomb<CsaladRekord> csaladok;
   // Of each family, its marriage and divorce; its members come with resolution.
-  Tomb<Csalad> csaladAdatok;
+  Csaladok csaladAdatok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
   // The first line whose name or cross-reference held bytes that are not
@@ -247,21 +247,47 @@ class RekordOlvaso {
   std::int64_t nevSor_ = 0;  // its line
   std::string surn_;         // the first SURN and GIVN under it
   std::string givn_;
-  std::string datumNyers_;  // the first DATE under the person's first BIRT
-  // The event whose lines are being read, its first DATE and PLAC as written.
+  // An event as its lines are read: its first DATE and PLAC as written, then
+  // as kept; buffers reused from person to person.
+  struct Gyujtott {
+    bool ismert = false;
+    bool helyettes = false;
+    std::string datum;
+    int ev = 0;
+    int ev2 = 0;
+    Pontossag pontossag = Pontossag::pontos;
+    std::string hely;
+
+    void Torol() {
+      ismert = helyettes = false;
+      datum.clear();
+      hely.clear();
+      ev = ev2 = 0;
+      pontossag = Pontossag::pontos;
+    }
+    EsemenyResz Resz() const { return {ismert, helyettes, datum, ev, ev2, pontossag, hely}; }
+  };
+  void Kesz(Gyujtott& e);
+
   EsemenyFajta esemeny_ = EsemenyFajta::nincs;
   std::string esemenyDatum_;
   std::string esemenyHely_;
   bool vanDatum_ = false;
   bool vanHely_ = false;
   bool vanHazassag_ = false;
-  // The events of the person so far: its first BIRT and DEAT, and the first
-  // christening and burial that have a date.
-  Esemeny szuletes_;
-  Esemeny kereszteles_;
-  Esemeny halal_;
-  Esemeny temetes_;
+  bool valas_ = false;
+  // The events of the record so far: a person's first BIRT and DEAT, and the
+  // first christening and burial that have a date; a family's marriage.
+  Gyujtott szuletes_;
+  Gyujtott kereszteles_;
+  Gyujtott halal_;
+  Gyujtott temetes_;
+  Gyujtott hazassag_;
+  Gyujtott kesz_;  // the event just ended
   bool vanSex_ = false;
+  Nem nem_ = Nem::ismeretlen;
+  std::string utonev_;
+  std::string vezeteknev_;
   std::string* folytatott_ = nullptr;
   int folytatottSzint_ = 0;
 };

@@ -29,7 +29,7 @@ gedcom::CsaladBeolvasott Olvas(const std::string& torzs) {
 Szemely EgySzemely(const std::string& sorok) {
   const auto be = Olvas("0 @I1@ INDI\n" + sorok);
   EXPECT_TRUE(be.SikeresE()) << be.hiba;
-  return be.szemelyek.empty() ? Szemely() : be.szemelyek.front();
+  return be.szemelyek.empty() ? Szemely() : be.szemelyek[0];
 }
 
 TEST(GedcomSzemely, Datumok) {
@@ -186,13 +186,13 @@ TEST(GedcomSzemely, Csaladok) {
       "0 @F3@ FAM\n1 CHIL @G@\n1 CHIL @E@\n");
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
   ASSERT_EQ(be.csaladok.size(), 3U);
-  const Csalad& f1 = be.csaladok[0];
+  const Csalad f1 = be.csaladok[0];
   EXPECT_EQ(f1.ferj, 1);
   EXPECT_EQ(f1.feleseg, 2);
   EXPECT_EQ(f1.gyermekek, (std::vector<int>{3, 4}));
   Egyezik(f1.hazassag, {true, false, "1900", "Eger"});
   EXPECT_TRUE(f1.valas);
-  const Csalad& f2 = be.csaladok[1];
+  const Csalad f2 = be.csaladok[1];
   EXPECT_EQ(f2.ferj, 1);
   EXPECT_EQ(f2.feleseg, 0);  // a pointer to no person, with a warning
   Egyezik(f2.hazassag, {true, false, "", ""});

@@ -220,10 +220,7 @@ TEST(Eletek, Roviden) {
       {{}, {}, ""},
   };
   for (const auto& e : esetek) {
-    gedcom::Szemely sz;
-    sz.szuletes = e.szuletes;
-    sz.halal = e.halal;
-    EXPECT_EQ(eszkoz::Elete(sz), e.vart);
+    EXPECT_EQ(eszkoz::Elete(e.szuletes, e.halal), e.vart);
   }
 }
 
@@ -258,7 +255,8 @@ TEST(RokonsagModell, VeletlenCsaladok) {
     const eszkoz::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
     // The naive model: relations as sets of pairs, from the families alone.
     std::set<std::pair<int, int>> hazastars;
-    for (const gedcom::Csalad& cs : be.csaladok) {
+    for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
+      const gedcom::Csalad cs = be.csaladok[c];
       if (cs.ferj != 0 && cs.feleseg != 0 && cs.ferj != cs.feleseg) {
         hazastars.insert({cs.ferj, cs.feleseg});
         hazastars.insert({cs.feleseg, cs.ferj});

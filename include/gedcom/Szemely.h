@@ -2,9 +2,13 @@
 #ifndef GEDCOM_SZEMELY_H
 #define GEDCOM_SZEMELY_H
 
+#include <cstddef>
 #include <cstdint>
+#include <deque>
+#include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <csalfa/detail/NagyLapFoglalo.h>
@@ -74,10 +78,178 @@ struct Csalad {
   friend bool operator==(const Csalad&, const Csalad&) = default;
 };
 
-// The persons and families of a file: tables of millions, which fault in a
-// huge page at a time.
-using Szemelyek = csalfa::detail::NagyLapVektor<Szemely>;
-using Csaladok = csalfa::detail::NagyLapVektor<Csalad>;
+// An event as it is added to a table: its texts as views, its date parsed.
+struct EsemenyResz {
+  bool ismert = false;
+  bool helyettes = false;
+  std::string_view datum;  // the date's text, blanks single, trimmed
+  int ev = 0;
+  int ev2 = 0;
+  Pontossag pontossag = Pontossag::pontos;
+  std::string_view hely;
+};
+
+namespace detail {
+
+// The texts of a table of persons or families in one store: a file of
+// millions holds a few dozen bytes of them a person, which separate strings
+// would take in as many allocations. Places, which repeat, are kept once.
+class Szovegek {
+ public:
+  Szovegek() = default;
+  // A copy indexes its own places: the index holds views of them.
+  Szovegek(const Szovegek& b) : tar_(b.tar_), helyek_(b.helyek_) { Indexel(); }
+  Szovegek& operator=(const Szovegek& b) {
+    if (this != &b) {
+      tar_ = b.tar_;
+      helyek_ = b.helyek_;
+      Indexel();
+    }
+    return *this;
+  }
+  // Moving keeps the places where they are, and so the views.
+  Szovegek(Szovegek&&) noexcept = default;
+  Szovegek& operator=(Szovegek&&) noexcept = default;
+  ~Szovegek() = default;
+
+  // Appends `s`; where it begins.
+  std::uint64_t Hozzaad(std::string_view s) {
+    const std::uint64_t kezdet = tar_.size();
+    tar_.insert(tar_.end(), s.begin(), s.end());
+    return kezdet;
+  }
+  std::string_view Resz(std::uint64_t kezdet, std::uint32_t hossz) const { return {tar_.data() + kezdet, hossz}; }
+  std::uint64_t Meret() const { return tar_.size(); }
+  // Appends the texts of `b`, whose places this numbers as its own (Hely).
+  void Hozzafuz(const Szovegek& b) { tar_.insert(tar_.end(), b.tar_.begin(), b.tar_.end()); }
+  void Foglal(std::size_t bajt) { tar_.reserve(bajt); }
+
+  // The number of place `s`, from 1; 0 for the empty place.
+  std::uint32_t Hely(std::string_view s);
+  std::string_view HelyNeve(std::uint32_t hely) const { return hely == 0 ? std::string_view() : helyek_[hely - 1]; }
+  std::size_t HelyDb() const { return helyek_.size(); }
+
+ private:
+  void Indexel() {
+    helyIndex_.clear();
+    for (std::size_t i = 0; i < helyek_.size(); ++i) helyIndex_.emplace(helyek_[i], static_cast<std::uint32_t>(i + 1));
+  }
+
+  csalfa::detail::NagyLapVektor<char> tar_;
+  std::deque<std::string> helyek_;  // stable, for the views of the index
+  std::unordered_map<std::string_view, std::uint32_t> helyIndex_;
+};
+
+// An event in a table: 24 bytes, its texts in the table's store.
+struct TaroltEsemeny {
+  std::uint64_t datum = 0;
+  std::uint32_t datumHossz = 0;
+  std::uint32_t hely = 0;
+  std::int32_t ev = 0;
+  std::int32_t ev2 = 0;
+};
+
+inline constexpr std::uint8_t kIsmert = 1;
+inline constexpr std::uint8_t kHelyettes = 2;
+
+}  // namespace detail
+
+// The persons of a file, person p at [p - 1]: in a compact form, each built
+// as a Szemely value when asked for, and the questions commands ask of many
+// persons answered without building one.
+class Szemelyek {
+ public:
+  std::size_t size() const { return tetelek_.size(); }
+  bool empty() const { return tetelek_.empty(); }
+
+  // Person i of the table as a value.
+  // REQUIRES: i < size().
+  Szemely operator[](std::size_t i) const;
+  // REQUIRES (each): i < size().
+  Nem Neme(std::size_t i) const;
+  Esemeny Szuletese(std::size_t i) const;
+  Esemeny Halala(std::size_t i) const;
+  int SzuloCsaladja(std::size_t i) const;
+  std::span<const int> Csaladjai(std::size_t i) const;
+
+  friend bool operator==(const Szemelyek& a, const Szemelyek& b);
+
+  // Building, as a reader does: Foglal, then each person in turn, then
+  // SzuloCsalad and the families as spouse (Csaladjai) once all are added.
+  void Foglal(std::size_t db);
+  void Hozzaad(std::string_view utonev, std::string_view vezeteknev, Nem nem, const EsemenyResz& szuletes,
+               const EsemenyResz& halal);
+  // Appends the persons of `b`, after these, emptying it.
+  void Atvesz(Szemelyek& b);
+  // REQUIRES: i < size().
+  void SzuloCsalad(std::size_t i, int csalad);
+  // Person i's families, kezdet[i] .. kezdet[i + 1] of `csaladok`.
+  // REQUIRES: kezdet.size() == size() + 1, its last csaladok.size().
+  void Csaladjai(std::vector<std::uint64_t> kezdet, std::vector<int> csaladok);
+
+ private:
+  struct Tetel {
+    std::uint64_t nevek = 0;  // the given names, then the surname
+    std::uint32_t utonevHossz = 0;
+    std::uint32_t vezeteknevHossz = 0;
+    detail::TaroltEsemeny szuletes;
+    detail::TaroltEsemeny halal;
+    std::int32_t szuloCsalad = -1;
+    Nem nem = Nem::ismeretlen;
+    Pontossag szuletesPontossag = Pontossag::pontos;
+    Pontossag halalPontossag = Pontossag::pontos;
+    std::uint8_t szuletesJel = 0;  // detail::kIsmert, kHelyettes
+    std::uint8_t halalJel = 0;
+  };
+
+  Esemeny EsemenyOf(const detail::TaroltEsemeny& e, Pontossag p, std::uint8_t jel) const;
+
+  csalfa::detail::NagyLapVektor<Tetel> tetelek_;
+  detail::Szovegek szovegek_;
+  std::vector<std::uint64_t> csaladKezdet_;
+  std::vector<int> csaladok_;
+};
+
+// The families of a file, in file order, as compact as the persons.
+class Csaladok {
+ public:
+  std::size_t size() const { return tetelek_.size(); }
+  bool empty() const { return tetelek_.empty(); }
+
+  // REQUIRES (each): c < size().
+  Csalad operator[](std::size_t c) const;
+  int Ferj(std::size_t c) const { return tetelek_[c].ferj; }
+  int Feleseg(std::size_t c) const { return tetelek_[c].feleseg; }
+  std::span<const int> Gyermekei(std::size_t c) const;
+
+  friend bool operator==(const Csaladok& a, const Csaladok& b);
+
+  // Building, as a reader does: Foglal, each family in turn with its
+  // marriage, then its spouses and children once the persons are known.
+  void Foglal(std::size_t db);
+  void Hozzaad(const EsemenyResz& hazassag, bool valas);
+  void Atvesz(Csaladok& b);
+  // REQUIRES: c < size().
+  void Hazastarsak(std::size_t c, int ferj, int feleseg);
+  // Family c's children, kezdet[c] .. kezdet[c + 1] of `gyermekek`.
+  // REQUIRES: kezdet.size() == size() + 1, its last gyermekek.size().
+  void Gyermekek(std::vector<std::uint64_t> kezdet, std::vector<int> gyermekek);
+
+ private:
+  struct Tetel {
+    detail::TaroltEsemeny hazassag;
+    std::int32_t ferj = 0;
+    std::int32_t feleseg = 0;
+    Pontossag pontossag = Pontossag::pontos;
+    std::uint8_t jel = 0;  // detail::kIsmert
+    bool valas = false;
+  };
+
+  csalfa::detail::NagyLapVektor<Tetel> tetelek_;
+  detail::Szovegek szovegek_;
+  std::vector<std::uint64_t> gyermekKezdet_;
+  std::vector<int> gyermekek_;
+};
 
 }  // namespace gedcom
 

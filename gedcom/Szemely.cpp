@@ -1,0 +1,208 @@
+// GEDCOM persons and families in tables: texts in one store, places once, values built when asked for.
+#include <gedcom/Szemely.h>
+
+#include <algorithm>
+#include <utility>
+
+#include <csalfa/detail/Elofeltetel.h>
+
+namespace gedcom {
+namespace detail {
+
+std::uint32_t Szovegek::Hely(std::string_view s) {
+  if (s.empty()) return 0;
+  if (const auto it = helyIndex_.find(s); it != helyIndex_.end()) return it->second;
+  helyek_.emplace_back(s);
+  const auto hely = static_cast<std::uint32_t>(helyek_.size());
+  helyIndex_.emplace(helyek_.back(), hely);
+  return hely;
+}
+
+namespace {
+
+TaroltEsemeny Tarol(Szovegek& sz, const EsemenyResz& e) {
+  TaroltEsemeny t;
+  t.datum = sz.Hozzaad(e.datum);
+  t.datumHossz = static_cast<std::uint32_t>(e.datum.size());
+  t.hely = sz.Hely(e.hely);
+  t.ev = e.ev;
+  t.ev2 = e.ev2;
+  return t;
+}
+
+std::uint8_t Jel(const EsemenyResz& e) {
+  return static_cast<std::uint8_t>((e.ismert ? kIsmert : 0) | (e.helyettes ? kHelyettes : 0));
+}
+
+Esemeny Ertek(const Szovegek& sz, const TaroltEsemeny& e, Pontossag p, std::uint8_t jel) {
+  Esemeny ki;
+  ki.ismert = (jel & kIsmert) != 0;
+  ki.helyettes = (jel & kHelyettes) != 0;
+  ki.datum.szoveg = std::string(sz.Resz(e.datum, e.datumHossz));
+  ki.datum.ev = e.ev;
+  ki.datum.ev2 = e.ev2;
+  ki.datum.pontossag = p;
+  ki.hely = std::string(sz.HelyNeve(e.hely));
+  return ki;
+}
+
+// The events of `b`'s store moved into `a`'s, its places numbered as `a`'s.
+struct Atiras {
+  std::uint64_t eltolas = 0;
+  std::vector<std::uint32_t> helyek;  // b's place number -> a's
+
+  Atiras(Szovegek& a, const Szovegek& b) : eltolas(a.Meret()), helyek(b.HelyDb() + 1, 0) {
+    for (std::uint32_t h = 1; h <= b.HelyDb(); ++h) helyek[h] = a.Hely(b.HelyNeve(h));
+    a.Hozzafuz(b);
+  }
+  void operator()(TaroltEsemeny& e) const {
+    e.datum += eltolas;
+    e.hely = helyek[e.hely];
+  }
+};
+
+}  // namespace
+}  // namespace detail
+
+using detail::kHelyettes;
+using detail::kIsmert;
+
+Szemely Szemelyek::operator[](std::size_t i) const {
+  const Tetel& t = tetelek_[i];
+  Szemely sz;
+  sz.utonev = std::string(szovegek_.Resz(t.nevek, t.utonevHossz));
+  sz.vezeteknev = std::string(szovegek_.Resz(t.nevek + t.utonevHossz, t.vezeteknevHossz));
+  sz.nem = t.nem;
+  sz.szuletes = detail::Ertek(szovegek_, t.szuletes, t.szuletesPontossag, t.szuletesJel);
+  sz.halal = detail::Ertek(szovegek_, t.halal, t.halalPontossag, t.halalJel);
+  sz.szuloCsalad = t.szuloCsalad;
+  const std::span<const int> cs = Csaladjai(i);
+  sz.csaladjai.assign(cs.begin(), cs.end());
+  return sz;
+}
+
+Nem Szemelyek::Neme(std::size_t i) const { return tetelek_[i].nem; }
+
+Esemeny Szemelyek::Szuletese(std::size_t i) const {
+  const Tetel& t = tetelek_[i];
+  return detail::Ertek(szovegek_, t.szuletes, t.szuletesPontossag, t.szuletesJel);
+}
+
+Esemeny Szemelyek::Halala(std::size_t i) const {
+  const Tetel& t = tetelek_[i];
+  return detail::Ertek(szovegek_, t.halal, t.halalPontossag, t.halalJel);
+}
+
+int Szemelyek::SzuloCsaladja(std::size_t i) const { return tetelek_[i].szuloCsalad; }
+
+std::span<const int> Szemelyek::Csaladjai(std::size_t i) const {
+  if (i + 1 >= csaladKezdet_.size()) return {};
+  return std::span<const int>(csaladok_).subspan(csaladKezdet_[i], csaladKezdet_[i + 1] - csaladKezdet_[i]);
+}
+
+bool operator==(const Szemelyek& a, const Szemelyek& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] == b[i])) return false;
+  }
+  return true;
+}
+
+void Szemelyek::Foglal(std::size_t db) {
+  tetelek_.reserve(db);
+  szovegek_.Foglal(db * 32);
+}
+
+void Szemelyek::Hozzaad(std::string_view utonev, std::string_view vezeteknev, Nem nem, const EsemenyResz& szuletes,
+                        const EsemenyResz& halal) {
+  Tetel t;
+  t.nevek = szovegek_.Hozzaad(utonev);
+  szovegek_.Hozzaad(vezeteknev);
+  t.utonevHossz = static_cast<std::uint32_t>(utonev.size());
+  t.vezeteknevHossz = static_cast<std::uint32_t>(vezeteknev.size());
+  t.nem = nem;
+  t.szuletes = detail::Tarol(szovegek_, szuletes);
+  t.halal = detail::Tarol(szovegek_, halal);
+  t.szuletesPontossag = szuletes.pontossag;
+  t.halalPontossag = halal.pontossag;
+  t.szuletesJel = detail::Jel(szuletes);
+  t.halalJel = detail::Jel(halal);
+  tetelek_.push_back(t);
+}
+
+void Szemelyek::Atvesz(Szemelyek& b) {
+  const detail::Atiras atir(szovegek_, b.szovegek_);
+  for (Tetel t : b.tetelek_) {
+    t.nevek += atir.eltolas;
+    atir(t.szuletes);
+    atir(t.halal);
+    tetelek_.push_back(t);
+  }
+  b = Szemelyek();
+}
+
+void Szemelyek::SzuloCsalad(std::size_t i, int csalad) { tetelek_[i].szuloCsalad = csalad; }
+
+void Szemelyek::Csaladjai(std::vector<std::uint64_t> kezdet, std::vector<int> csaladok) {
+  CSALFA_EXPECTS(kezdet.size() == size() + 1 && kezdet.back() == csaladok.size());
+  csaladKezdet_ = std::move(kezdet);
+  csaladok_ = std::move(csaladok);
+}
+
+Csalad Csaladok::operator[](std::size_t c) const {
+  const Tetel& t = tetelek_[c];
+  Csalad cs;
+  cs.ferj = t.ferj;
+  cs.feleseg = t.feleseg;
+  const std::span<const int> gy = Gyermekei(c);
+  cs.gyermekek.assign(gy.begin(), gy.end());
+  cs.hazassag = detail::Ertek(szovegek_, t.hazassag, t.pontossag, t.jel);
+  cs.valas = t.valas;
+  return cs;
+}
+
+std::span<const int> Csaladok::Gyermekei(std::size_t c) const {
+  if (c + 1 >= gyermekKezdet_.size()) return {};
+  return std::span<const int>(gyermekek_).subspan(gyermekKezdet_[c], gyermekKezdet_[c + 1] - gyermekKezdet_[c]);
+}
+
+bool operator==(const Csaladok& a, const Csaladok& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t c = 0; c < a.size(); ++c) {
+    if (!(a[c] == b[c])) return false;
+  }
+  return true;
+}
+
+void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
+
+void Csaladok::Hozzaad(const EsemenyResz& hazassag, bool valas) {
+  Tetel t;
+  t.hazassag = detail::Tarol(szovegek_, hazassag);
+  t.pontossag = hazassag.pontossag;
+  t.jel = detail::Jel(hazassag);
+  t.valas = valas;
+  tetelek_.push_back(t);
+}
+
+void Csaladok::Atvesz(Csaladok& b) {
+  const detail::Atiras atir(szovegek_, b.szovegek_);
+  for (Tetel t : b.tetelek_) {
+    atir(t.hazassag);
+    tetelek_.push_back(t);
+  }
+  b = Csaladok();
+}
+
+void Csaladok::Hazastarsak(std::size_t c, int ferj, int feleseg) {
+  tetelek_[c].ferj = ferj;
+  tetelek_[c].feleseg = feleseg;
+}
+
+void Csaladok::Gyermekek(std::vector<std::uint64_t> kezdet, std::vector<int> gyermekek) {
+  CSALFA_EXPECTS(kezdet.size() == size() + 1 && kezdet.back() == gyermekek.size());
+  gyermekKezdet_ = std::move(kezdet);
+  gyermekek_ = std::move(gyermekek);
+}
+
+}  // namespace gedcom
