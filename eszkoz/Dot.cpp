@@ -89,7 +89,8 @@ void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<boo
     const int feleseg = sz.csaladok.Feleseg(c);
     const bool hazaspar = rajzolt(ferj) && rajzolt(feleseg) && ferj != feleseg;
     if (!hazaspar && gyermekek[c].empty()) continue;
-    const std::string csucs = "c" + std::to_string(c + 1);
+    std::string csucs = "c";
+    csucs += std::to_string(c + 1);
     Fuz(d, "  ", csucs, " [shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"];\n");
     for (const int h : {ferj, feleseg}) {
       if (rajzolt(h)) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");

@@ -18,22 +18,39 @@ using gedcom::Nem;
 using gedcom::Pontossag;
 
 std::string EvSzoveg(const gedcom::Datum& d) {
-  const auto ev = [](int x) { return x == 0 ? std::string() : std::to_string(x); };
+  // Appended piece by piece: chains of operator+ on temporaries make g++ 12
+  // misjudge the copies at -O3 (-Wrestrict).
+  std::string ki;
+  const auto ev = [&](const char* elotag, int x) {
+    ki += elotag;
+    ki += std::to_string(x);
+  };
+  const int elso = d.ev;
   switch (d.pontossag) {
     case Pontossag::pontos:
-      return ev(d.ev);
+      if (elso != 0) ev("", elso);
+      break;
     case Pontossag::korul:
-      return d.ev == 0 ? "" : "kb." + ev(d.ev);
+      if (elso != 0) ev("kb.", elso);
+      break;
     case Pontossag::elott:
-      return d.ev == 0 ? "" : "<" + ev(d.ev);
+      if (elso != 0) ev("<", elso);
+      break;
     case Pontossag::utan:
-      return d.ev == 0 ? "" : ">" + ev(d.ev);
+      if (elso != 0) ev(">", elso);
+      break;
     case Pontossag::kozott:
-      if (d.ev != 0 && d.ev2 != 0) return ev(d.ev) + "/" + ev(d.ev2);
-      if (d.ev != 0) return ">" + ev(d.ev);
-      return d.ev2 == 0 ? "" : "<" + ev(d.ev2);
+      if (elso != 0 && d.ev2 != 0) {
+        ev("", elso);
+        ev("/", d.ev2);
+      } else if (elso != 0) {
+        ev(">", elso);
+      } else if (d.ev2 != 0) {
+        ev("<", d.ev2);
+      }
+      break;
   }
-  return {};
+  return ki;
 }
 
 std::string Elete(const gedcom::Esemeny& szuletes, const gedcom::Esemeny& halal) {

@@ -64,21 +64,29 @@ const std::vector<Csalad> kCsaladok = {
     {nullptr, nullptr, {"Adam", "Eva"}},
 };
 
+// The pieces one after another: chains of operator+ on temporaries make
+// g++ 12 misjudge the copies at -O3 (-Wrestrict).
+template <class... Reszek>
+void Ir(std::string& ki, const Reszek&... reszek) {
+  (ki.append(reszek), ...);
+}
+
 std::string Gedcom(const std::vector<Szemely>& szemelyek, const std::vector<Csalad>& csaladok) {
-  std::map<std::string, int> index;
+  std::map<std::string, std::string> azonositok;
   std::string ged = "0 HEAD\n1 CHAR UTF-8\n";
   for (std::size_t i = 0; i < szemelyek.size(); ++i) {
     const Szemely& sz = szemelyek[i];
-    index[sz.nev] = static_cast<int>(i) + 1;
-    ged += "0 @I" + std::to_string(i + 1) + "@ INDI\n1 NAME " + sz.nev + "\n1 SEX " + sz.nem + "\n";
-    if (sz.ev != 0) ged += "1 BIRT\n2 DATE " + std::to_string(sz.ev) + "\n";
+    std::string azon = "@I";
+    Ir(azon, std::to_string(i + 1), "@");
+    azonositok[sz.nev] = azon;
+    Ir(ged, "0 ", azon, " INDI\n1 NAME ", sz.nev, "\n1 SEX ", std::string(1, sz.nem), "\n");
+    if (sz.ev != 0) Ir(ged, "1 BIRT\n2 DATE ", std::to_string(sz.ev), "\n");
   }
-  const auto azon = [&](const char* nev) { return "@I" + std::to_string(index.at(nev)) + "@"; };
   for (std::size_t c = 0; c < csaladok.size(); ++c) {
-    ged += "0 @F" + std::to_string(c + 1) + "@ FAM\n";
-    if (csaladok[c].ferj != nullptr) ged += "1 HUSB " + azon(csaladok[c].ferj) + "\n";
-    if (csaladok[c].feleseg != nullptr) ged += "1 WIFE " + azon(csaladok[c].feleseg) + "\n";
-    for (const char* gy : csaladok[c].gyermekek) ged += "1 CHIL " + azon(gy) + "\n";
+    Ir(ged, "0 @F", std::to_string(c + 1), "@ FAM\n");
+    if (csaladok[c].ferj != nullptr) Ir(ged, "1 HUSB ", azonositok.at(csaladok[c].ferj), "\n");
+    if (csaladok[c].feleseg != nullptr) Ir(ged, "1 WIFE ", azonositok.at(csaladok[c].feleseg), "\n");
+    for (const char* gy : csaladok[c].gyermekek) Ir(ged, "1 CHIL ", azonositok.at(gy), "\n");
   }
   return ged + "0 TRLR\n";
 }
@@ -199,29 +207,29 @@ TEST_F(Rokonsagok, KartyaRokonai) {
 }
 
 TEST(Eletek, Roviden) {
-  const auto esemeny = [](const char* datum, bool helyettes = false) {
+  // An event of the date text, or none for nullptr; ~ before the text: standing in.
+  const auto esemeny = [](const char* datum) {
     gedcom::Esemeny e;
+    if (datum == nullptr) return e;
     e.ismert = true;
-    e.helyettes = helyettes;
-    e.datum = gedcom::DatumOf(datum);
+    e.helyettes = datum[0] == '~';
+    e.datum = gedcom::DatumOf(datum + (e.helyettes ? 1 : 0));
     return e;
   };
   const struct {
-    gedcom::Esemeny szuletes;
-    gedcom::Esemeny halal;
+    const char* szuletes;
+    const char* halal;
     const char* vart;
   } esetek[] = {
-      {esemeny("1990"), {}, "*1990"},
-      {esemeny("1905"), esemeny("3 MAR 1980"), "*1905 +1980"},
-      {esemeny("ABT 1784", true), esemeny("AFT 1845"), "~kb.1784 +>1845"},
-      {esemeny("BEF 1900"), esemeny("BET 1511 AND 1512", true), "*<1900 +1511/1512"},
-      {esemeny("44 BC"), esemeny(""), "*-44 +"},
-      {{}, esemeny("FROM 1900 TO 1910"), "+1900/1910"},
-      {{}, {}, ""},
+      {"1990", nullptr, "*1990"},
+      {"1905", "3 MAR 1980", "*1905 +1980"},
+      {"~ABT 1784", "AFT 1845", "~kb.1784 +>1845"},
+      {"BEF 1900", "~BET 1511 AND 1512", "*<1900 +1511/1512"},
+      {"44 BC", "", "*-44 +"},
+      {nullptr, "FROM 1900 TO 1910", "+1900/1910"},
+      {nullptr, nullptr, ""},
   };
-  for (const auto& e : esetek) {
-    EXPECT_EQ(eszkoz::Elete(e.szuletes, e.halal), e.vart);
-  }
+  for (const auto& e : esetek) EXPECT_EQ(eszkoz::Elete(esemeny(e.szuletes), esemeny(e.halal)), e.vart) << e.vart;
 }
 
 // Random families of unknown sexes: every relationship against the rules
@@ -232,7 +240,7 @@ TEST(RokonsagModell, VeletlenCsaladok) {
     const int n = 4 + static_cast<int>(gen() % 14);
     std::vector<std::string> nevek;
     std::vector<Szemely> szemelyek;
-    for (int i = 1; i <= n; ++i) nevek.push_back("P" + std::to_string(i));
+    for (int i = 1; i <= n; ++i) nevek.push_back(std::to_string(i * 7 + 1000));
     for (int i = 0; i < n; ++i) szemelyek.push_back({nevek[static_cast<std::size_t>(i)].c_str(), 'U', 0});
     // Families of older persons (lower index) over younger children.
     std::vector<Csalad> csaladok;
