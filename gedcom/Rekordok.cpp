@@ -230,31 +230,48 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
       vanDatum_ = vanHely_ = false;
       alRekord_ = AlRekord::esemeny;
     };
-    if (c == "NAME" && !vanNev_) {
-      vanNev_ = true;
-      nevNyers_ = sor.ertek;
-      nevSor_ = sorszam;
-      Folytat(nevNyers_, 1);
-      alRekord_ = AlRekord::elsoNev;
-    } else if (c == "BIRT") {
-      if (!vanSzuletes_) esemeny(EsemenyFajta::szuletes);
-      vanSzuletes_ = true;
-    } else if (c == "DEAT") {
-      if (!halal_.ismert) esemeny(EsemenyFajta::halal);
-    } else if (c == "CHR" || c == "BAPM") {
-      if (!kereszteles_.ismert) esemeny(EsemenyFajta::kereszteles);
-    } else if (c == "BURI" || c == "CREM") {
-      if (!temetes_.ismert) esemeny(EsemenyFajta::temetes);
-    } else if (c == "SEX" && !vanSex_) {
-      vanSex_ = true;
-      const std::string_view ertek = Atlep(sor.ertek);
-      const char betu = ertek.empty() ? ' ' : ertek.front();
-      nem_ = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
-    } else if (c == "FAMC" && r_.famc.size() < kMaxFamc) {
-      const Mutato m = MutatoOf(sor.ertek, sorszam);
-      r_.famc.push_back({m.sor, m.id, true});
-      ++sz.famcDb;
-      alRekord_ = AlRekord::famc;
+    switch (CimkeKod(c)) {
+      case CimkeKod("NAME"):
+        if (vanNev_) break;
+        vanNev_ = true;
+        nevNyers_ = sor.ertek;
+        nevSor_ = sorszam;
+        Folytat(nevNyers_, 1);
+        alRekord_ = AlRekord::elsoNev;
+        break;
+      case CimkeKod("BIRT"):
+        if (!vanSzuletes_) esemeny(EsemenyFajta::szuletes);
+        vanSzuletes_ = true;
+        break;
+      case CimkeKod("DEAT"):
+        if (!halal_.ismert) esemeny(EsemenyFajta::halal);
+        break;
+      case CimkeKod("CHR"):
+      case CimkeKod("BAPM"):
+        if (!kereszteles_.ismert) esemeny(EsemenyFajta::kereszteles);
+        break;
+      case CimkeKod("BURI"):
+      case CimkeKod("CREM"):
+        if (!temetes_.ismert) esemeny(EsemenyFajta::temetes);
+        break;
+      case CimkeKod("SEX"): {
+        if (vanSex_) break;
+        vanSex_ = true;
+        const std::string_view ertek = Atlep(sor.ertek);
+        const char betu = ertek.empty() ? ' ' : ertek.front();
+        nem_ = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
+        break;
+      }
+      case CimkeKod("FAMC"): {
+        if (r_.famc.size() >= kMaxFamc) break;
+        const Mutato m = MutatoOf(sor.ertek, sorszam);
+        r_.famc.push_back({m.sor, m.id, true});
+        ++sz.famcDb;
+        alRekord_ = AlRekord::famc;
+        break;
+      }
+      default:
+        break;
     }
   } else if (sor.szint == 2) {
     switch (alRekord_) {

@@ -3,6 +3,7 @@
 #define GEDCOM_SZOVEG_H
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace gedcom {
@@ -41,6 +42,16 @@ inline bool EgyenloKisNagy(std::string_view a, std::string_view b) {
     if (Kisbetu(a[i]) != Kisbetu(b[i])) return false;
   }
   return true;
+}
+
+// A tag of at most four bytes as one number, 0 for a longer one: a switch
+// over it is one comparison where a chain of string comparisons, for every
+// line of a record, is many.
+constexpr std::uint32_t CimkeKod(std::string_view c) {
+  if (c.size() > 4) return 0;
+  std::uint32_t k = 0;
+  for (const char b : c) k = (k << 8) | static_cast<unsigned char>(b);
+  return k;
 }
 
 }  // namespace gedcom

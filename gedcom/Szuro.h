@@ -74,13 +74,25 @@ class SorSzuro {
     switch (rekord_) {
       case Rekord::szemely:
         if (szint == 1) {
-          al_ = cimke == "NAME"   ? Al::nev
-                : cimke == "FAMC" ? Al::famc
-                : cimke == "BIRT" || cimke == "DEAT" || cimke == "CHR" || cimke == "BAPM" || cimke == "BURI" ||
-                        cimke == "CREM"
-                    ? Al::esemeny
-                    : Al::egyeb;
-          return al_ != Al::egyeb || cimke == "SEX";
+          switch (CimkeKod(cimke)) {
+            case CimkeKod("NAME"):
+              al_ = Al::nev;
+              return true;
+            case CimkeKod("FAMC"):
+              al_ = Al::famc;
+              return true;
+            case CimkeKod("BIRT"):
+            case CimkeKod("DEAT"):
+            case CimkeKod("CHR"):
+            case CimkeKod("BAPM"):
+            case CimkeKod("BURI"):
+            case CimkeKod("CREM"):
+              al_ = Al::esemeny;
+              return true;
+            default:
+              al_ = Al::egyeb;
+              return cimke == "SEX";
+          }
         }
         // A NAME, a DATE or a PLAC may go on in CONC and CONT lines.
         return cimke == "CONC" || cimke == "CONT" ||
@@ -110,6 +122,8 @@ class SorSzuro {
   // A line handed on: a header's CHAR line, its VERS and the header's LANG
   // set the code page of the lines after them.
   void Atadott(const Sor& sor) {
+    // A NAME with its surname in slashes says all its SURN and GIVN would.
+    if (al_ == Al::nev && sor.szint == 1 && sor.ertek.find('/') != std::string_view::npos) al_ = Al::egyeb;
     if (rekord_ != Rekord::fejlec) return;
     if (sor.szint == 1 && sor.cimke == "CHAR") kodlap_.Char(Vagott(sor.ertek));
     if (sor.szint == 1 && sor.cimke == "LANG") kodlap_.Nyelv(Vagott(sor.ertek));
