@@ -31,6 +31,8 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::csalad, "--csalad", "a tag indexe"},
     {Kapcsolo::osok, "--osok", "a tag indexe"},
     {Kapcsolo::utodok, "--utodok", "a tag indexe"},
+    {Kapcsolo::homokora, "--homokora", "a tag indexe"},
+    {Kapcsolo::hazastarsakkal, "--hazastarsakkal"},
 };
 
 // A count of the command line, 0 or more, for switch `kapcsolo`.
@@ -68,11 +70,19 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       a.nemzedek = NemNegativ(ertek, l.nev);
       break;
     case Kapcsolo::csalad:
+      a.csalad = ertek;
+      break;
     case Kapcsolo::osok:
+      a.osok = ertek;
+      break;
     case Kapcsolo::utodok:
-      if (a.csalad || a.osok || a.utodok)
-        throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
-      (l.kapcsolo == Kapcsolo::csalad ? a.csalad : l.kapcsolo == Kapcsolo::osok ? a.osok : a.utodok) = ertek;
+      a.utodok = ertek;
+      break;
+    case Kapcsolo::homokora:
+      a.homokora = ertek;
+      break;
+    case Kapcsolo::hazastarsakkal:
+      a.hazastarsakkal = true;
       break;
   }
 }

@@ -20,7 +20,19 @@ struct ParancsHiba {
 
 // Every switch of the tool. Argumentumok.cpp defines each once: how the
 // command line writes it and the value it takes.
-enum class Kapcsolo : std::uint8_t { nevfa, apai, anyai, szigoru, kodolas, nemzedek, csalad, osok, utodok };
+enum class Kapcsolo : std::uint8_t {
+  nevfa,
+  apai,
+  anyai,
+  szigoru,
+  kodolas,
+  nemzedek,
+  csalad,
+  osok,
+  utodok,
+  homokora,
+  hazastarsakkal
+};
 
 // How a command reads its tree, decided once from its switches and the file:
 // a tree file (a person tree, or with --nevfa a name tree), or a GEDCOM file
@@ -40,10 +52,13 @@ struct Argumentumok {
   bool szigoru = false;
   std::string kodolas;          // --kodolas NAME, a set the GEDCOM reader knows; empty: none
   std::optional<int> nemzedek;  // --nemzedek N, 0 or more
-  // --csalad, --osok, --utodok: the member, as the command line names it.
+  // --csalad, --osok, --utodok, --homokora: the member, as the command line
+  // names it.
   std::optional<std::string> csalad;
   std::optional<std::string> osok;
   std::optional<std::string> utodok;
+  std::optional<std::string> homokora;
+  bool hazastarsakkal = false;
   std::vector<std::string> szavak;  // everything else, in order
   // For a command that reads a tree, how it reads its first word.
   Olvasas olvasas;
@@ -58,8 +73,7 @@ bool SugoKell(const std::vector<std::string>& szavak);
 // many). "--" ends the switches: every word after it is a word, even one that
 // starts with "--". A word "-" or one not starting with "--" is a word.
 // Throws ParancsHiba for a switch not in `engedett`, one given twice, a value
-// that is missing or wrong, --apai with --anyai, more than one of --csalad,
-// --osok and --utodok, and a wrong number of words.
+// that is missing or wrong, --apai with --anyai, and a wrong number of words.
 Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
                   const char* mik);
 

@@ -70,6 +70,7 @@ bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Ko
     be.azonositok = std::move(vonal.azonositok);
     be.szemelyek = std::move(vonal.szemelyek);
     be.csaladok = std::move(vonal.csaladok);
+    be.kodolas = std::move(vonal.kodolas);
     return true;
   }
   gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl, o.gedcomBeallitas);
@@ -78,6 +79,7 @@ bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Ko
   be.azonositok = std::move(csalad.azonositok);
   be.szemelyek = std::move(csalad.szemelyek);
   be.csaladok = std::move(csalad.csaladok);
+  be.kodolas = std::move(csalad.kodolas);
   be.ketSzulo = true;
   return true;
 }

@@ -47,6 +47,7 @@ struct Bemenet {
   gedcom::Hivatkozasok azonositok;  // of a GEDCOM input
   gedcom::Szemelyek szemelyek;      // what a GEDCOM file records of each member
   gedcom::Csaladok csaladok;        // and its families
+  std::string kodolas;              // the set a GEDCOM file was read in (gedcom::Beolvasott::kodolas)
   bool gedcom = false;
   bool ketSzulo = false;  // a GEDCOM input over both parents
 };

@@ -159,6 +159,9 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
                                             {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok});
+  if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) > 1) {
+    throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
+  }
   const std::string& cel = a.szavak[1];
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
   if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {

@@ -39,6 +39,7 @@ int UtodokParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k);
+int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k);
 
 }  // namespace eszkoz

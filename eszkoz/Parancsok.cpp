@@ -68,6 +68,32 @@ constexpr Parancs kParancsok[] = {
      "semmi sem irodik ki, KI.ged valtozatlan marad. A kimenet egeszben irodik ki,\n"
      "vagy sehogy.\n",
      GedcombaParancs},
+    {"kivonat", "kivonat [--osok I] [--utodok I] [--homokora I] [--csalad I] ... FA.ged KI.ged",
+     "egy ag GEDCOM fajlkent, mindazzal, amit a fajl rola tud",
+     "Hasznalat: csalfa kivonat [--szigoru] [--kodolas NEV] [--osok I] [--utodok I] [--homokora I]\n"
+     "                       [--csalad I] [--nemzedek N] [--hazastarsakkal] FA.ged KI.ged\n"
+     "\n"
+     "Kiirja a valasztott szemelyeket GEDCOM fajlkent (UTF-8), mindazzal, amit a fajl\n"
+     "rogzit roluk, a fajl sajat szavaival: minden INDI rekordjukat egeszben, minden\n"
+     "sorukkal, es minden FAM rekordot, amely ket valasztottat kot ossze (hazaspart,\n"
+     "vagy szulot es gyermeket). A sor, amely nem kiirt szemelyre vagy csaladra mutat,\n"
+     "a ra epulo sorokkal kimarad; minden mas rekord (SOUR, NOTE, OBJE, REPO, SUBM,\n"
+     "...), amelyre kiirt sor mutat, egeszben kiirodik. Az azonositok a fajleival\n"
+     "egyeznek. A fejlec a fajle, CHAR UTF-8-cal, a csalfa forraskent es a mai\n"
+     "datummal.\n"
+     "\n"
+     "  --osok I          az I. tag es osei\n"
+     "  --utodok I        az I. tag es utodai\n"
+     "  --homokora I      az I. tag, osei es utodai\n"
+     "  --csalad I        az I. tag csaladja (a vele szulo-kapcsolatokkal osszefuggo tagok)\n"
+     "  --nemzedek N      az osok es utodok csak N nemzedekig\n"
+     "  --hazastarsakkal  a valasztottak hazastarsai is\n"
+     "  --szigoru         barmely figyelmeztetes elutasitja a fajlt\n"
+     "  --kodolas NEV     ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n"
+     "\n"
+     "Tobb valasztas egyutt az egyesitesuk. A kimenet egeszben irodik ki, vagy\n"
+     "sehogy.\n" TAG_SUGO,
+     KivonatParancs},
     {"adatok", "adatok [kapcsolok] FA", "tagok, kapcsolatok, csaladok, generaciok, legnagyobb csalad",
      "Hasznalat: csalfa adatok [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
      "\n"

@@ -72,6 +72,7 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   Felszabadit(v.sor);
   eredmeny.fa = FaEpit(rekordok, v.szulo);
   eredmeny.szemelyek = std::move(rekordok.adatok);
+  eredmeny.kodolas = std::move(rekordok.kodolas);
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
@@ -88,6 +89,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   Elenged(rekordok);
   eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
   eredmeny.szemelyek = std::move(rekordok.adatok);
+  eredmeny.kodolas = std::move(rekordok.kodolas);
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;

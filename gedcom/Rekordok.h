@@ -165,6 +165,9 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   // 0: none.
   std::int64_t nemUtf8Sor = 0;
   std::int64_t magasSor = 0;
+  // The set the lines were read in whatever the header says, as
+  // Beallitas::kodolas names it; empty: as the header says.
+  std::string kodolas;
 };
 
 // The refusal of a record on line `sor` whose id `azon` the record on line

@@ -56,6 +56,9 @@ class SorSzuro {
   template <class Cel>
   std::optional<csalfa::FajlHiba> Fut(Cel& cel, bool fejlecig = false);
 
+  // Hands on every line from now, whether the records read it or not.
+  void MindenSort() { mind_ = true; }
+
   // Whether the last Fut read to the end of the bytes.
   bool VegeE() const { return vege_; }
 
@@ -146,6 +149,7 @@ class SorSzuro {
   Kodlap kodlap_;
   bool elso_ = true;
   bool vege_ = false;
+  bool mind_ = false;
   int elozoSzint_ = 0;
   Rekord rekord_ = Rekord::egyeb;
   Al al_ = Al::egyeb;
@@ -167,7 +171,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !VanMagasBajt(nyers)) &&
         EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
-      if (!OlvasandoE(sor.szint, sor.cimke)) {
+      if (!OlvasandoE(sor.szint, sor.cimke) && !mind_) {
         cel.Kihagyott(sor.szint);
         continue;
       }

@@ -111,6 +111,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
       std::optional<csalfa::FajlHiba> proba = Olvasas(fajl, meret, "UTF-8", rekordok, figyelmeztetesek, kodlap, true);
       if (!proba && rekordok.nemUtf8Sor == 0) {
         if (rekordok.magasSor != 0) UtfNyolcVolt(figyelmeztetesek, rekordok.magasSor, fejlec.nev);
+        rekordok.kodolas = "UTF-8";
         return proba;
       }
       rekordok = Rekordok();
@@ -118,6 +119,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
     }
   }
   std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, kodolas, rekordok, figyelmeztetesek, kodlap);
+  rekordok.kodolas = std::string(kodolas);
   const bool utf8Kent = kodolas.empty() && !kodlap.jelzett && kodlap.kodolas == Kodolas::utf8;
   if (hiba || !utf8Kent) return hiba;
   // ASCII holds no byte above 127: those it has are UTF-8, as they were read.
@@ -138,6 +140,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   figyelmeztetesek = Figyelmeztetesek();
   const Kodlap utf8 = kodlap;
   hiba = Olvasas(fajl, meret, "ANSI", rekordok, figyelmeztetesek, kodlap);
+  rekordok.kodolas = "ANSI";
   const Kodolas ansi = KodolasOf("ANSI", {}, utf8.nyelv);
   figyelmeztetesek.Hozzaad(nemUtf8, FigyelmeztetesFajta::kodolas,
                            (utf8.nev.empty() ? std::string("a fajl nem mondja meg a kodolasat")

@@ -42,7 +42,7 @@ struct alignas(kGyorsitotarSor) SajatSoron {
 // one thread's, each refusal with its line. The persons' values are those of
 // rekordok.fa.
 // `kodolas`, unless empty, is the character set the lines are read in,
-// whatever the header declares.
+// whatever the header declares; rekordok.kodolas the one they were read in.
 std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
                                                  Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek);
 

@@ -82,6 +82,10 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   std::optional<csalfa::FajlHiba> hiba;
   // The persons' cross-references.
   Hivatkozasok azonositok;
+  // The character set the file was read in whatever its header says, as
+  // Beallitas::kodolas names it (a file labelled wrongly is read in another);
+  // empty: as its header says.
+  std::string kodolas;
   // What the file records of member i, szemelyek[i - 1]; and its families.
   Szemelyek szemelyek;
   Csaladok csaladok;
@@ -100,6 +104,7 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   std::string tovabbiFigyelmeztetesek;
   std::optional<csalfa::FajlHiba> hiba;
   Hivatkozasok azonositok;
+  std::string kodolas;
   Szemelyek szemelyek;
   Csaladok csaladok;
 

@@ -1,0 +1,357 @@
+// The kivonat command: a branch of a GEDCOM file written out whole, every record of it in the file's own words.
+#include <algorithm>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <csalfa/Lathato.h>
+#include <csalfa/detail/BiztosIras.h>
+#include <gedcom/Rekordonkent.h>
+#include <szemely/TSzemely.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Csoportok.h"
+#include "eszkoz/FaFajlok.h"
+#include "eszkoz/Kimenet.h"
+#include "eszkoz/Parancs.h"
+
+namespace eszkoz {
+namespace {
+
+// A line of a record, split as GEDCOM writes it: level, tag, value.
+struct Reszek {
+  int szint = 0;
+  std::string_view cimke;
+  std::string_view ertek;
+};
+
+bool Ures(char c) { return c == ' ' || c == '\t'; }
+
+Reszek Bontva(std::string_view sor) {
+  Reszek r;
+  std::size_t i = 0;
+  while (i < sor.size() && sor[i] >= '0' && sor[i] <= '9') r.szint = r.szint * 10 + (sor[i++] - '0');
+  const auto szo = [&] {
+    while (i < sor.size() && Ures(sor[i])) ++i;
+    const std::size_t eleje = i;
+    while (i < sor.size() && !Ures(sor[i])) ++i;
+    return sor.substr(eleje, i - eleje);
+  };
+  std::string_view elso = szo();
+  if (!elso.empty() && elso.front() == '@') elso = szo();  // a cross-reference
+  r.cimke = elso;
+  if (i < sor.size()) ++i;  // the one delimiter after the tag
+  r.ertek = sor.substr(std::min(i, sor.size()));
+  return r;
+}
+
+// The record a value points to: "@X@" whole, but for @VOID@ and a calendar's
+// escape (@#DJULIAN@); empty otherwise.
+std::string_view MutatoOf(std::string_view ertek) {
+  while (!ertek.empty() && Ures(ertek.front())) ertek.remove_prefix(1);
+  while (!ertek.empty() && Ures(ertek.back())) ertek.remove_suffix(1);
+  if (ertek.size() < 3 || ertek.front() != '@' || ertek.back() != '@' || ertek[1] == '#') return {};
+  if (ertek.substr(1, ertek.size() - 2).find_first_of("@ \t") != std::string_view::npos) return {};
+  if (ertek == "@VOID@") return {};
+  return ertek;
+}
+
+// The lines of a record's text, one after another.
+template <class Fuggveny>
+void Soronkent(std::string_view szoveg, Fuggveny&& f) {
+  while (!szoveg.empty()) {
+    const std::size_t veg = szoveg.find('\n');
+    f(szoveg.substr(0, veg));
+    szoveg.remove_prefix(veg == std::string_view::npos ? szoveg.size() : veg + 1);
+  }
+}
+
+// The pointers of a record's lines below its level-0 line.
+std::vector<std::string_view> Mutatoi(std::string_view szoveg) {
+  std::vector<std::string_view> ki;
+  bool elso = true;
+  Soronkent(szoveg, [&](std::string_view sor) {
+    if (!std::exchange(elso, false)) {
+      if (const std::string_view m = MutatoOf(Bontva(sor).ertek); !m.empty()) ki.push_back(m);
+    }
+  });
+  return ki;
+}
+
+enum class Fajta : std::uint8_t { fejlec, szemely, csalad, egyeb };
+
+// A record kept for the branch, in file order.
+struct Tartott {
+  Fajta fajta = Fajta::egyeb;
+  std::string azon;
+  std::string szoveg;
+  bool irando = false;
+};
+
+// Today as a GEDCOM date: "17 DEC 2026".
+std::string Ma() {
+  static const char* const kHonapok[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                         "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  const std::time_t most = std::time(nullptr);
+  std::tm t{};
+#if defined(_WIN32)
+  gmtime_s(&t, &most);
+#else
+  gmtime_r(&most, &t);
+#endif
+  std::string ki = std::to_string(t.tm_mday);
+  ki += ' ';
+  ki += kHonapok[t.tm_mon];
+  ki += ' ';
+  ki += std::to_string(t.tm_year + 1900);
+  return ki;
+}
+
+// The persons chosen by the switches of `a`, and with --hazastarsakkal their
+// spouses.
+std::vector<bool> Valasztottak(const Argumentumok& a, const Bemenet<TSzemely>& be) {
+  const csalfa::CsaladFa<TSzemely>& cs = be.csalad;
+  std::vector<bool> ki(static_cast<std::size_t>(cs.TagDb()) + 1, false);
+  const int maxTav = a.nemzedek.value_or(-1);
+  const auto jelol = [&](const std::vector<csalfa::Tavolsag>& tagok) {
+    for (const csalfa::Tavolsag& t : tagok) ki[static_cast<std::size_t>(t.tag)] = true;
+  };
+  if (a.osok) jelol(cs.Osok(Tag(*a.osok, be), maxTav));
+  if (a.utodok) jelol(cs.Utodok(Tag(*a.utodok, be), maxTav));
+  if (a.homokora) {
+    const int i = Tag(*a.homokora, be);
+    jelol(cs.Osok(i, maxTav));
+    jelol(cs.Utodok(i, maxTav));
+  }
+  if (a.csalad) {
+    const Csoportok csoportok = CsoportokOf(cs);
+    const int csoport = csoportok.csoport[static_cast<std::size_t>(Tag(*a.csalad, be))];
+    for (int i = 1; i <= cs.TagDb(); ++i)
+      ki[static_cast<std::size_t>(i)] = csoportok.csoport[static_cast<std::size_t>(i)] == csoport;
+  }
+  if (a.hazastarsakkal) {
+    const std::vector<bool> valasztott = ki;
+    for (int i = 1; i <= cs.TagDb(); ++i) {
+      if (!valasztott[static_cast<std::size_t>(i)]) continue;
+      for (const int c : be.szemelyek.Csaladjai(static_cast<std::size_t>(i) - 1)) {
+        for (const int h :
+             {be.csaladok.Ferj(static_cast<std::size_t>(c)), be.csaladok.Feleseg(static_cast<std::size_t>(c))}) {
+          if (h != 0) ki[static_cast<std::size_t>(h)] = true;
+        }
+      }
+    }
+  }
+  return ki;
+}
+
+// Whether the FAM record `szoveg` links two chosen persons: a chosen couple,
+// or a chosen parent and a chosen child.
+bool CsaladIrando(std::string_view szoveg, const std::unordered_set<std::string_view>& szemelyek) {
+  int szulok = 0;
+  bool gyerek = false;
+  Soronkent(szoveg, [&](std::string_view sor) {
+    const Reszek r = Bontva(sor);
+    if (r.szint != 1) return;
+    const bool valasztott = szemelyek.count(MutatoOf(r.ertek)) == 1;
+    if (valasztott && (r.cimke == "HUSB" || r.cimke == "WIFE")) ++szulok;
+    if (valasztott && r.cimke == "CHIL") gyerek = true;
+  });
+  return szulok >= 2 || (szulok >= 1 && gyerek);
+}
+
+// Appends the lines of a record that are written: a line that points to a
+// record not written goes, with the lines under it.
+void Irja(std::string& ki, std::string_view szoveg, const std::unordered_set<std::string_view>& irtak) {
+  bool elso = true;
+  int kihagyottSzint = -1;
+  Soronkent(szoveg, [&](std::string_view sor) {
+    const Reszek r = Bontva(sor);
+    if (kihagyottSzint >= 0 && r.szint > kihagyottSzint) return;
+    kihagyottSzint = -1;
+    if (!std::exchange(elso, false)) {
+      const std::string_view m = MutatoOf(r.ertek);
+      if (!m.empty() && irtak.count(m) == 0) {
+        kihagyottSzint = r.szint;
+        return;
+      }
+    }
+    ki += sor;
+    ki += '\n';
+  });
+}
+
+void Datum(std::string& ki) {
+  ki += "1 DATE ";
+  ki += Ma();
+  ki += '\n';
+}
+
+// The header of the branch: the source's, with this tool as its SOUR, the
+// date of writing, and UTF-8 as its CHAR (the VERS under it dropped).
+// GEDCOM 5.5.1 asks for a submitter: where the source names none, or one the
+// branch does not hold, the branch names `bekuldo` and writes it after the
+// header; returns whether it did.
+bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<std::string_view>& irtak,
+            const std::string& bekuldo) {
+  std::string forras;
+  Irja(forras, szoveg, irtak);
+  bool sour = false;
+  bool date = false;
+  bool chr = false;
+  bool subm = false;
+  bool csere = false;  // the lines under a line replaced go with it
+  bool elso = true;
+  Soronkent(forras, [&](std::string_view sor) {
+    const Reszek r = Bontva(sor);
+    if (std::exchange(elso, false)) {
+      ki += "0 HEAD\n";
+      return;
+    }
+    if (r.szint > 1 && csere) return;
+    csere = false;
+    if (r.szint == 1 && (r.cimke == "SOUR" || r.cimke == "DATE" || r.cimke == "CHAR")) {
+      csere = true;
+      if (r.cimke == "SOUR" && !std::exchange(sour, true)) ki += "1 SOUR CSALFA\n2 NAME csalfa\n";
+      if (r.cimke == "DATE" && !std::exchange(date, true)) Datum(ki);
+      if (r.cimke == "CHAR" && !std::exchange(chr, true)) ki += "1 CHAR UTF-8\n";
+      return;
+    }
+    subm |= r.szint == 1 && r.cimke == "SUBM";
+    ki += sor;
+    ki += '\n';
+  });
+  if (!sour) ki += "1 SOUR CSALFA\n2 NAME csalfa\n";
+  if (!date) Datum(ki);
+  if (!chr) ki += "1 CHAR UTF-8\n";
+  if (subm) return false;
+  ki += "1 SUBM ";
+  ki += bekuldo;
+  ki += "\n0 ";
+  ki += bekuldo;
+  ki += " SUBM\n1 NAME csalfa\n";
+  return true;
+}
+
+}  // namespace
+
+int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
+  const Argumentumok a = Bont(szavak,
+                              {Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::csalad,
+                               Kapcsolo::homokora, Kapcsolo::nemzedek, Kapcsolo::hazastarsakkal},
+                              2, "egy GEDCOM fajlt es egy kimeneti GEDCOM fajlt");
+  const std::string& forras = a.szavak[0];
+  const std::string& cel = a.szavak[1];
+  if (!GedcomE(forras)) throw ParancsHiba{"a kivonat GEDCOM fajlbol keszul: " + csalfa::Lathato(forras)};
+  if (!a.osok && !a.utodok && !a.csalad && !a.homokora) {
+    throw ParancsHiba{"a kivonathoz a --osok, a --utodok, a --homokora vagy a --csalad kell"};
+  }
+  if (cel.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+  NemAzonos(forras, cel);
+  const Olvasas olvasas = OlvasasOf(a, forras);
+  Bemenet<TSzemely> be;
+  if (!Betolt(olvasas, forras, be, k)) return kHibasFajl;
+  const std::vector<bool> valasztott = Valasztottak(a, be);
+
+  // The records of the file, in its order: the chosen persons, the families
+  // that link two of them, and every record of another kind, which is
+  // written where a written line points to it.
+  std::vector<Tartott> rekordok;
+  std::unordered_set<std::string> valasztottAzonok;
+  for (std::size_t i = 1; i < valasztott.size(); ++i) {
+    const std::string_view azon = be.azonositok.Nev(static_cast<int>(i));
+    if (valasztott[i] && !azon.empty()) valasztottAzonok.emplace(azon);
+  }
+  const std::unordered_set<std::string_view> szemelyek(valasztottAzonok.begin(), valasztottAzonok.end());
+  std::unordered_map<std::string, std::size_t> egyebek;  // by cross-reference
+  std::size_t szemely = 0;
+  bool vanFejlec = false;
+  const std::optional<csalfa::FajlHiba> hiba =
+      gedcom::Rekordonkent(forras, gedcom::Beallitas{be.kodolas}, [&](const gedcom::NyersRekord& r) {
+        Tartott t;
+        t.azon = std::string(r.azon);
+        if (r.cimke == "INDI") {
+          if (!valasztott[++szemely]) return;
+          t.fajta = Fajta::szemely;
+        } else if (r.cimke == "FAM") {
+          if (!CsaladIrando(r.szoveg, szemelyek)) return;
+          t.fajta = Fajta::csalad;
+        } else if (r.cimke == "HEAD" && !vanFejlec) {
+          vanFejlec = true;
+          t.fajta = Fajta::fejlec;
+        } else if (r.cimke == "TRLR" || r.cimke == "HEAD" || r.azon.empty()) {
+          return;  // nothing can point to it
+        } else {
+          egyebek.emplace(t.azon, rekordok.size());
+        }
+        t.irando = t.fajta != Fajta::egyeb;
+        t.szoveg = std::string(r.szoveg);
+        rekordok.push_back(std::move(t));
+      });
+  if (hiba) {
+    k.hibaKi << HibaSzoveg(forras, *hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    return kHibasFajl;
+  }
+  // Every record a written line points to, and those they point to.
+  std::unordered_set<std::string_view> irtak(szemelyek);
+  std::vector<std::size_t> sor;
+  for (std::size_t i = 0; i < rekordok.size(); ++i) {
+    if (!rekordok[i].irando) continue;
+    if (rekordok[i].fajta == Fajta::csalad) irtak.insert(rekordok[i].azon);
+    sor.push_back(i);
+  }
+  for (std::size_t j = 0; j < sor.size(); ++j) {
+    for (const std::string_view m : Mutatoi(rekordok[sor[j]].szoveg)) {
+      const auto it = egyebek.find(std::string(m));
+      if (it == egyebek.end() || rekordok[it->second].irando) continue;
+      rekordok[it->second].irando = true;
+      irtak.insert(rekordok[it->second].azon);
+      sor.push_back(it->second);
+    }
+  }
+
+  std::string ki;
+  std::size_t szemelyDb = 0;
+  std::size_t csaladDb = 0;
+  std::size_t rekordDb = 0;
+  // A submitter's id that no record of the file has.
+  std::string bekuldo;
+  for (int i = 1;
+       bekuldo.empty() || egyebek.count(bekuldo) != 0 || irtak.count(bekuldo) != 0 || be.azonositok.Keres(bekuldo) != 0;
+       ++i) {
+    bekuldo = "@U" + std::to_string(i) + "@";
+  }
+  if (Fejlec(ki, vanFejlec ? std::string_view(rekordok.front().szoveg) : std::string_view("0 HEAD\n"), irtak,
+             bekuldo)) {
+    ++rekordDb;
+  }
+  for (const Tartott& t : rekordok) {
+    if (!t.irando || t.fajta == Fajta::fejlec) continue;
+    Irja(ki, t.szoveg, irtak);
+    szemelyDb += t.fajta == Fajta::szemely ? 1 : 0;
+    csaladDb += t.fajta == Fajta::csalad ? 1 : 0;
+    ++rekordDb;
+  }
+  ki += "0 TRLR\n";
+  csalfa::detail::BiztosIras iras;
+  if (!iras.Nyit(cel) || !iras.Ir(ki) || !iras.Lezar()) {
+    k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << iras.Hiba() << "\ncsalfa: " << csalfa::Lathato(cel)
+             << " valtozatlan\n";
+    return kHibasFajl;
+  }
+  Kimenet kimenet(k.ki);
+  kimenet << "szemelyek: ";
+  kimenet.Szam(szemelyDb) << "\ncsaladok: ";
+  kimenet.Szam(csaladDb) << "\nrekordok: ";
+  kimenet.Szam(rekordDb) << '\n';
+  return kRendben;
+}
+
+}  // namespace eszkoz
