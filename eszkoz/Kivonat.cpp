@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <ctime>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -152,19 +153,17 @@ std::vector<bool> Valasztottak(const Argumentumok& a, const Bemenet<TSzemely>& b
   return ki;
 }
 
-// Whether the FAM record `szoveg` links two chosen persons: a chosen couple,
-// or a chosen parent and a chosen child.
-bool CsaladIrando(std::string_view szoveg, const std::unordered_set<std::string_view>& szemelyek) {
-  int szulok = 0;
-  bool gyerek = false;
-  Soronkent(szoveg, [&](std::string_view sor) {
-    const Reszek r = Bontva(sor);
-    if (r.szint != 1) return;
-    const bool valasztott = szemelyek.count(MutatoOf(r.ertek)) == 1;
-    if (valasztott && (r.cimke == "HUSB" || r.cimke == "WIFE")) ++szulok;
-    if (valasztott && r.cimke == "CHIL") gyerek = true;
-  });
-  return szulok >= 2 || (szulok >= 1 && gyerek);
+// Whether family `c` links two chosen persons: a chosen couple, or a chosen
+// parent and a chosen child.
+bool CsaladIrando(std::size_t c, const Bemenet<TSzemely>& be, const std::vector<bool>& valasztott) {
+  const auto v = [&](int i) { return i != 0 && valasztott[static_cast<std::size_t>(i)]; };
+  const int ferj = be.csaladok.Ferj(c);
+  const int feleseg = be.csaladok.Feleseg(c);
+  const int szulok = (v(ferj) ? 1 : 0) + (v(feleseg) && feleseg != ferj ? 1 : 0);
+  if (szulok == 2) return true;
+  if (szulok == 0) return false;
+  const std::span<const int> gyermekek = be.csaladok.Gyermekei(c);
+  return std::any_of(gyermekek.begin(), gyermekek.end(), v);
 }
 
 // Appends the lines of a record that are written: a line that points to a
@@ -271,23 +270,27 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   }
   const std::unordered_set<std::string_view> szemelyek(valasztottAzonok.begin(), valasztottAzonok.end());
   std::unordered_map<std::string, std::size_t> egyebek;  // by cross-reference
+  // Persons and families are told apart by their place in the file: the
+  // reader numbered them so.
   std::size_t szemely = 0;
+  std::size_t csalad = 0;
   bool vanFejlec = false;
+  const auto kell = [&](std::string_view cimke, std::string_view azon) {
+    if (cimke == "INDI") return static_cast<bool>(valasztott[++szemely]);
+    if (cimke == "FAM") return CsaladIrando(csalad++, be, valasztott);
+    if (cimke == "HEAD") return !std::exchange(vanFejlec, true);
+    return cimke != "TRLR" && !azon.empty();  // nothing can point to a record without an id
+  };
   const std::optional<csalfa::FajlHiba> hiba =
-      gedcom::Rekordonkent(forras, gedcom::Beallitas{be.kodolas}, [&](const gedcom::NyersRekord& r) {
+      gedcom::Rekordonkent(forras, gedcom::Beallitas{be.kodolas}, kell, [&](const gedcom::NyersRekord& r) {
         Tartott t;
         t.azon = std::string(r.azon);
         if (r.cimke == "INDI") {
-          if (!valasztott[++szemely]) return;
           t.fajta = Fajta::szemely;
         } else if (r.cimke == "FAM") {
-          if (!CsaladIrando(r.szoveg, szemelyek)) return;
           t.fajta = Fajta::csalad;
-        } else if (r.cimke == "HEAD" && !vanFejlec) {
-          vanFejlec = true;
+        } else if (r.cimke == "HEAD") {
           t.fajta = Fajta::fejlec;
-        } else if (r.cimke == "TRLR" || r.cimke == "HEAD" || r.azon.empty()) {
-          return;  // nothing can point to it
         } else {
           egyebek.emplace(t.azon, rekordok.size());
         }

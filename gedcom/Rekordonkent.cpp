@@ -21,16 +21,21 @@ namespace {
 // when the next begins.
 class Gyujto {
  public:
-  explicit Gyujto(const std::function<void(const NyersRekord&)>& rekord) : rekord_(rekord) {}
+  Gyujto(const RekordSzuro& kell, const std::function<void(const NyersRekord&)>& rekord)
+      : kell_(kell), rekord_(rekord) {}
 
   void Kihagyott(int) {}
+  // Whether the lines of the record being read are gathered.
+  bool GyujtE() const { return kezdet_ != 0; }
   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, csalfa::FajlHiba&) {
     if (sor.szint == 0) {
       Vege();
+      if (kell_ && !kell_(sor.cimke, sor.azon)) return true;
       kezdet_ = sorszam;
       azon_.assign(sor.azon);
       cimke_.assign(sor.cimke);
     }
+    if (kezdet_ == 0) return true;  // a record not gathered
     s = Atlep(s);
     if (VanMagasBajt(s) && !csalfa::detail::Utf8E(s)) {
       szoveg_ += csalfa::detail::Utf8Javitott(s);
@@ -48,6 +53,7 @@ class Gyujto {
   }
 
  private:
+  const RekordSzuro& kell_;
   const std::function<void(const NyersRekord&)>& rekord_;
   std::int64_t kezdet_ = 0;
   std::string azon_;
@@ -58,6 +64,7 @@ class Gyujto {
 }  // namespace
 
 std::optional<csalfa::FajlHiba> Rekordonkent(const std::string& fajlNev, const Beallitas& beallitas,
+                                             const RekordSzuro& kell,
                                              const std::function<void(const NyersRekord&)>& rekord) {
   CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
@@ -67,7 +74,7 @@ std::optional<csalfa::FajlHiba> Rekordonkent(const std::string& fajlNev, const B
   Sorok sorok(forras);
   SorSzuro szuro(sorok, forras, beallitas.kodolas);
   szuro.MindenSort();
-  Gyujto gyujto(rekord);
+  Gyujto gyujto(kell, rekord);
   std::optional<csalfa::FajlHiba> hiba = szuro.Fut(gyujto);
   if (!hiba) gyujto.Vege();
   return hiba;

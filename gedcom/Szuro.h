@@ -56,7 +56,8 @@ class SorSzuro {
   template <class Cel>
   std::optional<csalfa::FajlHiba> Fut(Cel& cel, bool fejlecig = false);
 
-  // Hands on every line from now, whether the records read it or not.
+  // Hands on every line from now, whether the records read it or not, while
+  // a target that says whether it gathers them (GyujtE) does.
   void MindenSort() { mind_ = true; }
 
   // Whether the last Fut read to the end of the bytes.
@@ -66,6 +67,15 @@ class SorSzuro {
   const Kodlap& Kodlapja() const { return kodlap_; }
 
  private:
+  template <class Cel>
+  static bool Gyujt(const Cel& cel) {
+    if constexpr (requires { cel.GyujtE(); }) {
+      return cel.GyujtE();
+    } else {
+      return true;
+    }
+  }
+
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
   enum class Al : std::uint8_t { nev, esemeny, famc, karakter, egyeb };
 
@@ -171,7 +181,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !VanMagasBajt(nyers)) &&
         EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
-      if (!OlvasandoE(sor.szint, sor.cimke) && !mind_) {
+      if (!OlvasandoE(sor.szint, sor.cimke) && !(mind_ && Gyujt(cel))) {
         cel.Kihagyott(sor.szint);
         continue;
       }

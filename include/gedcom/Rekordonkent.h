@@ -24,14 +24,20 @@ struct NyersRekord {
   std::string_view szoveg;
 };
 
-// Calls `rekord` with every level-0 record of the GEDCOM file `fajlNev`, in
-// file order, the views valid during the call. The lines are decoded and
+// Which records a reading gathers: asked of each level-0 record with its
+// tag and cross-reference, before its lines are gathered.
+using RekordSzuro = std::function<bool(std::string_view cimke, std::string_view azon)>;
+
+// Calls `rekord` with every level-0 record of the GEDCOM file `fajlNev` that
+// `kell` keeps (every one, if `kell` is empty), in file order, the views
+// valid during the call. The lines are decoded and
 // checked as GedcomBeolvas decodes and checks them, in the set `beallitas`
 // names (the one Beolvasott::kodolas says the file was read in gives the
 // same text); reading stops at the first fault, whose reason is returned,
 // and at a read error.
 // REQUIRES: beallitas.kodolas is empty, or KodolasIsmertE of it.
 std::optional<csalfa::FajlHiba> Rekordonkent(const std::string& fajlNev, const Beallitas& beallitas,
+                                             const RekordSzuro& kell,
                                              const std::function<void(const NyersRekord&)>& rekord);
 
 }  // namespace gedcom
