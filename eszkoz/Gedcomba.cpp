@@ -71,9 +71,12 @@ int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     if (!GedcomVonal(olvasas, be, olvasott, k)) return kHibasFajl;
     return Eredmeny(gedcom::GedcomMent(ki, olvasott.fa, vonal), ki, olvasott.fa.TagDb(), Kapcsolatai(olvasott.fa), k);
   }
+  // Both parents: every person with what the reader keeps of it, every
+  // family of the file, each with its own cross-reference.
   Bemenet<TSzemely> csalad;
   if (!Betolt(olvasas, be, csalad, k)) return kHibasFajl;
-  return Eredmeny(gedcom::GedcomMent(ki, csalad.csalad), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), k);
+  const gedcom::GedcomAdatok adatok{csalad.csalad, csalad.azonositok, csalad.szemelyek, csalad.csaladok};
+  return Eredmeny(gedcom::GedcomMent(ki, adatok), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), k);
 }
 
 }  // namespace eszkoz

@@ -59,14 +59,19 @@ constexpr Parancs kParancsok[] = {
      "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged KI.ged\n"
      "\n"
      "Kiirja a fat GEDCOM 5.5.1 fajlkent (UTF-8), amelyet a csaladfa-programok\n"
-     "beolvasnak: minden tag egy INDI rekord (@I<index>@) a nevevel es, ha nem 0, a\n"
-     "szuletesi evevel; minden apa-anya par, akinek gyereke van, egy FAM rekord.\n"
-     "Fafajlbol a szulok az apak (HUSB), --anyai eseten az anyak (WIFE); GEDCOM\n"
-     "fajlbol mindket szulo, --apai vagy --anyai eseten csak az az egy vonal.\n"
+     "beolvasnak. GEDCOM fajlbol minden szemely a sajat azonositojaval, azzal, amit\n"
+     "az olvaso megtart rola: a neve a vezeteknevvel perjelek kozott, a neme, a\n"
+     "szuletese (vagy keresztelese) es a halala (vagy temetese) datummal, ahogy a\n"
+     "fajl irja, es hellyel; es a fajl minden csaladja a hazassaggal es a valassal.\n"
+     "A jegyzetek, forrasok, kepek es mas esemenyek nem: egy ag mindennel egyutt a\n"
+     "kivonat parancs. --apai vagy --anyai eseten, es fafajlbol, minden tag egy INDI\n"
+     "rekord (@I<index>@) a nevevel es, ha nem 0, a szuletesi evevel; minden\n"
+     "apa-anya par, akinek gyereke van, egy FAM rekord; fafajlbol a szulok az apak\n"
+     "(HUSB), --anyai eseten az anyak (WIFE).\n"
      "\n"
-     "Perjelet vagy sorveget tartalmazo nevet a GEDCOM nem tud visszaadni: ilyenkor\n"
-     "semmi sem irodik ki, KI.ged valtozatlan marad. A kimenet egeszben irodik ki,\n"
-     "vagy sehogy.\n",
+     "A fafajl perjelet vagy sorveget tartalmazo nevet, a GEDCOM fajl sorveget\n"
+     "tartalmazo nevreszet a GEDCOM nem tud visszaadni: ilyenkor semmi sem irodik ki,\n"
+     "KI.ged valtozatlan marad. A kimenet egeszben irodik ki, vagy sehogy.\n",
      GedcombaParancs},
     {"kivonat", "kivonat [--osok I] [--utodok I] [--homokora I] [--csalad I] ... FA.ged KI.ged",
      "egy ag GEDCOM fajlkent, mindazzal, amit a fajl rola tud",

@@ -1,6 +1,7 @@
 // GEDCOM writer: persons, families and the lines GEDCOM's rules ask for, written durably.
 #include <gedcom/GedcomIras.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -8,10 +9,12 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include <csalfa/detail/BiztosIras.h>
+#include <csalfa/detail/Elofeltetel.h>
 
 #include "gedcom/Tomb.h"
 
@@ -79,32 +82,59 @@ class Iro {
   }
 
   // "1 NAME <value>" (none for an empty name, which GEDCOM's grammar does not
-  // allow), the value's @ doubled, cut into CONC lines where it would make the
-  // line too long. Readers drop the blanks at the ends of a value, so a cut
-  // stands only between two characters that are not blanks, never inside a
-  // character; where no such place is within a line's room, the line runs on
-  // to the nearest one: a line longer than GEDCOM's limit loses nothing, a
-  // cut at a blank would lose the blank.
+  // allow), as Ertek writes it.
   void Nev(std::string_view nev) {
-    if (nev.empty()) return;
-    ki_ += "1 NAME";
-    std::size_t i = 0;
-    while (i < nev.size()) {
-      std::size_t j = i;
-      std::size_t hossz = 0;
-      while (j < nev.size() && hossz + (nev[j] == '@' ? 2 : 1) <= kErtekHossz) hossz += nev[j++] == '@' ? 2 : 1;
-      if (j < nev.size()) j = Vagas(nev, i, j);
-      ki_ += ' ';
-      for (; i < j; ++i) {
-        if (nev[i] == '@') ki_ += '@';
-        ki_ += nev[i];
+    if (!nev.empty()) Ertek(1, "NAME", nev, true);
+  }
+
+  // "<szint> <cimke> <value>", with each @ of the value doubled if `kukac`,
+  // cut into CONC lines where it would make the line too long and into CONT
+  // lines at its line ends. Readers drop the blanks at the ends of a value,
+  // so a cut stands only between two characters that are not blanks, never
+  // inside a character; where no such place is within a line's room, the
+  // line runs on to the nearest one: a line longer than GEDCOM's limit loses
+  // nothing, a cut at a blank would lose the blank.
+  void Ertek(int szint, std::string_view cimke, std::string_view ertek, bool kukac) {
+    Szam(szint);
+    ki_ += ' ';
+    ki_ += cimke;
+    for (bool elso = true;; elso = false) {
+      const std::size_t veg = ertek.find('\n');
+      if (!elso) {
+        ki_ += '\n';
+        Szam(szint + 1);
+        ki_ += " CONT";
       }
-      if (i < nev.size()) ki_ += "\n2 CONC";
+      Darabok(szint, ertek.substr(0, veg), kukac);
+      if (veg == std::string_view::npos) break;
+      ertek.remove_prefix(veg + 1);
     }
     ki_ += '\n';
   }
 
  private:
+  // One line's text of a value, cut into CONC lines.
+  void Darabok(int szint, std::string_view nev, bool kukac) {
+    const auto hossza = [&](char c) { return kukac && c == '@' ? 2 : 1; };
+    std::size_t i = 0;
+    while (i < nev.size()) {
+      std::size_t j = i;
+      std::size_t hossz = 0;
+      while (j < nev.size() && hossz + hossza(nev[j]) <= kErtekHossz) hossz += hossza(nev[j++]);
+      if (j < nev.size()) j = Vagas(nev, i, j);
+      ki_ += ' ';
+      for (; i < j; ++i) {
+        if (kukac && nev[i] == '@') ki_ += '@';
+        ki_ += nev[i];
+      }
+      if (i < nev.size()) {
+        ki_ += '\n';
+        Szam(szint + 1);
+        ki_ += " CONC";
+      }
+    }
+  }
+
   // Whether the value can be cut before nev[k] and read back whole.
   static bool VaghatoE(std::string_view nev, std::size_t k) {
     return !Folytatobajt(nev[k]) && !Ures(nev[k]) && !Ures(nev[k - 1]);
@@ -279,6 +309,180 @@ std::optional<FajlHiba> FabolMent(const std::string& fajl, const CsalFa<T>& fa, 
   return Ment(fajl, f);
 }
 
+// The words of `s`, blanks of any run parting them.
+std::vector<std::string_view> Szavai(std::string_view s) {
+  std::vector<std::string_view> ki;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && Ures(s[i])) ++i;
+    const std::size_t eleje = i;
+    while (i < s.size() && !Ures(s[i])) ++i;
+    if (i > eleje) ki.push_back(s.substr(eleje, i - eleje));
+  }
+  return ki;
+}
+
+// Writes a person's name so that it reads back to the same value and parts:
+// "<given> /<surname>/ <rest>" where the value's words are the parts' and
+// what follows them; else the value without slashes, with GIVN and SURN.
+void NevIr(Iro& iro, std::string_view ertek, const Szemely& sz) {
+  const std::vector<std::string_view> szavak = Szavai(ertek);
+  std::vector<std::string_view> reszek = Szavai(sz.utonev);
+  const std::vector<std::string_view> vezetek = Szavai(sz.vezeteknev);
+  reszek.insert(reszek.end(), vezetek.begin(), vezetek.end());
+  if (szavak.size() >= reszek.size() && std::equal(reszek.begin(), reszek.end(), szavak.begin())) {
+    if (sz.vezeteknev.empty() && szavak.size() == reszek.size()) {
+      iro.Nev(sz.utonev);
+      return;
+    }
+    std::string nev = sz.utonev;
+    if (!nev.empty()) nev += ' ';
+    nev += '/';
+    nev += sz.vezeteknev;
+    nev += '/';
+    for (std::size_t i = reszek.size(); i < szavak.size(); ++i) {
+      nev += ' ';
+      nev += szavak[i];
+    }
+    iro.Nev(nev);
+    return;
+  }
+  iro.Nev(ertek);
+  if (ertek.empty()) return;
+  if (!sz.utonev.empty()) iro.Ertek(2, "GIVN", sz.utonev, true);
+  if (!sz.vezeteknev.empty()) iro.Ertek(2, "SURN", sz.vezeteknev, true);
+}
+
+// An event: its tag, and its DATE and PLAC as read, or "Y" with neither.
+void EsemenyIr(Iro& iro, std::string& ki, std::string_view cimke, const Esemeny& e) {
+  if (!e.ismert) return;
+  ki += "1 ";
+  ki += cimke;
+  if (e.datum.szoveg.empty() && e.hely.empty()) {
+    ki += " Y\n";
+    return;
+  }
+  ki += '\n';
+  if (!e.datum.szoveg.empty()) iro.Ertek(2, "DATE", e.datum.szoveg, false);
+  if (!e.hely.empty()) iro.Ertek(2, "PLAC", e.hely, false);
+}
+
+std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdatok& a) {
+  const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
+  const auto n = static_cast<std::size_t>(a.csalad.TagDb());
+  CSALFA_EXPECTS(a.szemelyek.size() == n);
+  // Each person's id, the file's where it has one, else one that no record
+  // of the file has.
+  std::unordered_set<std::string_view> foglalt;
+  for (std::size_t i = 1; i <= n; ++i) foglalt.insert(a.azonositok.Nev(static_cast<int>(i)));
+  for (std::size_t c = 0; c < a.csaladok.size(); ++c) foglalt.insert(a.csaladok.Azonosito(c));
+  std::vector<std::string> sajatAzon;  // for the persons and families without one
+  const auto szabad = [&](char elotag, std::size_t i) {
+    std::string azon;
+    for (std::size_t k = i;; ++k) {
+      azon = "@";
+      azon += elotag;
+      azon += std::to_string(k);
+      azon += '@';
+      if (foglalt.count(azon) == 0) break;
+    }
+    sajatAzon.push_back(azon);
+    foglalt.insert(sajatAzon.back());
+    return sajatAzon.size() - 1;
+  };
+  sajatAzon.reserve(n + a.csaladok.size());
+  std::vector<std::size_t> szemelyAzon(n + 1, SIZE_MAX);
+  std::vector<std::size_t> csaladAzon(a.csaladok.size(), SIZE_MAX);
+  for (std::size_t i = 1; i <= n; ++i) {
+    if (a.azonositok.Nev(static_cast<int>(i)).empty()) szemelyAzon[i] = szabad('I', i);
+  }
+  for (std::size_t c = 0; c < a.csaladok.size(); ++c) {
+    if (a.csaladok.Azonosito(c).empty()) csaladAzon[c] = szabad('F', c + 1);
+  }
+  const auto szemelyNeve = [&](std::size_t i) -> std::string_view {
+    return szemelyAzon[i] == SIZE_MAX ? a.azonositok.Nev(static_cast<int>(i)) : sajatAzon[szemelyAzon[i]];
+  };
+  const auto csaladNeve = [&](std::size_t c) -> std::string_view {
+    return csaladAzon[c] == SIZE_MAX ? a.csaladok.Azonosito(c) : sajatAzon[csaladAzon[c]];
+  };
+  // A line end in a name's part would end its line.
+  for (std::size_t i = 1; i <= n; ++i) {
+    const Szemely sz = a.szemelyek[i - 1];
+    for (const std::string& resz : {sz.utonev, sz.vezeteknev}) {
+      if (resz.find_first_of("\n\r") == std::string::npos) continue;
+      std::string uzenet = "a(z) ";
+      uzenet += std::to_string(i);
+      uzenet += ". tag nem irhato GEDCOM-ba: a neveben sorvege van";
+      return hibas(std::move(uzenet));
+    }
+  }
+  // The families that list each person as a child, in file order.
+  std::vector<std::vector<int>> gyermekkent(n + 1);
+  for (std::size_t c = 0; c < a.csaladok.size(); ++c) {
+    for (const int gy : a.csaladok.Gyermekei(c))
+      gyermekkent[static_cast<std::size_t>(gy)].push_back(static_cast<int>(c));
+  }
+
+  csalfa::detail::BiztosIras iras;
+  if (!iras.Nyit(fajl)) return hibas(iras.Hiba());
+  constexpr std::size_t kBlokk = std::size_t{1} << 20;
+  std::string szoveg;
+  szoveg.reserve(kBlokk + 4096);
+  bool jo = true;
+  const auto urit = [&](bool mindenkepp) {
+    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
+      jo = iras.Ir(szoveg);
+      szoveg.clear();
+    }
+  };
+  Iro iro(szoveg);
+  const auto mutato = [&](const char* cimke, std::string_view azon) {
+    szoveg += cimke;
+    szoveg += azon;
+    szoveg += '\n';
+  };
+  const std::size_t bekuldo = szabad('U', 1);
+  szoveg += "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+  mutato("1 SUBM ", sajatAzon[bekuldo]);
+  szoveg += "0 ";
+  szoveg += sajatAzon[bekuldo];
+  szoveg += " SUBM\n1 NAME csalfa\n";
+  for (std::size_t i = 1; i <= n && jo; ++i) {
+    szoveg += "0 ";
+    szoveg += szemelyNeve(i);
+    szoveg += " INDI\n";
+    const Szemely sz = a.szemelyek[i - 1];
+    const TSzemely ertek = a.csalad.TagErtek(static_cast<int>(i));
+    NevIr(iro, AdatOf(ertek).nev, sz);
+    if (sz.nem == Nem::ferfi) szoveg += "1 SEX M\n";
+    if (sz.nem == Nem::no) szoveg += "1 SEX F\n";
+    EsemenyIr(iro, szoveg, sz.szuletes.helyettes ? "CHR" : "BIRT", sz.szuletes);
+    EsemenyIr(iro, szoveg, sz.halal.helyettes ? "BURI" : "DEAT", sz.halal);
+    if (sz.szuloCsalad >= 0) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(sz.szuloCsalad)));
+    for (const int c : gyermekkent[i]) {
+      if (c != sz.szuloCsalad) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(c)));
+    }
+    for (const int c : sz.csaladjai) mutato("1 FAMS ", csaladNeve(static_cast<std::size_t>(c)));
+    urit(false);
+  }
+  for (std::size_t c = 0; c < a.csaladok.size() && jo; ++c) {
+    const Csalad cs = a.csaladok[c];
+    szoveg += "0 ";
+    szoveg += csaladNeve(c);
+    szoveg += " FAM\n";
+    if (cs.ferj != 0) mutato("1 HUSB ", szemelyNeve(static_cast<std::size_t>(cs.ferj)));
+    if (cs.feleseg != 0) mutato("1 WIFE ", szemelyNeve(static_cast<std::size_t>(cs.feleseg)));
+    for (const int gy : cs.gyermekek) mutato("1 CHIL ", szemelyNeve(static_cast<std::size_t>(gy)));
+    EsemenyIr(iro, szoveg, "MARR", cs.hazassag);
+    if (cs.valas) szoveg += "1 DIV Y\n";
+    urit(false);
+  }
+  szoveg += "0 TRLR\n";
+  urit(true);
+  if (!jo || !iras.Lezar()) return hibas(iras.Hiba());
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<FajlHiba> GedcomMent(const std::string& fajl, const csalfa::CsaladFa<TSzemely>& csalad) {
@@ -295,6 +499,10 @@ std::optional<FajlHiba> GedcomMent(const std::string& fajl, const CsalFa<TSzemel
 
 std::optional<FajlHiba> GedcomMent(const std::string& fajl, const CsalFa<std::string>& fa, Vonal vonal) {
   return FabolMent(fajl, fa, vonal);
+}
+
+std::optional<FajlHiba> GedcomMent(const std::string& fajl, const GedcomAdatok& adatok) {
+  return AdatokbolMent(fajl, adatok);
 }
 
 }  // namespace gedcom

@@ -102,6 +102,11 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     r_.csaladok.emplace_back();
     hazassag_.Torol();
     valas_ = false;
+    // As a person's, no output may hold bytes that are not UTF-8.
+    csaladAzon_.assign(sor.azon);
+    if (VanMagasBajt(csaladAzon_) && !csalfa::detail::Utf8E(csaladAzon_)) {
+      csaladAzon_ = csalfa::detail::Utf8Javitott(csaladAzon_);
+    }
   } else {
     rekord_ = Fajta::egyeb;
   }
@@ -134,7 +139,7 @@ void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   EsemenyVege();
   if (rekord_ == Fajta::csalad) {
-    r_.csaladAdatok.Hozzaad(hazassag_.Resz(), valas_);
+    r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_);
     rekord_ = Fajta::nincs;
     return;
   }

@@ -279,6 +279,7 @@ class RekordOlvaso {
   bool vanHely_ = false;
   bool vanHazassag_ = false;
   bool valas_ = false;
+  std::string csaladAzon_;  // the family's cross-reference
   // The events of the record so far: a person's first BIRT and DEAT, and the
   // first christening and burial that have a date; a family's marriage.
   Gyujtott szuletes_;

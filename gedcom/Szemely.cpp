@@ -152,6 +152,7 @@ void Szemelyek::Csaladjai(std::vector<std::uint64_t> kezdet, std::vector<int> cs
 Csalad Csaladok::operator[](std::size_t c) const {
   const Tetel& t = tetelek_[c];
   Csalad cs;
+  cs.azon = std::string(Azonosito(c));
   cs.ferj = t.ferj;
   cs.feleseg = t.feleseg;
   const std::span<const int> gy = Gyermekei(c);
@@ -176,8 +177,10 @@ bool operator==(const Csaladok& a, const Csaladok& b) {
 
 void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
 
-void Csaladok::Hozzaad(const EsemenyResz& hazassag, bool valas) {
+void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, bool valas) {
   Tetel t;
+  t.azon = szovegek_.Hozzaad(azon);
+  t.azonHossz = static_cast<std::uint32_t>(azon.size());
   t.hazassag = detail::Tarol(szovegek_, hazassag);
   t.pontossag = hazassag.pontossag;
   t.jel = detail::Jel(hazassag);
@@ -189,6 +192,7 @@ void Csaladok::Atvesz(Csaladok& b) {
   const detail::Atiras atir(szovegek_, b.szovegek_);
   for (Tetel t : b.tetelek_) {
     atir(t.hazassag);
+    t.azon += atir.eltolas;
     tetelek_.push_back(t);
   }
   b = Csaladok();

@@ -421,3 +421,70 @@ TEST(GedcomIras, MasOlvasok) {
 }
 
 }  // namespace
+
+namespace {
+
+// A family read from GEDCOM with what genealogists record: every kind of
+// name, events standing in, qualified dates, places over lines, persons and
+// families without ids, a child listed in two families, a childless couple,
+// a divorce.
+const std::string kGazdag =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @A@ INDI\n1 NAME Janos /Kovacs/ Jr\n1 SEX M\n1 BIRT\n2 DATE ABT 1880\n2 PLAC Eger\n1 DEAT Y\n1 FAMS @F1@\n"
+    "0 @B@ INDI\n1 NAME  Anna  Maria /de  la Cruz/\n1 SEX F\n1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT "
+    "pest\n"
+    "1 BURI\n2 DATE AFT 1950\n"
+    "0 @C@ INDI\n1 NAME Istvan Kovacs\n2 GIVN Istvan\n2 SURN Kovacs\n1 FAMC @F2@\n1 FAMC @F1@\n"
+    "0 @D@ INDI\n1 NAME Kovacs Bela\n2 GIVN Bela\n2 SURN Kovacs\n1 BIRT\n2 PLAC " +
+    std::string(300, 'p') +
+    "\n"
+    "0 INDI\n1 NAME Nev@@telen /Ember/\n1 SEX U\n"
+    "0 @E@ INDI\n1 NAME /Mac Imair/\n"
+    "0 @F@ INDI\n1 NAME Bertha //\n1 SEX F\n"
+    "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 CHIL @C@\n1 MARR\n2 DATE 1900\n2 PLAC Vac\n1 DIV\n"
+    "0 @F2@ FAM\n1 CHIL @C@\n"
+    "0 FAM\n1 HUSB @D@\n1 WIFE @F@\n1 MARR Y\n"
+    "0 @F4@ FAM\n1 HUSB @E@\n1 CHIL @D@\n"
+    "0 TRLR\n";
+
+// What a family read from GEDCOM keeps, written and read back, is the same:
+// names and their parts, sexes, events, families, parents.
+TEST(GedcomIras, AdatokOdaVissza) {
+  const IdeiglenesMappa mappa;
+  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("g.ged", kGazdag));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const std::string ki = mappa.Ut("ki.ged");
+  ASSERT_FALSE(GedcomMent(ki, gedcom::GedcomAdatok{be.csalad, be.azonositok, be.szemelyek, be.csaladok}));
+  const gedcom::CsaladBeolvasott ujra = gedcom::GedcomCsaladBeolvas(ki);
+  ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
+  EXPECT_EQ(ujra.figyelmeztetesDb, 0U) << testing::PrintToString(ujra.figyelmeztetesek);
+  ASSERT_EQ(ujra.csalad.TagDb(), be.csalad.TagDb());
+  for (int i = 1; i <= be.csalad.TagDb(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(ujra.csalad.TagErtek(i).nev, be.csalad.TagErtek(i).nev);
+    EXPECT_EQ(ujra.csalad.TagErtek(i).szam, be.csalad.TagErtek(i).szam);
+    EXPECT_EQ(ujra.csalad.Apja(i), be.csalad.Apja(i));
+    EXPECT_EQ(ujra.csalad.Anyja(i), be.csalad.Anyja(i));
+    EXPECT_TRUE(ujra.szemelyek[static_cast<std::size_t>(i) - 1] == be.szemelyek[static_cast<std::size_t>(i) - 1]);
+    if (!be.azonositok.Nev(i).empty()) EXPECT_EQ(ujra.azonositok.Nev(i), be.azonositok.Nev(i));
+  }
+  ASSERT_EQ(ujra.csaladok.size(), be.csaladok.size());
+  for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
+    gedcom::Csalad a = be.csaladok[c];
+    gedcom::Csalad b = ujra.csaladok[c];
+    if (a.azon.empty()) b.azon.clear();  // an id of its own
+    EXPECT_TRUE(a == b) << c;
+  }
+  EXPECT_EQ(ujra.azonositok.Nev(5), "@I5@");
+  EXPECT_EQ(ujra.csaladok.Azonosito(2), "@F3@");
+  const std::string szoveg = Tartalom(ki);
+  for (const char* sor :
+       {"1 NAME Janos /Kovacs/ Jr\n", "1 NAME Anna  Maria /de  la Cruz/\n", "1 NAME Istvan /Kovacs/\n",
+        "1 NAME Kovacs Bela\n2 GIVN Bela\n2 SURN Kovacs\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n",
+        "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n", "1 BURI\n2 DATE AFT 1950\n",
+        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n"}) {
+    EXPECT_NE(szoveg.find(sor), std::string::npos) << sor;
+  }
+}
+
+}  // namespace

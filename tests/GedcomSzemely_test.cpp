@@ -187,6 +187,8 @@ TEST(GedcomSzemely, Csaladok) {
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
   ASSERT_EQ(be.csaladok.size(), 3U);
   const Csalad f1 = be.csaladok[0];
+  EXPECT_EQ(f1.azon, "@F1@");
+  EXPECT_EQ(be.csaladok.Azonosito(2), "@F3@");
   EXPECT_EQ(f1.ferj, 1);
   EXPECT_EQ(f1.feleseg, 2);
   EXPECT_EQ(f1.gyermekek, (std::vector<int>{3, 4}));

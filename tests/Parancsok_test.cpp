@@ -938,6 +938,18 @@ TEST(Adatlap, GedcomKartya) {
             "testver: 4 nev:' Kis Eva' (1928) \ngyermek: 5 nev:' Kis Peti' (1950) \n");
 }
 
+// gedcomba of a GEDCOM input keeps every person as its card shows it.
+TEST(Adatlap, GedcombaUtanIs) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("k.ged", kKartya);
+  const std::string vissza = mappa.Ut("vissza.ged");
+  ASSERT_EQ(Futtat({"gedcomba", ged, vissza}).kilepes, 0);
+  for (int i = 1; i <= 8; ++i) {
+    const std::string tag = std::to_string(i);
+    EXPECT_EQ(Futtat({"adatlap", vissza, tag}).ki, Futtat({"adatlap", ged, tag}).ki) << i;
+  }
+}
+
 // A member named by its name: one equal to it, folded, before one holding it.
 TEST(Adatlap, NevSzerint) {
   const IdeiglenesMappa mappa;

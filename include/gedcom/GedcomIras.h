@@ -9,6 +9,7 @@
 #include <csalfa/CsaladFa.h>
 #include <csalfa/FajlHiba.h>
 #include <gedcom/Gedcom.h>
+#include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
 namespace gedcom {
@@ -37,6 +38,34 @@ namespace gedcom {
 // the year -2147483648, which no year of GEDCOM reads back to.
 std::optional<csalfa::FajlHiba> GedcomMent(const std::string& fajl, const csalfa::CsaladFa<TSzemely>& csalad);
 std::optional<csalfa::FajlHiba> GedcomMent(const std::string& fajl, const csalfa::CsaladFa<std::string>& csalad);
+
+// A family read from a GEDCOM file, with what the reader keeps of its
+// persons and families.
+struct GedcomAdatok {
+  const csalfa::CsaladFa<TSzemely>& csalad;
+  const Hivatkozasok& azonositok;
+  const Szemelyek& szemelyek;
+  const Csaladok& csaladok;
+};
+
+// Writes a family read from a GEDCOM file back out as a GEDCOM 5.5.1 file in
+// UTF-8, each person and family with its own cross-reference (a person
+// without one gets @I<index>@, or the first free id after it):
+//
+//   0 <xref> INDI: NAME "<given> /<surname>/" with what followed the surname
+//     (without slashes, and with GIVN and SURN, where the name's words are not
+//     the parts'), SEX M or F, BIRT (CHR for a christening) and DEAT (BURI
+//     for a burial) with their DATE as read and PLAC ("Y" when known with
+//     neither), FAMC for the family its parents come from, then for the
+//     others that list it, FAMS for each family as spouse
+//   0 <xref> FAM for every family of the file, in its order: HUSB, WIFE, CHIL
+//     in its order, MARR with DATE and PLAC, DIV
+//
+// so that reading it back gives the same persons, parents, sexes, dates,
+// places and families. Values too long for a line go on in CONC lines, line
+// ends in CONT lines. Written durably, as the other writers are; refused
+// before anything is written: a name part holding a line end.
+std::optional<csalfa::FajlHiba> GedcomMent(const std::string& fajl, const GedcomAdatok& adatok);
 
 // The same for a tree of one line: its links are fathers (HUSB), or with
 // Vonal::anyai mothers (WIFE), so that GedcomBeolvas with that line reads it

@@ -67,8 +67,9 @@ struct Szemely {
 
 // A family of the file (a FAM record), in file order.
 struct Csalad {
-  int ferj = 0;     // the member of its first HUSB; 0: none
-  int feleseg = 0;  // of its first WIFE
+  std::string azon;  // its cross-reference ("@F3@"), empty for none
+  int ferj = 0;      // the member of its first HUSB; 0: none
+  int feleseg = 0;   // of its first WIFE
   // Its children in CHIL order, each once, then the persons that name it by
   // FAMC and that it does not list, in file order.
   std::vector<int> gyermekek;
@@ -218,6 +219,7 @@ class Csaladok {
 
   // REQUIRES (each): c < size().
   Csalad operator[](std::size_t c) const;
+  std::string_view Azonosito(std::size_t c) const { return szovegek_.Resz(tetelek_[c].azon, tetelek_[c].azonHossz); }
   int Ferj(std::size_t c) const { return tetelek_[c].ferj; }
   int Feleseg(std::size_t c) const { return tetelek_[c].feleseg; }
   std::span<const int> Gyermekei(std::size_t c) const;
@@ -227,7 +229,7 @@ class Csaladok {
   // Building, as a reader does: Foglal, each family in turn with its
   // marriage, then its spouses and children once the persons are known.
   void Foglal(std::size_t db);
-  void Hozzaad(const EsemenyResz& hazassag, bool valas);
+  void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, bool valas);
   void Atvesz(Csaladok& b);
   // REQUIRES: c < size().
   void Hazastarsak(std::size_t c, int ferj, int feleseg);
@@ -238,6 +240,8 @@ class Csaladok {
  private:
   struct Tetel {
     detail::TaroltEsemeny hazassag;
+    std::uint64_t azon = 0;
+    std::uint32_t azonHossz = 0;
     std::int32_t ferj = 0;
     std::int32_t feleseg = 0;
     Pontossag pontossag = Pontossag::pontos;
