@@ -3,6 +3,7 @@ include(CMakePackageConfigHelpers)
 
 install(TARGETS csalfa EXPORT CsalFaTargets)
 install(DIRECTORY include/csalfa/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/csalfa FILES_MATCHING PATTERN "*.h")
+install(FILES ${PROJECT_BINARY_DIR}/include/csalfa/Verzio.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/csalfa)
 
 set(CSALFA_CMAKE_DIR ${CMAKE_INSTALL_LIBDIR}/cmake/CsalFa)
 install(EXPORT CsalFaTargets NAMESPACE CsalFa:: DESTINATION ${CSALFA_CMAKE_DIR})

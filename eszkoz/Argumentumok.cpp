@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 #include <csalfa/Lathato.h>
 
@@ -19,6 +20,7 @@ struct Leiras {
   Kapcsolo kapcsolo;
   std::string_view nev;
   const char* ertek = nullptr;
+  std::string_view rovid = {};  // its short form, where one reads naturally
 };
 
 constexpr Leiras kKapcsolok[] = {
@@ -27,7 +29,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::anyai, "--anyai"},
     {Kapcsolo::szigoru, "--szigoru"},
     {Kapcsolo::kodolas, "--kodolas", "a kodolas neve"},
-    {Kapcsolo::nemzedek, "--nemzedek", "a nemzedekek szama"},
+    {Kapcsolo::nemzedek, "--nemzedek", "a nemzedekek szama", "-n"},
     {Kapcsolo::csalad, "--csalad", "a tag indexe"},
     {Kapcsolo::osok, "--osok", "a tag indexe"},
     {Kapcsolo::utodok, "--utodok", "a tag indexe"},
@@ -89,6 +91,38 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
 
 }  // namespace
 
+std::size_t Tavolsag(std::string_view a, std::string_view b) {
+  // Levenshtein's distance, one row at a time.
+  std::vector<std::size_t> sor(b.size() + 1);
+  for (std::size_t j = 0; j <= b.size(); ++j) sor[j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    std::size_t atlos = sor[0];
+    sor[0] = i;
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      const std::size_t fent = sor[j];
+      sor[j] = std::min({sor[j] + 1, sor[j - 1] + 1, atlos + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      atlos = fent;
+    }
+  }
+  return sor[b.size()];
+}
+
+std::string Javaslat(std::string_view szo, const std::vector<std::string_view>& jeloltek) {
+  std::string_view legjobb;
+  std::size_t legkisebb = 0;
+  for (const std::string_view j : jeloltek) {
+    const std::size_t t = Tavolsag(szo, j);
+    if (legjobb.empty() || t < legkisebb) {
+      legjobb = j;
+      legkisebb = t;
+    }
+  }
+  // A third of the word's letters may be wrong, at least one, at most three.
+  const std::size_t turt = std::clamp<std::size_t>(szo.size() / 3, 1, 3);
+  if (legjobb.empty() || legkisebb > turt) return {};
+  return "; erre gondolt: " + std::string(legjobb) + "?";
+}
+
 bool SugoKell(const std::vector<std::string>& szavak) {
   for (const std::string& s : szavak) {
     if (s == "--") return false;
@@ -104,6 +138,15 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
   bool csakSzo = false;
   for (std::size_t i = 0; i < szavak.size(); ++i) {
     const std::string& s = szavak[i];
+    // A short form stands for its switch.
+    const auto* const rovid = std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok), [&](const Leiras& e) {
+      return !e.rovid.empty() && e.rovid == s && std::find(engedett.begin(), engedett.end(), e.kapcsolo) != engedett.end();
+    });
+    if (!csakSzo && rovid != std::end(kKapcsolok)) {
+      std::vector<std::string> uj(szavak.begin(), szavak.end());
+      uj[i] = std::string(rovid->nev);
+      return Bont(uj, engedett, db, mik);
+    }
     if (csakSzo || s.size() < 2 || s.rfind("--", 0) != 0) {
       a.szavak.push_back(s);
       continue;
@@ -112,19 +155,36 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
       csakSzo = true;
       continue;
     }
-    const auto* const l =
-        std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok), [&](const Leiras& e) { return e.nev == s; });
-    if (l == std::end(kKapcsolok) || std::find(engedett.begin(), engedett.end(), l->kapcsolo) == engedett.end()) {
-      throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(s)};
+    // --switch=value as well as --switch value.
+    const std::size_t egyenlo = s.find('=');
+    const std::string nev = s.substr(0, egyenlo);
+    const auto engedi = [&](const Leiras& e) {
+      return std::find(engedett.begin(), engedett.end(), e.kapcsolo) != engedett.end();
+    };
+    const auto* const l = std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok),
+                                       [&](const Leiras& e) { return e.nev == nev && engedi(e); });
+    if (l == std::end(kKapcsolok)) {
+      std::vector<std::string_view> nevek;
+      for (const Leiras& e : kKapcsolok) {
+        if (engedi(e)) nevek.push_back(e.nev);
+      }
+      throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(nev) + Javaslat(nev, nevek)};
     }
     if (std::find(adott.begin(), adott.end(), l->kapcsolo) != adott.end()) {
-      throw ParancsHiba{"a " + s + " kapcsolo tobbszor szerepel"};
+      throw ParancsHiba{"a " + nev + " kapcsolo tobbszor szerepel"};
     }
     adott.push_back(l->kapcsolo);
     std::string ertek;
+    if (l->ertek == nullptr && egyenlo != std::string::npos) {
+      throw ParancsHiba{"a " + nev + " kapcsolo nem var erteket: " + csalfa::Lathato(s)};
+    }
     if (l->ertek != nullptr) {
-      if (i + 1 >= szavak.size()) throw ParancsHiba{"a " + s + " utan hianyzik " + l->ertek};
-      ertek = szavak[++i];
+      if (egyenlo != std::string::npos) {
+        ertek = s.substr(egyenlo + 1);
+      } else {
+        if (i + 1 >= szavak.size()) throw ParancsHiba{"a " + nev + " utan hianyzik " + l->ertek};
+        ertek = szavak[++i];
+      }
     }
     Beallit(a, *l, ertek);
   }

@@ -64,14 +64,24 @@ struct Argumentumok {
   Olvasas olvasas;
 };
 
+// The edit distance of `a` and `b`: the fewest letters to insert, delete or
+// change to make one the other.
+std::size_t Tavolsag(std::string_view a, std::string_view b);
+
+// "; erre gondolt: <nearest>?" for the one of `jeloltek` nearest to a
+// mistyped `szo`, when one is near enough to be meant; empty otherwise.
+std::string Javaslat(std::string_view szo, const std::vector<std::string_view>& jeloltek);
+
 // Whether the words after the command ask for its help: --help or -h before
 // any "--".
 bool SugoKell(const std::vector<std::string>& szavak);
 
 // Parses the words after a command that takes the switches `engedett` and
 // `db` other words (`mik` names them, for the message when they are not so
-// many). "--" ends the switches: every word after it is a word, even one that
-// starts with "--". A word "-" or one not starting with "--" is a word.
+// many). A switch that takes a value takes the next word, or what follows
+// its "=" (--nemzedek=2); -n is --nemzedek. "--" ends the switches: every
+// word after it is a word, even one that starts with "--". A word "-" or one
+// not starting with "--" is a word.
 // Throws ParancsHiba for a switch not in `engedett`, one given twice, a value
 // that is missing or wrong, --apai with --anyai, and a wrong number of words.
 Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,

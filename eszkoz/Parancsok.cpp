@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <csalfa/Lathato.h>
+#include <csalfa/Verzio.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
@@ -204,6 +205,10 @@ int Parancsot(const std::vector<std::string>& a, Kornyezet& k) {
     Sugo(k.ki);
     return kRendben;
   }
+  if (nev == "--version" || nev == "-V") {
+    k.ki << "csalfa " CSALFA_VERSION "\n";
+    return kRendben;
+  }
   for (const Parancs& p : kParancsok) {
     if (nev != p.nev) continue;
     const std::vector<std::string> szavak(a.begin() + 1, a.end());
@@ -213,7 +218,9 @@ int Parancsot(const std::vector<std::string>& a, Kornyezet& k) {
     }
     return p.kezelo(szavak, k);
   }
-  throw ParancsHiba{"ismeretlen parancs: " + csalfa::Lathato(nev)};
+  std::vector<std::string_view> nevek;
+  for (const Parancs& p : kParancsok) nevek.push_back(p.nev);
+  throw ParancsHiba{"nincs ilyen parancs: " + csalfa::Lathato(nev) + Javaslat(nev, nevek)};
 }
 
 }  // namespace

@@ -18,6 +18,8 @@
 #include <csalfa/detail/Utf8.h>
 #include <gedcom/Gedcom.h>
 #include <szemely/TSzemely.h>
+#include <csalfa/Verzio.h>
+
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
 #include "tests/TesztSeged.h"
@@ -156,10 +158,14 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
     std::string uzenet;
   } esetek[] = {
       {{}, 2, "csalfa: hianyzik a parancs"},
-      {{"rajzol"}, 2, "csalfa: ismeretlen parancs: rajzol"},
+      {{"rajzol"}, 2, "csalfa: nincs ilyen parancs: rajzol\n"},
+      {{"osk", fa, "1"}, 2, "csalfa: nincs ilyen parancs: osk; erre gondolt: osok?\n"},
+      {{"adatlp", fa, "1"}, 2, "csalfa: nincs ilyen parancs: adatlp; erre gondolt: adatlap?\n"},
       {{"adatok"}, 2, "csalfa: a parancs egy fafajlt var"},
       {{"adatok", fa, fa}, 2, "csalfa: a parancs egy fafajlt var"},
-      {{"adatok", "--nevfaa", fa}, 2, "csalfa: ismeretlen kapcsolo: --nevfaa"},
+      {{"adatok", "--nevfaa", fa}, 2, "csalfa: ismeretlen kapcsolo: --nevfaa; erre gondolt: --nevfa?\n"},
+      {{"adatok", "--xyz", fa}, 2, "csalfa: ismeretlen kapcsolo: --xyz\n"},
+      {{"adatok", "--nevfa=1", fa}, 2, "csalfa: a --nevfa kapcsolo nem var erteket: --nevfa=1\n"},
       {{"kozos", fa, "1"}, 2, "csalfa: a parancs egy fafajlt es ket tagindexet var"},
       {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag indexe nem egesz szam: 'x2'"},
       {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag indexe nem egesz szam: '2 '"},
@@ -984,6 +990,30 @@ TEST(Adatlap, NevSzerint) {
   EXPECT_EQ(f.ki, "");
   EXPECT_NE(f.hiba.find("\n20 @P20@ Kovacs 20\n...\n"), std::string::npos) << f.hiba;
   EXPECT_EQ(f.hiba.find("@P21@"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// The habits people have from other tools: --version, --switch=value, short
+// forms.
+TEST(Szokasok, VerzioEsKapcsolok) {
+  for (const char* v : {"--version", "-V"}) {
+    const Futas f = Futtat({v});
+    EXPECT_EQ(f.kilepes, 0);
+    EXPECT_EQ(f.ki, "csalfa " CSALFA_VERSION "\n");
+  }
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  const std::string vart = Futtat({"osok", "--nemzedek", "1", fa, "5"}).ki;
+  EXPECT_EQ(vart, "0 5 nev:' Kis Peti' (1950) \n1 3 nev:' Kis Adam' (1925) \n");
+  EXPECT_EQ(Futtat({"osok", "--nemzedek=1", fa, "5"}).ki, vart);
+  EXPECT_EQ(Futtat({"osok", "-n", "1", fa, "5"}).ki, vart);
+  EXPECT_EQ(Futtat({"osok", fa, "5", "-n", "1"}).ki, vart);
+  EXPECT_EQ(Futtat({"osok", "-h"}).ki, Futtat({"osok", "--help"}).ki);
+  EXPECT_NE(Futtat({"osok", "--nemzedek="}).hiba.find("a --nemzedek erteke nem nemnegativ egesz szam: ''"),
+            std::string::npos);
 }
 
 }  // namespace
