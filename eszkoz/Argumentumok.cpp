@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <iterator>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <system_error>
 #include <vector>
 
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/FajlZaro.h>
 
 namespace eszkoz {
 namespace {
@@ -140,7 +143,8 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
     const std::string& s = szavak[i];
     // A short form stands for its switch.
     const auto* const rovid = std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok), [&](const Leiras& e) {
-      return !e.rovid.empty() && e.rovid == s && std::find(engedett.begin(), engedett.end(), e.kapcsolo) != engedett.end();
+      return !e.rovid.empty() && e.rovid == s &&
+             std::find(engedett.begin(), engedett.end(), e.kapcsolo) != engedett.end();
     });
     if (!csakSzo && rovid != std::end(kKapcsolok)) {
       std::vector<std::string> uj(szavak.begin(), szavak.end());
@@ -192,11 +196,46 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
   return a;
 }
 
+bool GedcomEleje(std::string_view b) {
+  std::string ascii;
+  if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
+  // UTF-16 by its byte order mark, or by the 0 of the first line.
+  const bool kicsi = b.substr(0, 2) == "\xFF\xFE" || (b.size() >= 2 && b[0] == '0' && b[1] == '\0');
+  const bool nagy = b.substr(0, 2) == "\xFE\xFF" || (b.size() >= 2 && b[0] == '\0' && b[1] == '0');
+  if (kicsi || nagy) {
+    if (b[0] != '0' && b[1] != '0') b.remove_prefix(2);
+    for (std::size_t i = 0; i + 1 < b.size(); i += 2) {
+      const char c = kicsi ? b[i] : b[i + 1];
+      if ((kicsi ? b[i + 1] : b[i]) != '\0') break;
+      ascii += c;
+    }
+    b = ascii;
+  }
+  std::size_t i = 0;
+  const auto ures = [&] {
+    const std::size_t eleje = i;
+    while (i < b.size() && (b[i] == ' ' || b[i] == '\t')) ++i;
+    return i > eleje;
+  };
+  ures();
+  if (b.substr(i, 1) != "0") return false;
+  ++i;
+  if (!ures() || b.substr(i, 4) != "HEAD") return false;
+  i += 4;
+  return i == b.size() || b[i] == ' ' || b[i] == '\t' || b[i] == '\r' || b[i] == '\n';
+}
+
 bool GedcomE(const std::string& fajl) {
-  if (fajl.size() < 4) return false;
-  std::string vege = fajl.substr(fajl.size() - 4);
-  for (char& c : vege) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-  return vege == ".ged";
+  if (fajl.size() >= 4) {
+    std::string vege = fajl.substr(fajl.size() - 4);
+    for (char& c : vege) c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    if (vege == ".ged") return true;
+  }
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> f(std::fopen(fajl.c_str(), "rb"));
+  if (f == nullptr) return false;
+  char eleje[64];
+  const std::size_t db = std::fread(eleje, 1, sizeof eleje, f.get());
+  return GedcomEleje(std::string_view(eleje, db));
 }
 
 Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon) {

@@ -87,7 +87,13 @@ bool SugoKell(const std::vector<std::string>& szavak);
 Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
                   const char* mik);
 
-// Whether `fajl` is read as GEDCOM: its name ends in .ged, in any case.
+// Whether a file's first bytes `eleje` begin with the line "0 HEAD" (after
+// a byte order mark, in UTF-8 or UTF-16): the line every GEDCOM file begins
+// with, and no tree file.
+bool GedcomEleje(std::string_view eleje);
+
+// Whether `fajl` is read as GEDCOM: its name ends in .ged, in any case, or
+// its content begins as GEDCOM does (GedcomEleje).
 bool GedcomE(const std::string& fajl);
 
 // How `a` reads the tree `fajl`. Throws ParancsHiba for switches that do

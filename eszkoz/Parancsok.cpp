@@ -20,9 +20,9 @@ namespace {
 // The help that every command reading a tree shares.
 #define BEMENET_SUGO                                                                  \
   "\n"                                                                                \
-  "FA egy fafajl (szemelyfa, vagy --nevfa eseten nevfa), vagy egy .ged vegu GEDCOM\n" \
-  "fajl, amelyet mindket szulon at kerdez; a figyelmeztetesek a hibacsatornara\n"     \
-  "mennek.\n"                                                                         \
+  "FA egy fafajl (szemelyfa, vagy --nevfa eseten nevfa), vagy egy GEDCOM fajl (a\n"   \
+  "neve .ged vegu, vagy 0 HEAD sorral kezdodik), amelyet mindket szulon at kerdez;\n" \
+  "a figyelmeztetesek a hibacsatornara mennek.\n"                                     \
   "  --apai, --anyai  GEDCOM fajlbol csak az apai vagy az anyai vonal\n"              \
   "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"     \
   "  --kodolas NEV    GEDCOM fajlnal ebben a karakterkeszletben olvas, barmit\n"      \
@@ -192,8 +192,9 @@ void Sugo(std::ostream& ki) {
   for (const Parancs& p : kParancsok) ki << "  " << p.hasznalat << "\n                   " << p.leiras << '\n';
   ki << "\n"
         "FA egy fafajl (szemelyfa, hacsak a --nevfa nem mondja, hogy nevfa), vagy egy\n"
-        ".ged vegu GEDCOM fajl, amelyet mindket szulon at kerdez (--apai, --anyai: egy\n"
-        "vonal). kapcsolok: [--nevfa] [--apai|--anyai] [--szigoru] [--kodolas NEV]\n"
+        "GEDCOM fajl (.ged vegu, vagy 0 HEAD sorral kezdodik), amelyet mindket szulon at\n"
+        "kerdez (--apai, --anyai: egy vonal). kapcsolok: [--nevfa] [--apai|--anyai]\n"
+        "[--szigoru] [--kodolas NEV]\n"
         "Reszletek: csalfa <parancs> --help\n"
         "Kilepesi kod: 0 siker, 1 hibas vagy elutasitott fajl, 2 hibas parancssor.\n";
 }

@@ -2,6 +2,7 @@
 #include <gedcom/Gedcom.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -95,15 +96,30 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   return eredmeny;
 }
 
+}  // namespace
+
+csalfa::FajlHiba NemOlvashato(int ok) {
+  std::string uzenet = "a fajl nem olvashato";
+  if (ok != 0) {
+    uzenet += ": ";
+    uzenet += std::generic_category().message(ok);
+  }
+  return {0, std::move(uzenet)};
+}
+
+namespace {
+
 // Opens `fajlNev` for one of the readers; a file that cannot be read gets its
 // refusal in `hiba`.
 template <class Eredmeny, class Olvaso>
 Eredmeny Megnyitva(const std::string& fajlNev, Olvaso olvas) {
+  errno = 0;
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
+  const int ok = errno;
   std::error_code hibakod;
   if (fajl == nullptr || std::filesystem::is_directory(fajlNev, hibakod)) {
     Eredmeny eredmeny;
-    eredmeny.hiba = csalfa::FajlHiba{0, "a fajl nem olvashato"};
+    eredmeny.hiba = NemOlvashato(fajl == nullptr ? ok : EISDIR);
     return eredmeny;
   }
   std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own

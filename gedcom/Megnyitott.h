@@ -6,9 +6,14 @@
 #include <cstdio>
 #include <string>
 
+#include <csalfa/FajlHiba.h>
 #include <gedcom/Gedcom.h>
 
 namespace gedcom {
+
+// The refusal of a file that cannot be opened, with the system's reason for
+// the error number `ok` (none for 0), line 0.
+csalfa::FajlHiba NemOlvashato(int ok);
 
 // Reads the regular file `fajl`, open at its start, of `meret` bytes (0:
 // unknown, read on as a stream), named `nev` in the diagnostics, as

@@ -1,6 +1,7 @@
 // GEDCOM records as the file writes them: the decoding and line stages run over a file, every line handed on.
 #include <gedcom/Rekordonkent.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -10,6 +11,7 @@
 #include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Dekodolas.h"
+#include "gedcom/Megnyitott.h"
 #include "gedcom/Sorok.h"
 #include "gedcom/Szoveg.h"
 #include "gedcom/Szuro.h"
@@ -67,8 +69,9 @@ std::optional<csalfa::FajlHiba> Rekordonkent(const std::string& fajlNev, const B
                                              const RekordSzuro& kell,
                                              const std::function<void(const NyersRekord&)>& rekord) {
   CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
+  errno = 0;
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(fajlNev.c_str(), "rb"));
-  if (fajl == nullptr) return csalfa::FajlHiba{0, "a fajl nem olvashato"};
+  if (fajl == nullptr) return NemOlvashato(errno);
   std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
   Forras forras(Bajtok{fajl.get(), 0, Bajtok::kVegeig, true});
   Sorok sorok(forras);

@@ -7,6 +7,7 @@
 #include <map>
 #include <random>
 #include <string>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -780,8 +781,12 @@ TEST(Gedcom, OdaVissza) {
 TEST(Gedcom, NemOlvashatoFajl) {
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Ut("nincs.ged");
-  EXPECT_EQ(GedcomBeolvas(fajl).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato"}));
-  EXPECT_EQ(GedcomBeolvas(mappa.Ut("")).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato"}));
+  // The system's reason goes with the refusal.
+  const std::string nincs = std::generic_category().message(ENOENT);
+  EXPECT_EQ(GedcomBeolvas(fajl).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato: " + nincs}));
+  const std::optional<csalfa::FajlHiba> mappaHiba = GedcomBeolvas(mappa.Ut("")).hiba;
+  ASSERT_TRUE(mappaHiba);
+  EXPECT_EQ(mappaHiba->ok.rfind("a fajl nem olvashato: ", 0), 0U) << mappaHiba->ok;
 }
 
 // Beyond the first 100 warnings, one line counts the rest by kind, whatever

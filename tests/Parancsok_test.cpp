@@ -15,11 +15,12 @@
 #include <vector>
 
 #include <csalfa/FaFajl.h>
+#include <csalfa/Verzio.h>
 #include <csalfa/detail/Utf8.h>
 #include <gedcom/Gedcom.h>
 #include <szemely/TSzemely.h>
-#include <csalfa/Verzio.h>
 
+#include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
 #include "tests/TesztSeged.h"
@@ -1014,6 +1015,46 @@ TEST(Szokasok, VerzioEsKapcsolok) {
   EXPECT_EQ(Futtat({"osok", "-h"}).ki, Futtat({"osok", "--help"}).ki);
   EXPECT_NE(Futtat({"osok", "--nemzedek="}).hiba.find("a --nemzedek erteke nem nemnegativ egesz szam: ''"),
             std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+// A GEDCOM file is told by its first line, whatever its name.
+TEST(Szokasok, GedcomATartalmarol) {
+  const struct {
+    std::string eleje;
+    bool gedcom;
+  } esetek[] = {
+      {"0 HEAD\n", true},
+      {"0 HEAD", true},
+      {"0  HEAD\r\n1 CHAR UTF-8\r\n", true},
+      {"\xEF\xBB\xBF"
+       "0 HEAD\n",
+       true},
+      {std::string("\xFF\xFE"
+                   "0\0 \0H\0E\0A\0D\0\n\0",
+                   18),
+       true},
+      {std::string("\xFE\xFF\0"
+                   "0\0 \0H\0E\0A\0D\0\n",
+                   18),
+       true},
+      {std::string("0\0 \0H\0E\0A\0D\0", 12), true},
+      {"  0 HEAD\n", true},
+      {"0 HEADER\n", false},
+      {"0HEAD\n", false},
+      {"1 HEAD\n", false},
+      {"7 5\n1900 Os Adam\n", false},
+      {"", false},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(eszkoz::GedcomEleje(e.eleje), e.gedcom) << testing::PrintToString(e.eleje);
+  const IdeiglenesMappa mappa;
+  const std::string nev = mappa.Fajl("csalad", kKetSzulo);
+  const Futas f = Futtat({"adatok", nev});
+  EXPECT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki, "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
 }
 
 }  // namespace
