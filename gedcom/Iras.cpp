@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -71,7 +72,8 @@ class Iro {
 
   void Szam(std::int64_t x) {
     char szam[24];
-    ki_.append(szam, std::to_chars(szam, szam + sizeof szam, x).ptr);
+    const char* const veg = std::to_chars(szam, szam + sizeof szam, x).ptr;
+    ki_.append(szam, static_cast<std::size_t>(veg - szam));
   }
 
   void Mutato(char elotag, int i) {
@@ -376,21 +378,24 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   std::unordered_set<std::string_view> foglalt;
   for (std::size_t i = 1; i <= n; ++i) foglalt.insert(a.azonositok.Nev(static_cast<int>(i)));
   for (std::size_t c = 0; c < a.csaladok.size(); ++c) foglalt.insert(a.csaladok.Azonosito(c));
-  std::vector<std::string> sajatAzon;  // for the persons and families without one
+  // The ids made here, for the persons and families without one: a deque,
+  // so that the views of `foglalt` stay valid as it grows.
+  std::deque<std::string> sajatAzon;
   const auto szabad = [&](char elotag, std::size_t i) {
-    std::string azon;
+    char puffer[32];
+    std::string_view azon;
     for (std::size_t k = i;; ++k) {
-      azon = "@";
-      azon += elotag;
-      azon += std::to_string(k);
-      azon += '@';
+      puffer[0] = '@';
+      puffer[1] = elotag;
+      char* veg = std::to_chars(puffer + 2, puffer + sizeof puffer - 1, k).ptr;
+      *veg++ = '@';
+      azon = std::string_view(puffer, static_cast<std::size_t>(veg - puffer));
       if (foglalt.count(azon) == 0) break;
     }
-    sajatAzon.push_back(azon);
+    sajatAzon.emplace_back(azon);
     foglalt.insert(sajatAzon.back());
     return sajatAzon.size() - 1;
   };
-  sajatAzon.reserve(n + a.csaladok.size());
   std::vector<std::size_t> szemelyAzon(n + 1, SIZE_MAX);
   std::vector<std::size_t> csaladAzon(a.csaladok.size(), SIZE_MAX);
   for (std::size_t i = 1; i <= n; ++i) {

@@ -466,7 +466,9 @@ TEST(GedcomIras, AdatokOdaVissza) {
     EXPECT_EQ(ujra.csalad.Apja(i), be.csalad.Apja(i));
     EXPECT_EQ(ujra.csalad.Anyja(i), be.csalad.Anyja(i));
     EXPECT_TRUE(ujra.szemelyek[static_cast<std::size_t>(i) - 1] == be.szemelyek[static_cast<std::size_t>(i) - 1]);
-    if (!be.azonositok.Nev(i).empty()) EXPECT_EQ(ujra.azonositok.Nev(i), be.azonositok.Nev(i));
+    if (!be.azonositok.Nev(i).empty()) {
+      EXPECT_EQ(ujra.azonositok.Nev(i), be.azonositok.Nev(i));
+    }
   }
   ASSERT_EQ(ujra.csaladok.size(), be.csaladok.size());
   for (std::size_t c = 0; c < be.csaladok.size(); ++c) {

@@ -144,8 +144,12 @@ void Ellenoriz(const std::string& forras, const std::string& ag) {
   };
   for (const auto& [azon, sorok] : irt) {
     for (const std::string& sor : sorok) {
-      if (sor.rfind("1 FAMC ", 0) == 0) EXPECT_TRUE(van(sor.substr(7), "1 CHIL " + azon)) << azon;
-      if (sor.rfind("1 CHIL ", 0) == 0) EXPECT_TRUE(van(sor.substr(7), "1 FAMC " + azon)) << azon;
+      if (sor.rfind("1 FAMC ", 0) == 0) {
+        EXPECT_TRUE(van(sor.substr(7), "1 CHIL " + azon)) << azon;
+      }
+      if (sor.rfind("1 CHIL ", 0) == 0) {
+        EXPECT_TRUE(van(sor.substr(7), "1 FAMC " + azon)) << azon;
+      }
       if (sor.rfind("1 HUSB ", 0) == 0 || sor.rfind("1 WIFE ", 0) == 0) {
         EXPECT_TRUE(van(sor.substr(7), "1 FAMS " + azon)) << azon;
       }
@@ -226,15 +230,19 @@ TEST(Kivonat, UgyanazokAValaszok) {
         std::string uj;
         bool benne = true;
         while (szavak >> szo) {
-          if (szo.front() == '@' && szo.back() == '@') benne &= ag.find("0 " + szo + " INDI") != std::string::npos;
+          if (szo.front() == '@' && szo.back() == '@') {
+            std::string keresett = "0 ";
+            keresett.append(szo).append(" INDI");
+            benne &= ag.find(keresett) != std::string::npos;
+          }
           const std::size_t szamjegy = static_cast<std::size_t>(
               std::count_if(szo.begin(), szo.end(), [](char c) { return c >= '0' && c <= '9'; }));
           if (szo.size() < 4 && (szamjegy == szo.size() || (szamjegy + 1 == szo.size() && szo.back() == '.'))) {
-            szo = "#";
+            szo.assign(1, '#');
           }
-          uj += szo + " ";
+          uj.append(szo).append(" ");
         }
-        if (benne) ki += uj + "\n";
+        if (benne) ki.append(uj).append("\n");
       }
       return ki;
     };
