@@ -128,7 +128,7 @@ std::optional<FajlHiba> TablaMent(const std::string& fajlNev, const Tagtabla<Ele
   const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
   const std::size_t n = tagok.size() - 1;
   std::size_t k = 0;
-  for (std::size_t i = 1; i <= n; ++i) k += tagok[i].szulo != 0 ? 1 : 0;
+  for (std::size_t i = 1; i <= n; ++i) k += tagok[i].szulo != 0 ? 1U : 0U;
 
   using csalfa::FajlbaIr;
   // Every value is tried first, so that one the format cannot hold is refused

@@ -12,7 +12,7 @@ struct TSzemely {
   std::string nev;
 
   TSzemely() = default;
-  TSzemely(int szam, std::string nev) : szam(szam), nev(std::move(nev)) {}
+  TSzemely(int ev, std::string nevSzoveg) : szam(ev), nev(std::move(nevSzoveg)) {}
 
   friend bool operator==(const TSzemely&, const TSzemely&) = default;
 };

@@ -1,8 +1,18 @@
-// Uses the installed container: exit status 0 when it answers as expected.
+// Uses the installed package, its container, person record and GEDCOM reader: exit status 0 when each answers as
+// expected.
 #include <csalfa/CsalFa0_mo.h>
+#include <csalfa/CsaladFa.h>
 #include <csalfa/FaFajl.h>
+#include <csalfa/Verzio.h>
+#include <gedcom/Gedcom.h>
+#include <gedcom/GedcomIras.h>
+#include <gedcom/Szemely.h>
+#include <szemely/TSzemely.h>
 
 #include <cstdio>
+#include <string>
+
+static_assert(CSALFA_VERSION_MAJOR >= 1, "a version of the package");
 
 int main() {
   TNevFa fa(3);
@@ -17,5 +27,20 @@ int main() {
   if (csalfa::FaBetolt("fogyaszto.csfa", vissza) || vissza.TagDb() != 3 || vissza.TagSzuloje(1) != 2) return 3;
   const auto hiba = csalfa::FaBetolt("nincs-ilyen.csfa", vissza);
   std::remove("fogyaszto.csfa");
-  return hiba && hiba->sor == 0 && vissza.TagDb() == 3 ? 0 : 4;
+  if (!hiba || hiba->sor != 0 || vissza.TagDb() != 3) return 4;
+
+  // A family with both parents, written as GEDCOM and read back with its persons.
+  csalfa::CsaladFa<TSzemely> csalad(3);
+  csalad.BeillesztTag(1, TSzemely(1900, " Janos Kovacs"));
+  csalad.BeillesztTag(2, TSzemely(1902, " Maria Szabo"));
+  csalad.BeillesztTag(3, TSzemely(1930, " Peter Kovacs"));
+  csalad.BeillesztApa(3, 1);
+  csalad.BeillesztAnya(3, 2);
+  if (gedcom::GedcomMent("fogyaszto.ged", csalad)) return 5;
+  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas("fogyaszto.ged");
+  std::remove("fogyaszto.ged");
+  if (!be.SikeresE() || be.csalad.Apja(3) != 1 || be.csalad.Anyja(3) != 2) return 6;
+  const gedcom::Szemely peter = be.szemelyek[2];
+  if (peter.szuletes.datum.ev != 1930 || peter.szuloCsalad != 0 || be.csaladok.size() != 1) return 7;
+  return 0;
 }
