@@ -1,6 +1,7 @@
 // The csalfa tool's table of commands: name, usage, help and handler of each.
 #include "eszkoz/Parancsok.h"
 
+#include <algorithm>
 #include <exception>
 #include <iostream>
 #include <new>
@@ -57,7 +58,7 @@ constexpr Parancs kParancsok[] = {
      "Elutasitas eseten KI.csfa valtozatlan marad.\n",
      GedcomParancs},
     {"gedcomba", "gedcomba [kapcsolok] FA KI.ged", "fafajl vagy GEDCOM csalad GEDCOM fajlkent, mas programoknak",
-     "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged KI.ged\n"
+     "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] [--kodolas NEV] FA.csfa|FA.ged KI.ged\n"
      "\n"
      "Kiirja a fat GEDCOM 5.5.1 fajlkent (UTF-8), amelyet a csaladfa-programok\n"
      "beolvasnak. GEDCOM fajlbol minden szemely a sajat azonositojaval, azzal, amit\n"
@@ -225,6 +226,106 @@ int Parancsot(const std::vector<std::string>& a, Kornyezet& k) {
 }
 
 }  // namespace
+
+namespace {
+
+// The switches a command's help names, in order, each once.
+std::vector<std::string> Kapcsoloi(std::string_view sugo) {
+  std::vector<std::string> ki;
+  for (std::size_t i = sugo.find("--"); i != std::string_view::npos; i = sugo.find("--", i + 2)) {
+    std::size_t j = i + 2;
+    while (j < sugo.size() && ((sugo[j] >= 'a' && sugo[j] <= 'z') || sugo[j] == '-')) ++j;
+    const std::string kapcsolo(sugo.substr(i, j - i));
+    if (kapcsolo.size() > 2 && std::find(ki.begin(), ki.end(), kapcsolo) == ki.end()) ki.push_back(kapcsolo);
+    i = j - 2;
+  }
+  ki.emplace_back("--help");
+  return ki;
+}
+
+// A line of text as roff reads it: backslashes and hyphens escaped, a line
+// that would be a request made text.
+std::string Roff(std::string_view sor) {
+  std::string ki;
+  if (!sor.empty() && (sor.front() == '.' || sor.front() == '\'')) ki += "\\&";
+  for (const char c : sor) {
+    if (c == '\\') {
+      ki += "\\e";
+    } else if (c == '-') {
+      ki += "\\-";
+    } else {
+      ki += c;
+    }
+  }
+  return ki;
+}
+
+}  // namespace
+
+void ManOldal(std::ostream& ki) {
+  ki << ".TH CSALFA 1 \"\" \"csalfa " CSALFA_VERSION
+        "\" \"csalfa\"\n"
+        ".SH NAME\ncsalfa \\- csaladfak GEDCOM fajlokbol es fafajlokbol\n"
+        ".SH SYNOPSIS\n.B csalfa\n\\fIparancs\\fR [\\fIkapcsolok\\fR] \\fIfajlok...\\fR\n"
+        ".br\n.B csalfa \\-\\-help\\fR | \\fB\\-\\-version\n"
+        ".SH DESCRIPTION\n"
+        "GEDCOM fajlokat olvas barmely karakterkeszletben, megmondja egy szemely oseit,\n"
+        "utodait, rokonsagat, adatlapjat, kepet rajzol, es GEDCOM fajlkent ir ki\n"
+        "csaladot es agat.\n"
+        ".SH COMMANDS\n";
+  for (const Parancs& p : kParancsok) {
+    ki << ".TP\n.B " << Roff(p.hasznalat) << '\n' << Roff(p.leiras) << "\n.IP\n.nf\n";
+    std::string_view sugo = p.sugo;
+    while (!sugo.empty()) {
+      const std::size_t veg = sugo.find('\n');
+      ki << Roff(sugo.substr(0, veg)) << '\n';
+      sugo.remove_prefix(veg == std::string_view::npos ? sugo.size() : veg + 1);
+    }
+    ki << ".fi\n";
+  }
+  ki << ".SH EXIT STATUS\n0 siker, 1 hibas vagy elutasitott fajl, 2 hibas parancssor.\n";
+}
+
+void BashKiegeszites(std::ostream& ki) {
+  ki << "# bash completion of csalfa, made from its table of commands.\n_csalfa() {\n"
+        "  local cur=${COMP_WORDS[COMP_CWORD]} kapcsolok=\n"
+        "  if ((COMP_CWORD == 1)); then\n"
+        "    COMPREPLY=($(compgen -W \"";
+  for (const Parancs& p : kParancsok) ki << p.nev << ' ';
+  ki << "--help --version\" -- \"$cur\"))\n    return\n  fi\n  case ${COMP_WORDS[1]} in\n";
+  for (const Parancs& p : kParancsok) {
+    ki << "    " << p.nev << ") kapcsolok=\"";
+    const std::vector<std::string> k = Kapcsoloi(p.sugo);
+    for (std::size_t i = 0; i < k.size(); ++i) ki << (i > 0 ? " " : "") << k[i];
+    ki << "\" ;;\n";
+  }
+  ki << "  esac\n"
+        "  if [[ $cur == -* ]]; then\n"
+        "    COMPREPLY=($(compgen -W \"$kapcsolok\" -- \"$cur\"))\n"
+        "  else\n"
+        "    COMPREPLY=($(compgen -f -- \"$cur\"))\n"
+        "  fi\n"
+        "}\n"
+        "complete -o filenames -F _csalfa csalfa\n";
+}
+
+void ZshKiegeszites(std::ostream& ki) {
+  ki << "#compdef csalfa\n# zsh completion of csalfa, made from its table of commands.\n"
+        "local -a parancsok kapcsolok\nparancsok=(\n";
+  for (const Parancs& p : kParancsok) {
+    std::string leiras(p.leiras);
+    for (char& c : leiras) c = c == '\'' ? ' ' : c;
+    ki << "  '" << p.nev << ':' << leiras << "'\n";
+  }
+  ki << ")\nif ((CURRENT == 2)); then\n  _describe parancs parancsok\n  return\nfi\ncase $words[2] in\n";
+  for (const Parancs& p : kParancsok) {
+    ki << "  " << p.nev << ") kapcsolok=(";
+    const std::vector<std::string> k = Kapcsoloi(p.sugo);
+    for (std::size_t i = 0; i < k.size(); ++i) ki << (i > 0 ? " " : "") << k[i];
+    ki << ") ;;\n";
+  }
+  ki << "esac\nif [[ $PREFIX == -* ]]; then\n  compadd -- $kapcsolok\nelse\n  _files\nfi\n";
+}
 
 int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi) {
   Kornyezet k{ki, hibaKi};

@@ -14,6 +14,13 @@ namespace eszkoz {
 // success, 1 a faulty or refused file, 2 a wrong command line.
 int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi);
 
+// Made from the table of commands when the tool is built, so that none of
+// them can drift from it: the manual page csalfa.1 (roff), a bash completion
+// script (commands, each command's switches, file names), and a zsh one.
+void ManOldal(std::ostream& ki);
+void BashKiegeszites(std::ostream& ki);
+void ZshKiegeszites(std::ostream& ki);
+
 }  // namespace eszkoz
 
 #endif  // ESZKOZ_PARANCSOK_H
