@@ -1,10 +1,13 @@
 // What a command of the csalfa tool reads.
 #include "eszkoz/Bemenet.h"
 
+#include <cstdint>
+#include <filesystem>
 #include <iterator>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -60,7 +63,23 @@ bool GedcomVonal(const Olvasas& o, const std::string& fajl, gedcom::Beolvasott& 
   return Figyelmeztetesek(o, fajl, be, k);
 }
 
+namespace {
+
+// A file from this size on holds about 10^6 persons or more.
+constexpr std::uintmax_t kNagyFajl = std::uintmax_t{256} << 20;
+
+void NagyFajl(const std::string& fajl, Kornyezet& k) {
+  std::error_code hiba;
+  const std::uintmax_t meret = std::filesystem::file_size(fajl, hiba);
+  if (!hiba && meret >= kNagyFajl) {
+    Halad(k, csalfa::Lathato(fajl) + " olvasasa (" + std::to_string(meret >> 20) + " MiB)");
+  }
+}
+
+}  // namespace
+
 bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k) {
+  NagyFajl(fajl, k);
   if (!o.gedcom) return FaBol(fajl, be, k);
   be.gedcom = true;
   if (o.vonal) {

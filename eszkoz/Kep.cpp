@@ -138,6 +138,9 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     }
   }
   if (dot.empty()) dot = Dot(cs, tagok, csomagolt);
+  if (formatum != "dot" && tagok.size() > kSokTag) {
+    Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
+  }
   if (formatum != "html") return Rajzol(dot, a.szavak[1], formatum, k);
   return Rajzol(dot, a.szavak[1], formatum, k, [&](std::string_view svg) {
     std::vector<OldalTag> oldalTagok;

@@ -3,6 +3,7 @@
 #define ESZKOZ_PARANCS_H
 
 #include <iosfwd>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -17,11 +18,18 @@ enum Kilepes : int {
   kHibasParancs = 2,  // a wrong command line
 };
 
-// The streams of one run: results on `ki`, messages on `hibaKi`.
+// The streams of one run: results on `ki`, messages on `hibaKi`; `terminal`
+// whether the messages reach a terminal, where long work shows a line of
+// progress (nowhere else: a log or a pipe gets none).
 struct Kornyezet {
   std::ostream& ki;
   std::ostream& hibaKi;
+  bool terminal = false;
 };
+
+// A line of progress before long work, `mit` the work, where the messages
+// reach a terminal.
+void Halad(Kornyezet& k, const std::string& mit);
 
 // A command: given the words after its name, returns the exit status; throws
 // ParancsHiba for a wrong command line.

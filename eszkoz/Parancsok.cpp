@@ -327,8 +327,12 @@ void ZshKiegeszites(std::ostream& ki) {
   ki << "esac\nif [[ $PREFIX == -* ]]; then\n  compadd -- $kapcsolok\nelse\n  _files\nfi\n";
 }
 
-int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi) {
-  Kornyezet k{ki, hibaKi};
+void Halad(Kornyezet& k, const std::string& mit) {
+  if (k.terminal) k.hibaKi << "csalfa: " << mit << "...\n" << std::flush;
+}
+
+int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal) {
+  Kornyezet k{ki, hibaKi, terminal};
   int kilepes = kRendben;
   try {
     kilepes = Parancsot(argumentumok, k);

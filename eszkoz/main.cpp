@@ -1,8 +1,15 @@
 // The csalfa tool: GEDCOM import, facts, listing, common ancestor and drawing of tree files.
 #include <csignal>
+#include <cstdio>
 #include <iostream>
 #include <string>
 #include <vector>
+
+#if defined(_WIN32)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "eszkoz/Jelzesek.h"
 #include "eszkoz/Parancsok.h"
@@ -16,5 +23,10 @@ int main(int argc, char** argv) {
   eszkoz::JelzesekKezelese();
   std::ios::sync_with_stdio(false);
   const std::vector<std::string> argumentumok(argv + (argc > 0 ? 1 : 0), argv + argc);
-  return eszkoz::Futtat(argumentumok, std::cout, std::cerr);
+#if defined(_WIN32)
+  const bool terminal = _isatty(_fileno(stderr)) != 0;
+#else
+  const bool terminal = isatty(STDERR_FILENO) != 0;
+#endif
+  return eszkoz::Futtat(argumentumok, std::cout, std::cerr, terminal);
 }

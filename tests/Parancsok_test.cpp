@@ -1058,3 +1058,25 @@ TEST(Szokasok, GedcomATartalmarol) {
 }
 
 }  // namespace
+
+namespace {
+
+// Long work shows a line of progress where the messages reach a terminal,
+// and nothing where they do not.
+TEST(Szokasok, HaladasCsakTerminalon) {
+  if (!VanDot()) GTEST_SKIP() << "nincs Graphviz dot";
+  const IdeiglenesMappa mappa;
+  std::string sok = "1001 0\n";
+  for (int i = 1; i <= 1001; ++i) sok += "0 T" + std::to_string(i) + "\n";
+  const std::string fa = mappa.Fajl("sok.csfa", sok);
+  for (const bool terminal : {true, false}) {
+    std::ostringstream ki;
+    std::ostringstream hiba;
+    ASSERT_EQ(eszkoz::Futtat({"kep", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0) << hiba.str();
+    EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja a(z) 1001 tagot") != std::string::npos,
+              terminal)
+        << hiba.str();
+  }
+}
+
+}  // namespace
