@@ -196,7 +196,8 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
   return a;
 }
 
-bool GedcomEleje(std::string_view b) {
+bool GedcomEleje(std::string_view eleje) {
+  std::string_view b = eleje;
   std::string ascii;
   if (b.substr(0, 3) == "\xEF\xBB\xBF") b.remove_prefix(3);
   // UTF-16 by its byte order mark, or by the 0 of the first line.

@@ -177,7 +177,7 @@ void Irja(std::string& ki, std::string_view szoveg, const std::unordered_set<std
     kihagyottSzint = -1;
     if (!std::exchange(elso, false)) {
       const std::string_view m = MutatoOf(r.ertek);
-      if (!m.empty() && irtak.count(m) == 0) {
+      if (!m.empty() && !irtak.contains(m)) {
         kihagyottSzint = r.szint;
         return;
       }
@@ -327,7 +327,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   // A submitter's id that no record of the file has.
   std::string bekuldo;
   for (int i = 1;
-       bekuldo.empty() || egyebek.count(bekuldo) != 0 || irtak.count(bekuldo) != 0 || be.azonositok.Keres(bekuldo) != 0;
+       bekuldo.empty() || egyebek.contains(bekuldo) || irtak.contains(bekuldo) || be.azonositok.Keres(bekuldo) != 0;
        ++i) {
     bekuldo = "@U" + std::to_string(i) + "@";
   }

@@ -390,7 +390,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
       char* veg = std::to_chars(puffer + 2, puffer + sizeof puffer - 1, k).ptr;
       *veg++ = '@';
       azon = std::string_view(puffer, static_cast<std::size_t>(veg - puffer));
-      if (foglalt.count(azon) == 0) break;
+      if (!foglalt.contains(azon)) break;
     }
     sajatAzon.emplace_back(azon);
     foglalt.insert(sajatAzon.back());

@@ -174,7 +174,7 @@ TEST(CsaladFa, VeletlenCsaladokAModellSzerint) {
       ASSERT_EQ(fa.Osok(a, maxTav), Rendez(fel, maxTav)) << kor << " " << a;
       ASSERT_EQ(fa.Utodok(a, maxTav), Rendez(m.Lefele(a), maxTav)) << kor << " " << a;
       for (int b = 1; b <= n; ++b) {
-        ASSERT_EQ(fa.OseE(a, b), fel.count(b) == 1);
+        ASSERT_EQ(fa.OseE(a, b), fel.contains(b));
         const auto felB = m.Felfele(b);
         std::vector<KozosOs> vart;
         int legjobb = -1;
@@ -190,12 +190,14 @@ TEST(CsaladFa, VeletlenCsaladokAModellSzerint) {
         ASSERT_EQ(fa.KozosOsok(a, b), vart) << kor << " " << a << " " << b;
         // Lowest: no other common ancestor descends from it.
         std::vector<KozosOs> legalsok;
-        for (const auto& [c, ga] : fel) {
+        for (const auto& par : fel) {
+          const int c = par.first;
+          const int ga = par.second;
           const auto it = felB.find(c);
           if (it == felB.end()) continue;
           const auto lefele = m.Lefele(c);
           const bool legalso = std::none_of(lefele.begin(), lefele.end(), [&](const auto& d) {
-            return d.first != c && fel.count(d.first) == 1 && felB.count(d.first) == 1;
+            return d.first != c && fel.contains(d.first) && felB.contains(d.first);
           });
           if (legalso) legalsok.push_back({c, ga, it->second});
         }

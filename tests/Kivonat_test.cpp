@@ -119,7 +119,7 @@ void Ellenoriz(const std::string& forras, const std::string& ag) {
     if (azon == "HEAD" || azon == "TRLR") continue;
     SCOPED_TRACE(azon);
     // Where the source names no submitter, the branch names its own.
-    if (eredeti.count(azon) == 0 && sorok == std::vector<std::string>{"0 " + azon + " SUBM", "1 NAME csalfa"}) continue;
+    if (!eredeti.contains(azon) && sorok == std::vector<std::string>{"0 " + azon + " SUBM", "1 NAME csalfa"}) continue;
     ASSERT_EQ(eredeti.count(azon), 1U);
     const std::vector<std::string>& e = eredeti[azon];
     std::size_t j = 0;
@@ -235,7 +235,7 @@ TEST(Kivonat, UgyanazokAValaszok) {
             keresett.append(szo).append(" INDI");
             benne &= ag.find(keresett) != std::string::npos;
           }
-          const std::size_t szamjegy = static_cast<std::size_t>(
+          const auto szamjegy = static_cast<std::size_t>(
               std::count_if(szo.begin(), szo.end(), [](char c) { return c >= '0' && c <= '9'; }));
           if (szo.size() < 4 && (szamjegy == szo.size() || (szamjegy + 1 == szo.size() && szo.back() == '.'))) {
             szo.assign(1, '#');
@@ -297,7 +297,7 @@ std::string Generalt(int n, unsigned mag) {
   for (int i = 3; i <= n; ++i) {
     if (szam(5) == 1) continue;
     const int h = szam(i - 1);
-    if (feleseg.count(h) == 0) {
+    if (!feleseg.contains(h)) {
       int w = szam(i - 1);
       if (w == h) w = h == 1 ? 2 : 1;
       feleseg[h] = w;

@@ -631,20 +631,23 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
       {"9", "9", "ugyanaz"},
       {"9", "8", "1. unokatestvere, 1 nemzedekkel lejjebb"},
   };
-  const std::vector<std::string> nevek = {"",
-                                          "Janos Kov\xC3\xA1"
-                                          "cs",
-                                          "Maria Szabo",
-                                          "Istvan Kovacs",
-                                          "Erzsebet Kovacs",
-                                          "Anna L\xC3\xA4mmerhirt",
-                                          "Peter Kovacs",
-                                          "Jozsef Toth",
-                                          "Kata Toth",
-                                          "Bence Kovacs",
-                                          "Ilona Varga",
-                                          "Lili Nagy",
-                                          "Gabor Nagy"};
+  std::vector<std::string> nevek = {"",
+                                    "",
+                                    "Maria Szabo",
+                                    "Istvan Kovacs",
+                                    "Erzsebet Kovacs",
+                                    "",
+                                    "Peter Kovacs",
+                                    "Jozsef Toth",
+                                    "Kata Toth",
+                                    "Bence Kovacs",
+                                    "Ilona Varga",
+                                    "Lili Nagy",
+                                    "Gabor Nagy"};
+  nevek[1] =
+      "Janos Kov\xC3\xA1"
+      "cs";
+  nevek[5] = "Anna L\xC3\xA4mmerhirt";
   const auto tag = [&](const char* i) { return Fuz("a(z) ", i, ". tag (", nevek[std::stoul(i)], ")"); };
   for (const auto& e : esetek) {
     const Futas f = Futtat({"rokon", ged, e.a, e.b});
@@ -1023,6 +1026,7 @@ namespace {
 
 // A GEDCOM file is told by its first line, whatever its name.
 TEST(Szokasok, GedcomATartalmarol) {
+  using namespace std::string_view_literals;
   const struct {
     std::string eleje;
     bool gedcom;
@@ -1034,14 +1038,12 @@ TEST(Szokasok, GedcomATartalmarol) {
        "0 HEAD\n",
        true},
       {std::string("\xFF\xFE"
-                   "0\0 \0H\0E\0A\0D\0\n\0",
-                   18),
+                   "0\0 \0H\0E\0A\0D\0\n\0"sv),
        true},
       {std::string("\xFE\xFF\0"
-                   "0\0 \0H\0E\0A\0D\0\n",
-                   18),
+                   "0\0 \0H\0E\0A\0D\0\n"sv),
        true},
-      {std::string("0\0 \0H\0E\0A\0D\0", 12), true},
+      {std::string("0\0 \0H\0E\0A\0D\0"sv), true},
       {"  0 HEAD\n", true},
       {"0 HEADER\n", false},
       {"0HEAD\n", false},

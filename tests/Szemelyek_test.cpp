@@ -194,6 +194,7 @@ TEST_F(Rokonsagok, KartyaRokonai) {
   const eszkoz::Rokonsag r{be_.csalad, be_.szemelyek, be_.csaladok};
   const auto nevek = [&](const std::vector<int>& tagok) {
     std::vector<std::string> v;
+    v.reserve(tagok.size());
     for (const int t : tagok) v.emplace_back(kSzemelyek[static_cast<std::size_t>(t) - 1].nev);
     return v;
   };
@@ -241,6 +242,7 @@ TEST(RokonsagModell, VeletlenCsaladok) {
     std::vector<std::string> nevek;
     std::vector<Szemely> szemelyek;
     for (int i = 1; i <= n; ++i) nevek.push_back(std::to_string(i * 7 + 1000));
+    szemelyek.reserve(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) szemelyek.push_back({nevek[static_cast<std::size_t>(i)].c_str(), 'U', 0});
     // Families of older persons (lower index) over younger children.
     std::vector<Csalad> csaladok;
@@ -271,7 +273,7 @@ TEST(RokonsagModell, VeletlenCsaladok) {
       }
     }
     const auto szuloje = [&](int a, int b) { return be.csalad.Apja(b) == a || be.csalad.Anyja(b) == a; };
-    const auto hazastarsa = [&](int a, int b) { return hazastars.count({a, b}) == 1; };
+    const auto hazastarsa = [&](int a, int b) { return hazastars.contains({a, b}); };
     const auto testvere = [&](int a, int b) {
       if (a == b) return false;
       const int ca = be.szemelyek[static_cast<std::size_t>(a) - 1].szuloCsalad;
@@ -314,7 +316,7 @@ TEST(RokonsagModell, VeletlenCsaladok) {
                                                        "mostohagyermeke"};
         const std::vector<std::string> kapott = eszkoz::RokonsagSzavak(r, a, b);
         const auto elso = std::find_if(kapott.begin(), kapott.end(),
-                                       [&](const std::string& sz) { return hazassagiSzavak.count(sz) == 1; });
+                                       [&](const std::string& sz) { return hazassagiSzavak.contains(sz); });
         ASSERT_EQ(std::vector<std::string>(elso, kapott.end()), vart) << kor << ": " << a << " -> " << b;
         const bool ver = !be.csalad.LegalsoKozosOsok(a, b).empty() || r.TestverekE(a, b);
         ASSERT_EQ(elso != kapott.begin(), ver) << kor << ": " << a << " -> " << b;
