@@ -32,6 +32,20 @@ void Ellenoriz(const gedcom::Beolvasott& be) {
     kapcsolatok += be.fa.TagSzuloje(i) != 0 ? 1 : 0;
   }
   ELLENORIZ(be.fa.KapcsolatDb() == kapcsolatok);
+  // Every person has its record, every family's members are persons, and
+  // every person's families are families, whatever the file.
+  const auto n = static_cast<std::size_t>(be.fa.TagDb());
+  ELLENORIZ(be.szemelyek.size() == n);
+  const auto tag = [&](int i) { return i >= 0 && static_cast<std::size_t>(i) <= n; };
+  const auto csalad = [&](int c) { return c >= 0 && static_cast<std::size_t>(c) < be.csaladok.size(); };
+  for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
+    ELLENORIZ(tag(be.csaladok.Ferj(c)) && tag(be.csaladok.Feleseg(c)));
+    for (const int gy : be.csaladok.Gyermekei(c)) ELLENORIZ(gy >= 1 && tag(gy));
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    ELLENORIZ(be.szemelyek.SzuloCsaladja(i) == -1 || csalad(be.szemelyek.SzuloCsaladja(i)));
+    for (const int c : be.szemelyek.Csaladjai(i)) ELLENORIZ(csalad(c));
+  }
 }
 
 }  // namespace
