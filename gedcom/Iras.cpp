@@ -159,6 +159,25 @@ class Iro {
   std::string& ki_;
 };
 
+// A file's text going out durably in blocks of a fixed size, never held
+// whole: `jo` until a write fails, the reason then in iras.Hiba().
+struct Blokkos {
+  static constexpr std::size_t kBlokk = std::size_t{1} << 20;
+
+  Blokkos() { szoveg.reserve(kBlokk + 4096); }
+  // Sends the text on once a block is full, or with `mindenkepp` whatever it holds.
+  void Urit(bool mindenkepp) {
+    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
+      jo = iras.Ir(szoveg);
+      szoveg.clear();
+    }
+  }
+
+  csalfa::detail::BiztosIras iras;
+  std::string szoveg;
+  bool jo = true;
+};
+
 template <class T>
 std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
@@ -220,19 +239,11 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
     }
   }
 
-  // The text goes out in blocks of a fixed size, never held whole.
-  csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(fajl)) return hibas(iras.Hiba());
-  constexpr std::size_t kBlokk = std::size_t{1} << 20;
-  std::string szoveg;
-  szoveg.reserve(kBlokk + 4096);
-  bool jo = true;
-  const auto urit = [&](bool mindenkepp) {
-    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
-      jo = iras.Ir(szoveg);
-      szoveg.clear();
-    }
-  };
+  Blokkos ki;
+  if (!ki.iras.Nyit(fajl)) return hibas(ki.iras.Hiba());
+  std::string& szoveg = ki.szoveg;
+  bool& jo = ki.jo;
+  const auto urit = [&](bool mindenkepp) { ki.Urit(mindenkepp); };
   Iro iro(szoveg);
   szoveg +=
       "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n1 SUBM @U1@\n"
@@ -278,7 +289,7 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   }
   szoveg += "0 TRLR\n";
   urit(true);
-  if (!jo || !iras.Lezar()) return hibas(iras.Hiba());
+  if (!jo || !ki.iras.Lezar()) return hibas(ki.iras.Hiba());
   return std::nullopt;
 }
 
@@ -428,18 +439,11 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
       gyermekkent[static_cast<std::size_t>(gy)].push_back(static_cast<int>(c));
   }
 
-  csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(fajl)) return hibas(iras.Hiba());
-  constexpr std::size_t kBlokk = std::size_t{1} << 20;
-  std::string szoveg;
-  szoveg.reserve(kBlokk + 4096);
-  bool jo = true;
-  const auto urit = [&](bool mindenkepp) {
-    if (jo && (mindenkepp || szoveg.size() >= kBlokk)) {
-      jo = iras.Ir(szoveg);
-      szoveg.clear();
-    }
-  };
+  Blokkos ki;
+  if (!ki.iras.Nyit(fajl)) return hibas(ki.iras.Hiba());
+  std::string& szoveg = ki.szoveg;
+  bool& jo = ki.jo;
+  const auto urit = [&](bool mindenkepp) { ki.Urit(mindenkepp); };
   Iro iro(szoveg);
   const auto mutato = [&](const char* cimke, std::string_view azon) {
     szoveg += cimke;
@@ -484,7 +488,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   }
   szoveg += "0 TRLR\n";
   urit(true);
-  if (!jo || !iras.Lezar()) return hibas(iras.Hiba());
+  if (!jo || !ki.iras.Lezar()) return hibas(ki.iras.Hiba());
   return std::nullopt;
 }
 

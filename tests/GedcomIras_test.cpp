@@ -355,17 +355,8 @@ TEST(GedcomIras, MasOlvasok) {
   GTEST_SKIP() << "a Perl es a node olvasoi csak Linuxon futnak itt";
 #else
   const bool ci = std::getenv("CI") != nullptr;
-  const std::string mappaNev = CSALFA_TESZT_FORRAS "/gedcom-olvasok";
-  const std::string nodeUt = "NODE_PATH='" CSALFA_NODE_MODULOK "' ";
-  const struct {
-    const char* nev;
-    std::string proba;
-    std::string parancs;
-  } olvasok[] = {
-      {"Perl Gedcom (libgedcom-perl)", "perl -MGedcom -e 1", "perl '" + mappaNev + "/olvas.pl' "},
-      {"npm parse-gedcom", nodeUt + "node -e \"require('parse-gedcom')\"",
-       nodeUt + "node '" + mappaNev + "/olvas.js' "},
-  };
+  const std::vector<teszt::GedcomOlvaso> olvasok = teszt::GedcomOlvasok(CSALFA_TESZT_FORRAS, CSALFA_NODE_MODULOK);
+
   std::mt19937 gen(1216);
   // No CONC line: the grammar of both readers has none under NAME.
   std::vector<Tag> tagok = VeletlenCsalad(gen, 300, true, false);

@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "eszkoz/Parancsok.h"
+#include "tests/EszkozSeged.h"
 #include "tests/TesztSeged.h"
 
 namespace {
@@ -19,18 +20,8 @@ namespace {
 using teszt::IdeiglenesMappa;
 using teszt::Tartalom;
 
-struct Futas {
-  int kilepes;
-  std::string ki;
-  std::string hiba;
-};
-
-Futas Futtat(const std::vector<std::string>& argumentumok) {
-  std::ostringstream ki;
-  std::ostringstream hiba;
-  const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba);
-  return {kilepes, ki.str(), hiba.str()};
-}
+using teszt::Futas;
+using teszt::Futtat;
 
 // A family with what real exports hold around it: a submitter in the
 // header, sources with a repository, a note that cites a source, media, an
@@ -370,17 +361,8 @@ TEST(Kivonat, MasOlvasok) {
   GTEST_SKIP() << "a Perl es a node olvasoi csak Linuxon futnak itt";
 #else
   const bool ci = std::getenv("CI") != nullptr;
-  const std::string mappaNev = CSALFA_TESZT_FORRAS "/gedcom-olvasok";
-  const std::string nodeUt = "NODE_PATH='" CSALFA_NODE_MODULOK "' ";
-  const struct {
-    const char* nev;
-    std::string proba;
-    std::string parancs;
-  } olvasok[] = {
-      {"Perl Gedcom (libgedcom-perl)", "perl -MGedcom -e 1", "perl '" + mappaNev + "/olvas.pl' "},
-      {"npm parse-gedcom", nodeUt + "node -e \"require('parse-gedcom')\"",
-       nodeUt + "node '" + mappaNev + "/olvas.js' "},
-  };
+  const std::vector<teszt::GedcomOlvaso> olvasok = teszt::GedcomOlvasok(CSALFA_TESZT_FORRAS, CSALFA_NODE_MODULOK);
+
   const IdeiglenesMappa mappa;
   const std::string fa = mappa.Fajl("gen.ged", Generalt(200, 8));
   const std::string ki = mappa.Ut("ag.ged");

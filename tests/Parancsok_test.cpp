@@ -23,6 +23,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancsok.h"
 #include "eszkoz/Rokon.h"
+#include "tests/EszkozSeged.h"
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
@@ -45,21 +46,8 @@ std::string Fuz(const Reszek&... reszek) {
   return ki;
 }
 
-struct Futas {
-  int kilepes;
-  std::string ki;
-  std::string hiba;
-};
-
-Futas Futtat(const std::vector<std::string>& argumentumok) {
-  std::ostringstream ki;
-  std::ostringstream hiba;
-  const teszt::KonzolCsere konzol("billentyuk");
-  const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba);
-  EXPECT_EQ(std::cin.rdbuf()->in_avail(), 10) << "the tool read standard input";
-  EXPECT_EQ(konzol.Naplo(), "") << "the tool wrote on std::clog";
-  return {kilepes, ki.str(), hiba.str()};
-}
+using teszt::Futas;
+using teszt::Futtat;
 
 // A person tree: 1 and 2 are the founders of two families; 3 and 4 are 1's
 // children, 5 is 3's, 6 is 2's; 7 is alone.

@@ -174,6 +174,27 @@ inline std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> HibasFajl(HibasOlvas
 
 #endif
 
+// A widely used GEDCOM reader of another ecosystem, through the scripts of
+// tests/gedcom-olvasok: its name, a command that succeeds where it is
+// installed, and the command that prints the persons of a file (its name
+// appended, quoted) as "xref|name|birth date|father|mother".
+struct GedcomOlvaso {
+  const char* nev;
+  std::string proba;
+  std::string parancs;
+};
+
+// Perl's Gedcom module and npm's parse-gedcom, the scripts in `forras`
+// (tests/), parse-gedcom in `nodeModulok`.
+inline std::vector<GedcomOlvaso> GedcomOlvasok(const std::string& forras, const std::string& nodeModulok) {
+  const std::string mappa = forras + "/gedcom-olvasok";
+  const std::string nodeUt = "NODE_PATH='" + nodeModulok + "' ";
+  return {
+      {"Perl Gedcom (libgedcom-perl)", "perl -MGedcom -e 1", "perl '" + mappa + "/olvas.pl' "},
+      {"npm parse-gedcom", nodeUt + "node -e \"require('parse-gedcom')\"", nodeUt + "node '" + mappa + "/olvas.js' "},
+  };
+}
+
 }  // namespace teszt
 
 #endif  // TESTS_TESZTSEGED_H

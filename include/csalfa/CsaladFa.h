@@ -143,11 +143,7 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   std::vector<KozosOs> KozosOsok(int a, int b) const {
     Ellenoriz(a);
     Ellenoriz(b);
-    Jelolo aTol(TagDb());
-    Bejar(a, -1, true, [&](int tag, int tav) {
-      aTol.Beir(tag, tav);
-      return true;
-    });
+    const Jelolo aTol = OsTavolsagok(a);
     std::vector<KozosOs> legjobbak;
     int legjobb = -1;
     Bejar(b, -1, true, [&](int tag, int tav) {
@@ -178,11 +174,7 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
   std::vector<KozosOs> LegalsoKozosOsok(int a, int b) const {
     Ellenoriz(a);
     Ellenoriz(b);
-    Jelolo aTol(TagDb());
-    Bejar(a, -1, true, [&](int tag, int tav) {
-      aTol.Beir(tag, tav);
-      return true;
-    });
+    const Jelolo aTol = OsTavolsagok(a);
     std::vector<KozosOs> kozosek;
     Bejar(b, -1, true, [&](int tag, int tav) {
       if (const int ga = aTol.Ertek(tag); ga >= 0) kozosek.push_back({tag, ga, tav});
@@ -363,6 +355,16 @@ class CsaladFa {  // NOLINT(bugprone-exception-escape): moving its trees allocat
         }
       }
     }
+  }
+
+  // Every ancestor of `a` (itself too) with its shortest distance from it.
+  Jelolo OsTavolsagok(int a) const {
+    Jelolo tav(TagDb());
+    Bejar(a, -1, true, [&](int tag, int t) {
+      tav.Beir(tag, t);
+      return true;
+    });
+    return tav;
   }
 
   std::vector<Tavolsag> Rendezve(int kezdet, int maxTav, bool felfele) const {
