@@ -275,9 +275,14 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   std::size_t szemely = 0;
   std::size_t csalad = 0;
   bool vanFejlec = false;
+  // A file changed between the two readings (a program saving it meanwhile)
+  // may hold other records than the first reading counted.
   const auto kell = [&](std::string_view cimke, std::string_view azon) {
-    if (cimke == "INDI") return static_cast<bool>(valasztott[++szemely]);
-    if (cimke == "FAM") return CsaladIrando(csalad++, be, valasztott);
+    if (cimke == "INDI") return ++szemely < valasztott.size() && valasztott[szemely];
+    if (cimke == "FAM") {
+      const std::size_t c = csalad++;
+      return c < be.csaladok.size() && CsaladIrando(c, be, valasztott);
+    }
     if (cimke == "HEAD") return !std::exchange(vanFejlec, true);
     return cimke != "TRLR" && !azon.empty();  // nothing can point to a record without an id
   };
@@ -300,6 +305,11 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
       });
   if (hiba) {
     k.hibaKi << HibaSzoveg(forras, *hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    return kHibasFajl;
+  }
+  if (szemely + 1 != valasztott.size() || csalad != be.csaladok.size()) {
+    k.hibaKi << "csalfa: " << csalfa::Lathato(forras) << ": a fajl olvasas kozben megvaltozott; "
+             << csalfa::Lathato(cel) << " valtozatlan\n";
     return kHibasFajl;
   }
   // Every record a written line points to, and those they point to.
