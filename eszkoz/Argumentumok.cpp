@@ -262,7 +262,10 @@ int Index(const std::string& s, int n) {
     throw ParancsHiba{"a tag indexe nem egesz szam: '" + csalfa::Lathato(s) + "'"};
   }
   if (hiba == std::errc::result_out_of_range || ertek < 1 || ertek > n) {
-    throw ParancsHiba{"a tag indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + csalfa::Lathato(s)};
+    // What to do instead: a member of the file, found by its name.
+    throw ParancsHiba{"a tag indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + csalfa::Lathato(s) +
+                          "; a tagok indexet a csalfa keres FA NEV mondja meg",
+                      false};
   }
   return static_cast<int>(ertek);
 }

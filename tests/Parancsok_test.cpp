@@ -158,7 +158,9 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"kozos", fa, "1"}, 2, "csalfa: a parancs egy fafajlt es ket tagindexet var"},
       {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag indexe nem egesz szam: 'x2'"},
       {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag indexe nem egesz szam: '2 '"},
-      {{"kozos", fa, "0", "1"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 0"},
+      {{"kozos", fa, "0", "1"},
+       2,
+       "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 0; a tagok indexet a csalfa keres FA NEV mondja meg\n"},
       {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 99999999999"},
       {{"kozos", fa, "1", ""}, 2, "csalfa: a tag indexe nem egesz szam: ''"},
       {{"lista", "--", "--nevfa"}, 1, ""},
@@ -181,7 +183,10 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
     EXPECT_EQ(f.ki, "");
     if (eset.kilepes == 2) {
       EXPECT_NE(f.hiba.find(eset.uzenet), std::string::npos) << f.hiba;
-      EXPECT_NE(f.hiba.find("csalfa --help"), std::string::npos);
+      // Each says what to do: a member found by its name, or the help.
+      const bool mitTegyen = f.hiba.find("csalfa --help") != std::string::npos ||
+                             f.hiba.find("a tagok indexet a csalfa keres FA NEV mondja meg") != std::string::npos;
+      EXPECT_TRUE(mitTegyen) << f.hiba;
     } else if (eset.kilepes == 1) {
       EXPECT_NE(f.hiba.find("!!! A feltoltes sikertelen."), std::string::npos) << f.hiba;
     }
