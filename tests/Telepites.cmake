@@ -2,7 +2,9 @@
 # configures, builds and runs the consumer project against it through
 # find_package, and builds and runs it again with the flags of its pkg-config
 # files, the same strict warnings as errors. Run as `cmake -P` with BUILD,
-# MUNKA (scratch directory), FOGYASZTO (consumer sources), GENERATOR and CXX.
+# MUNKA (scratch directory), FOGYASZTO (consumer sources), GENERATOR, CXX and
+# CXXFLAGS (the build's own flags, such as a sanitizer's, which its
+# libraries need of whoever links them).
 file(REMOVE_RECURSE "${MUNKA}")
 
 function(futtat)
@@ -15,7 +17,7 @@ endfunction()
 
 futtat("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${MUNKA}/prefix")
 futtat("${CMAKE_COMMAND}" -S "${FOGYASZTO}" -B "${MUNKA}/build" -G "${GENERATOR}"
-       "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_PREFIX_PATH=${MUNKA}/prefix")
+       "-DCMAKE_CXX_COMPILER=${CXX}" "-DCMAKE_CXX_FLAGS=${CXXFLAGS}" "-DCMAKE_PREFIX_PATH=${MUNKA}/prefix")
 futtat("${CMAKE_COMMAND}" --build "${MUNKA}/build")
 execute_process(COMMAND "${MUNKA}/build/fogyaszto" WORKING_DIRECTORY "${MUNKA}/build" RESULT_VARIABLE eredmeny)
 if(NOT eredmeny EQUAL 0)
@@ -41,8 +43,9 @@ if(NOT eredmeny EQUAL 0)
   message(FATAL_ERROR "pkg-config does not know csalfa-gedcom")
 endif()
 separate_arguments(jelzok UNIX_COMMAND "${jelzok}")
+separate_arguments(sajat UNIX_COMMAND "${CXXFLAGS}")
 file(MAKE_DIRECTORY "${MUNKA}/pc")
-futtat("${CXX}" -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror "${FOGYASZTO}/main.cpp"
+futtat("${CXX}" ${sajat} -Wall -Wextra -Wpedantic -Wconversion -Wsign-conversion -Wshadow -Werror "${FOGYASZTO}/main.cpp"
        ${jelzok} -o "${MUNKA}/pc/fogyaszto")
 execute_process(COMMAND "${MUNKA}/pc/fogyaszto" WORKING_DIRECTORY "${MUNKA}/pc" RESULT_VARIABLE eredmeny)
 if(NOT eredmeny EQUAL 0)
