@@ -117,7 +117,7 @@ class Iro {
  private:
   // One line's text of a value, cut into CONC lines.
   void Darabok(int szint, std::string_view nev, bool kukac) {
-    const auto hossza = [&](char c) { return kukac && c == '@' ? 2 : 1; };
+    const auto hossza = [&](char c) -> std::size_t { return kukac && c == '@' ? 2 : 1; };
     std::size_t i = 0;
     while (i < nev.size()) {
       std::size_t j = i;
