@@ -9,7 +9,6 @@
 
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FajlHiba.h>
-#include <csalfa/Lathato.h>
 #include <gedcom/Gedcom.h>
 
 #include "eszkoz/Argumentumok.h"
@@ -24,11 +23,7 @@ namespace {
 // Reports how writing `ki` went, and counts what was written.
 int Eredmeny(const std::optional<csalfa::FajlHiba>& hiba, const std::string& ki, int tagok, int kapcsolatok,
              Kornyezet& k) {
-  if (hiba) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(ki) << ": " << hiba->ok << "\ncsalfa: " << csalfa::Lathato(ki)
-             << " valtozatlan\n";
-    return kHibasFajl;
-  }
+  if (hiba) return Valtozatlan(k, ki, hiba->ok);
   Kimenet kimenet(k.ki);
   kimenet << "szemelyek: ";
   kimenet.Szam(tagok) << "\nkapcsolatok: ";

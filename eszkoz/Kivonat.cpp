@@ -268,7 +268,6 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     const std::string_view azon = be.azonositok.Nev(static_cast<int>(i));
     if (valasztott[i] && !azon.empty()) valasztottAzonok.emplace(azon);
   }
-  const std::unordered_set<std::string_view> szemelyek(valasztottAzonok.begin(), valasztottAzonok.end());
   std::unordered_map<std::string, std::size_t> egyebek;  // by cross-reference
   // Persons and families are told apart by their place in the file: the
   // reader numbered them so.
@@ -313,7 +312,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     return kHibasFajl;
   }
   // Every record a written line points to, and those they point to.
-  std::unordered_set<std::string_view> irtak(szemelyek);
+  std::unordered_set<std::string_view> irtak(valasztottAzonok.begin(), valasztottAzonok.end());
   std::vector<std::size_t> sor;
   for (std::size_t i = 0; i < rekordok.size(); ++i) {
     if (!rekordok[i].irando) continue;
@@ -354,11 +353,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   }
   ki += "0 TRLR\n";
   csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(cel) || !iras.Ir(ki) || !iras.Lezar()) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << iras.Hiba() << "\ncsalfa: " << csalfa::Lathato(cel)
-             << " valtozatlan\n";
-    return kHibasFajl;
-  }
+  if (!iras.Nyit(cel) || !iras.Ir(ki) || !iras.Lezar()) return Valtozatlan(k, cel, iras.Hiba());
   Kimenet kimenet(k.ki);
   kimenet << "szemelyek: ";
   kimenet.Szam(szemelyDb) << "\ncsaladok: ";

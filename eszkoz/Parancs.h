@@ -31,6 +31,10 @@ struct Kornyezet {
 // reach a terminal.
 void Halad(Kornyezet& k, const std::string& mit);
 
+// Says that writing `cel` failed, with the reason `ok`, and that it is left as
+// it was; returns the exit status of a file that cannot be written.
+int Valtozatlan(Kornyezet& k, const std::string& cel, const std::string& ok);
+
 // A command: given the words after its name, returns the exit status; throws
 // ParancsHiba for a wrong command line.
 using Kezelo = int (*)(const std::vector<std::string>& szavak, Kornyezet& k);

@@ -331,6 +331,12 @@ void Halad(Kornyezet& k, const std::string& mit) {
   if (k.terminal) k.hibaKi << "csalfa: " << mit << "...\n" << std::flush;
 }
 
+int Valtozatlan(Kornyezet& k, const std::string& cel, const std::string& ok) {
+  k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << "\ncsalfa: " << csalfa::Lathato(cel)
+           << " valtozatlan\n";
+  return kHibasFajl;
+}
+
 int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal) {
   Kornyezet k{ki, hibaKi, terminal};
   int kilepes = kRendben;

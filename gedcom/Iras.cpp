@@ -243,7 +243,6 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   if (!ki.iras.Nyit(fajl)) return hibas(ki.iras.Hiba());
   std::string& szoveg = ki.szoveg;
   bool& jo = ki.jo;
-  const auto urit = [&](bool mindenkepp) { ki.Urit(mindenkepp); };
   Iro iro(szoveg);
   szoveg +=
       "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n1 SUBM @U1@\n"
@@ -271,7 +270,7 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
       iro.Mutato('F', sajat[j]);
       szoveg += '\n';
     }
-    urit(false);
+    ki.Urit(false);
   }
   for (std::size_t c = 1; c <= m && jo; ++c) {
     szoveg += "0 ";
@@ -285,10 +284,10 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
     if (szulok[c].first != 0) sor("1 HUSB ", szulok[c].first);
     if (szulok[c].second != 0) sor("1 WIFE ", szulok[c].second);
     for (std::size_t j = gyKezdet[c]; j < gyKezdet[c + 1]; ++j) sor("1 CHIL ", gyerekek[j]);
-    urit(false);
+    ki.Urit(false);
   }
   szoveg += "0 TRLR\n";
-  urit(true);
+  ki.Urit(true);
   if (!jo || !ki.iras.Lezar()) return hibas(ki.iras.Hiba());
   return std::nullopt;
 }
@@ -443,7 +442,6 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   if (!ki.iras.Nyit(fajl)) return hibas(ki.iras.Hiba());
   std::string& szoveg = ki.szoveg;
   bool& jo = ki.jo;
-  const auto urit = [&](bool mindenkepp) { ki.Urit(mindenkepp); };
   Iro iro(szoveg);
   const auto mutato = [&](const char* cimke, std::string_view azon) {
     szoveg += cimke;
@@ -472,7 +470,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
       if (c != sz.szuloCsalad) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(c)));
     }
     for (const int c : sz.csaladjai) mutato("1 FAMS ", csaladNeve(static_cast<std::size_t>(c)));
-    urit(false);
+    ki.Urit(false);
   }
   for (std::size_t c = 0; c < a.csaladok.size() && jo; ++c) {
     const Csalad cs = a.csaladok[c];
@@ -484,10 +482,10 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     for (const int gy : cs.gyermekek) mutato("1 CHIL ", szemelyNeve(static_cast<std::size_t>(gy)));
     EsemenyIr(iro, szoveg, "MARR", cs.hazassag);
     if (cs.valas) szoveg += "1 DIV Y\n";
-    urit(false);
+    ki.Urit(false);
   }
   szoveg += "0 TRLR\n";
-  urit(true);
+  ki.Urit(true);
   if (!jo || !ki.iras.Lezar()) return hibas(ki.iras.Hiba());
   return std::nullopt;
 }

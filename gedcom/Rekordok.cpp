@@ -196,6 +196,14 @@ void RekordOlvaso::Kesz(Gyujtott& e) {
   if (VanMagasBajt(e.datum) && !csalfa::detail::Utf8E(e.datum)) e.datum = csalfa::detail::Utf8Javitott(e.datum);
 }
 
+void RekordOlvaso::EsemenyKezdete(EsemenyFajta fajta) {
+  esemeny_ = fajta;
+  esemenyDatum_.clear();
+  esemenyHely_.clear();
+  vanDatum_ = vanHely_ = false;
+  alRekord_ = AlRekord::esemeny;
+}
+
 void RekordOlvaso::EsemenyVege() {
   if (esemeny_ == EsemenyFajta::nincs) return;
   Gyujtott* cel = nullptr;
@@ -228,13 +236,6 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
     EsemenyVege();
     alRekord_ = AlRekord::egyeb;
     const std::string_view c = sor.cimke;
-    const auto esemeny = [&](EsemenyFajta f) {
-      esemeny_ = f;
-      esemenyDatum_.clear();
-      esemenyHely_.clear();
-      vanDatum_ = vanHely_ = false;
-      alRekord_ = AlRekord::esemeny;
-    };
     switch (CimkeKod(c)) {
       case CimkeKod("NAME"):
         if (vanNev_) break;
@@ -245,19 +246,19 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
         alRekord_ = AlRekord::elsoNev;
         break;
       case CimkeKod("BIRT"):
-        if (!vanSzuletes_) esemeny(EsemenyFajta::szuletes);
+        if (!vanSzuletes_) EsemenyKezdete(EsemenyFajta::szuletes);
         vanSzuletes_ = true;
         break;
       case CimkeKod("DEAT"):
-        if (!halal_.ismert) esemeny(EsemenyFajta::halal);
+        if (!halal_.ismert) EsemenyKezdete(EsemenyFajta::halal);
         break;
       case CimkeKod("CHR"):
       case CimkeKod("BAPM"):
-        if (!kereszteles_.ismert) esemeny(EsemenyFajta::kereszteles);
+        if (!kereszteles_.ismert) EsemenyKezdete(EsemenyFajta::kereszteles);
         break;
       case CimkeKod("BURI"):
       case CimkeKod("CREM"):
-        if (!temetes_.ismert) esemeny(EsemenyFajta::temetes);
+        if (!temetes_.ismert) EsemenyKezdete(EsemenyFajta::temetes);
         break;
       case CimkeKod("SEX"): {
         if (vanSex_) break;
@@ -327,11 +328,7 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
     if (m.id != Azonositok::kNincs) r_.chil.push_back({m.sor, m.id, static_cast<int>(r_.csaladok.size() - 1)});
   } else if (sor.cimke == "MARR" && !vanHazassag_) {
     vanHazassag_ = true;
-    esemeny_ = EsemenyFajta::hazassag;
-    esemenyDatum_.clear();
-    esemenyHely_.clear();
-    vanDatum_ = vanHely_ = false;
-    alRekord_ = AlRekord::esemeny;
+    EsemenyKezdete(EsemenyFajta::hazassag);
   } else if (sor.cimke == "DIV") {
     valas_ = true;
   }

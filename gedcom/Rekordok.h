@@ -229,6 +229,8 @@ class RekordOlvaso {
   void CsaladSor(const Sor& sor, std::int64_t sorszam);
   void CharSor(std::string_view nev, std::int64_t sorszam);
   Mutato MutatoOf(std::string_view ertek, std::int64_t sorszam);
+  // An event's lines begin: its DATE and PLAC are looked for under it.
+  void EsemenyKezdete(EsemenyFajta fajta);
   void EsemenyVege();
   void EsemenySor(const Sor& sor);
   void Folytat(std::string& ertek, int szint) {
