@@ -1,7 +1,9 @@
-// The adatlap command: a person's card, what the file records of it and of its nearest kin.
+// The adatlap command: a person's card, what the input records of it and of its nearest kin.
+#include "eszkoz/Adatlap.h"
+
 #include <string>
-#include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
@@ -9,7 +11,6 @@
 #include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
-#include "eszkoz/Adatlap.h"
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
@@ -27,63 +28,62 @@ std::string Esemenye(const gedcom::Esemeny& e) {
   return datum + ", " + e.hely;
 }
 
-template <class T>
-void Sor(Kimenet& ki, std::string_view cimke, int i, const Bemenet<T>& be) {
-  ki << cimke << ": ";
-  TagIr(ki.Puffer(), i, be);
-  ki << '\n';
-}
-
-}  // namespace
-
-void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be) {
-  CSALFA_EXPECTS(be.gedcom && 1 <= i && i <= be.csalad.TagDb());
+// The card of a GEDCOM person.
+std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be) {
   const Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   const gedcom::Szemely sz = r.Adat(i);
-  Sor(ki, "szemely", i, be);
-  if (!sz.utonev.empty() || !sz.vezeteknev.empty()) ki << "nev: " << sz.utonev << " /" << sz.vezeteknev << "/\n";
-  ki << "nem: " << (sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen") << '\n';
-  if (sz.szuletes.ismert)
-    ki << (sz.szuletes.helyettes ? "kereszteles: " : "szuletes: ") << Esemenye(sz.szuletes) << '\n';
-  if (sz.halal.ismert) ki << (sz.halal.helyettes ? "temetes: " : "halal: ") << Esemenye(sz.halal) << '\n';
-  if (const int apa = be.csalad.Apja(i); apa != 0) Sor(ki, "apa", apa, be);
-  if (const int anya = be.csalad.Anyja(i); anya != 0) Sor(ki, "anya", anya, be);
+  std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
+  const auto szoveg = [&](const char* cimke, std::string ertek) { sorok.push_back({cimke, std::move(ertek), 0}); };
+  const auto tag = [&](const char* cimke, int j) { sorok.push_back({cimke, {}, j}); };
+  if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
+    std::string nev = sz.utonev;
+    nev += " /";
+    nev += sz.vezeteknev;
+    nev += '/';
+    szoveg("nev", std::move(nev));
+  }
+  szoveg("nem", sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen");
+  if (sz.szuletes.ismert) szoveg(sz.szuletes.helyettes ? "kereszteles" : "szuletes", Esemenye(sz.szuletes));
+  if (sz.halal.ismert) szoveg(sz.halal.helyettes ? "temetes" : "halal", Esemenye(sz.halal));
+  if (const int apa = be.csalad.Apja(i); apa != 0) tag("apa", apa);
+  if (const int anya = be.csalad.Anyja(i); anya != 0) tag("anya", anya);
   const std::vector<int> testverek = r.Testverei(i);
   for (const int t : testverek) {
-    if (r.TestverekE(i, t)) Sor(ki, "testver", t, be);
+    if (r.TestverekE(i, t)) tag("testver", t);
   }
   for (const int t : testverek) {
-    if (r.FeltestverekE(i, t)) Sor(ki, "feltestver", t, be);
+    if (r.FeltestverekE(i, t)) tag("feltestver", t);
   }
   for (const int c : sz.csaladjai) {
     const gedcom::Csalad cs = be.csaladok[static_cast<std::size_t>(c)];
     const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
     if (masik != 0 && masik != i) {
-      Sor(ki, "hazastars", masik, be);
+      tag("hazastars", masik);
     } else {
-      ki << "hazastars: ismeretlen\n";
+      szoveg("hazastars", "ismeretlen");
     }
-    if (cs.hazassag.ismert) ki << "hazassag: " << Esemenye(cs.hazassag) << '\n';
-    if (cs.valas) ki << "valas: igen\n";
-    for (const int gy : cs.gyermekek) Sor(ki, "gyermek", gy, be);
+    if (cs.hazassag.ismert) szoveg("hazassag", Esemenye(cs.hazassag));
+    if (cs.valas) szoveg("valas", "igen");
+    for (const int gy : cs.gyermekek) tag("gyermek", gy);
   }
+  return sorok;
 }
 
-namespace {
-
+// The card of a tree file's member: its parent, its siblings, its children.
 template <class T>
-void FaAdatlap(Kimenet& ki, int i, const Bemenet<T>& be) {
-  Sor(ki, "szemely", i, be);
+std::vector<AdatlapSor> FaAdatlap(int i, const Bemenet<T>& be) {
+  std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
   const int szulo = be.csalad.Apja(i);
   if (szulo != 0) {
-    Sor(ki, "szulo", szulo, be);
+    sorok.push_back({"szulo", {}, szulo});
     for (const csalfa::Tavolsag& t : be.csalad.Utodok(szulo, 1)) {
-      if (t.tav == 1 && t.tag != i) Sor(ki, "testver", t.tag, be);
+      if (t.tav == 1 && t.tag != i) sorok.push_back({"testver", {}, t.tag});
     }
   }
   for (const csalfa::Tavolsag& t : be.csalad.Utodok(i, 1)) {
-    if (t.tav == 1) Sor(ki, "gyermek", t.tag, be);
+    if (t.tav == 1) sorok.push_back({"gyermek", {}, t.tag});
   }
+  return sorok;
 }
 
 template <class T>
@@ -92,17 +92,29 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
   if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
   const int i = Tag(a.szavak[1], be);
   Kimenet ki(k.ki);
-  if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) {
-      GedcomAdatlap(ki, i, be);
-      return kRendben;
+  for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
+    ki << sor.cimke << ": ";
+    if (sor.tag != 0) {
+      TagIr(ki.Puffer(), sor.tag, be);
+    } else {
+      ki << sor.ertek;
     }
+    ki << '\n';
   }
-  FaAdatlap(ki, i, be);
   return kRendben;
 }
 
 }  // namespace
+
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be) {
+  CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
+  return be.gedcom ? GedcomAdatlap(i, be) : FaAdatlap(i, be);
+}
+
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be) {
+  CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
+  return FaAdatlap(i, be);
+}
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot");

@@ -1,21 +1,32 @@
-// A person's card: what a GEDCOM file records of a member and of its nearest kin, a line each.
+// A person's card: what the input records of a member and of its nearest kin, a line each.
 #ifndef ESZKOZ_ADATLAP_H
 #define ESZKOZ_ADATLAP_H
+
+#include <string>
+#include <vector>
 
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Bemenet.h"
-#include "eszkoz/Kimenet.h"
 
 namespace eszkoz {
 
-// Writes the card of member `i` of the GEDCOM input `be`, lines of
-// "<cimke>: <ertek>", each left out when it has nothing to say: szemely, nev,
-// nem, szuletes (kereszteles), halal (temetes), apa, anya, testver,
-// feltestver, and for each family as spouse hazastars, hazassag, valas and
-// gyermek.
-// REQUIRES: be.gedcom, and 1 <= i <= be.csalad.TagDb().
-void GedcomAdatlap(Kimenet& ki, int i, const Bemenet<TSzemely>& be);
+// One line of a card, "<cimke>: <ertek>": a text, or a member written in the
+// member form (TagIr).
+struct AdatlapSor {
+  const char* cimke = "";
+  std::string ertek;  // when tag is 0
+  int tag = 0;
+};
+
+// The card of member `i`, its first line the member itself. Of a GEDCOM
+// input: szemely, nev, nem, szuletes (kereszteles), halal (temetes), apa,
+// anya, testver, feltestver, and for each family as spouse hazastars,
+// hazassag, valas and gyermek, each left out when it has nothing to say. Of
+// a tree file: szemely, szulo, testver and gyermek.
+// REQUIRES: 1 <= i <= be.csalad.TagDb().
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be);
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be);
 
 }  // namespace eszkoz
 

@@ -76,7 +76,7 @@ const char* NemStilus(gedcom::Nem nem) {
   return "shape=hexagon, style=filled, fillcolor=\"#ececec\", color=\"#707070\"";
 }
 
-void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<bool>& benne) {
+std::vector<CsaladCsucs> CsaladCsucsai(const DotSzemelyek& sz, const std::vector<bool>& benne) {
   const auto rajzolt = [&](int i) { return i != 0 && benne[static_cast<std::size_t>(i)]; };
   // The children drawn of each family, the family their parents come from.
   std::vector<std::vector<int>> gyermekek(sz.csaladok.size());
@@ -84,18 +84,27 @@ void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<boo
     const int c = benne[i] ? sz.szemelyek.SzuloCsaladja(i - 1) : -1;
     if (c >= 0) gyermekek[static_cast<std::size_t>(c)].push_back(static_cast<int>(i));
   }
+  std::vector<CsaladCsucs> ki;
   for (std::size_t c = 0; c < sz.csaladok.size(); ++c) {
     const int ferj = sz.csaladok.Ferj(c);
     const int feleseg = sz.csaladok.Feleseg(c);
     const bool hazaspar = rajzolt(ferj) && rajzolt(feleseg) && ferj != feleseg;
     if (!hazaspar && gyermekek[c].empty()) continue;
+    ki.push_back({static_cast<int>(c), rajzolt(ferj) ? ferj : 0, rajzolt(feleseg) && feleseg != ferj ? feleseg : 0,
+                  std::move(gyermekek[c])});
+  }
+  return ki;
+}
+
+void CsaladCsucsok(std::string& d, const std::vector<CsaladCsucs>& csaladok) {
+  for (const CsaladCsucs& cs : csaladok) {
     std::string csucs = "c";
-    csucs += std::to_string(c + 1);
+    csucs += std::to_string(cs.csalad + 1);
     Fuz(d, "  ", csucs, " [shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"];\n");
-    for (const int h : {ferj, feleseg}) {
-      if (rajzolt(h)) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");
+    for (const int h : {cs.ferj, cs.feleseg}) {
+      if (h != 0) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");
     }
-    for (const int gy : gyermekek[c]) Fuz(d, "  ", csucs, " -> n", std::to_string(gy), ";\n");
+    for (const int gy : cs.gyermekek) Fuz(d, "  ", csucs, " -> n", std::to_string(gy), ";\n");
   }
 }
 

@@ -46,10 +46,22 @@ struct DotSzemelyek {
 // the black text at a contrast of 4.5:1 or more.
 const char* NemStilus(gedcom::Nem nem);
 
+// A family drawn as a node of its own: the spouses drawn (0 for one not
+// drawn) and the children drawn that come from it.
+struct CsaladCsucs {
+  int csalad = 0;  // its index in the input's families; its node is c<csalad + 1>
+  int ferj = 0;
+  int feleseg = 0;
+  std::vector<int> gyermekek;
+};
+
 // The family nodes of `sz` among the members drawn (`benne`): each family
-// with both spouses drawn, or a child drawn, a small node that its spouses
-// and its children join; a child joins the family its parents come from.
-void CsaladCsucsok(std::string& d, const DotSzemelyek& sz, const std::vector<bool>& benne);
+// with both spouses drawn, or a child drawn; a child joins the family its
+// parents come from. In the families' order.
+std::vector<CsaladCsucs> CsaladCsucsai(const DotSzemelyek& sz, const std::vector<bool>& benne);
+
+// Appends the family nodes and the edges that join them.
+void CsaladCsucsok(std::string& d, const std::vector<CsaladCsucs>& csaladok);
 
 // The DOT text of the members `tagok` of `cs`, in that order, and the parent
 // links among them: a father's as a plain edge, a mother's dashed. Members
@@ -77,7 +89,7 @@ std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bo
     d += "];\n";
   }
   if (szemelyek != nullptr && szemelyek->csaladokkal) {
-    CsaladCsucsok(d, *szemelyek, benne);
+    CsaladCsucsok(d, CsaladCsucsai(*szemelyek, benne));
   } else {
     for (const int i : tagok) {
       if (const int p = cs.Apja(i); p != 0 && benne[static_cast<std::size_t>(p)]) {

@@ -1,7 +1,6 @@
 // The kep command: a tree drawn, as DOT text or through Graphviz as SVG or PNG, written durably.
 #include <algorithm>
 #include <filesystem>
-#include <functional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <csalfa/CsaladFa.h>
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/BiztosIras.h>
+#include <csalfa/detail/Utf8.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Adatlap.h"
@@ -20,82 +20,149 @@
 #include "eszkoz/Csoportok.h"
 #include "eszkoz/Dot.h"
 #include "eszkoz/Egyszerusites.h"
+#include "eszkoz/Elrendezes.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Folyamat.h"
 #include "eszkoz/Oldal.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szemelyek.h"
 
 namespace eszkoz {
 namespace {
 
-// Writes `dot` into `cel`, itself for .dot, else drawn by Graphviz's dot into
-// `formatum`; for "html" drawn as SVG and made a page by `oldal`. Whatever dot
+// Writes `szoveg` into `cel` durably: the old file stays until the new one is whole.
+int Ir(std::string_view szoveg, const std::string& cel, Kornyezet& k) {
+  csalfa::detail::BiztosIras iras;
+  if (!iras.Nyit(cel) || !iras.Ir(szoveg) || !iras.Lezar()) {
+    k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << iras.Hiba() << '\n';
+    return kHibasFajl;
+  }
+  return kRendben;
+}
+
+// Writes `dot` drawn by Graphviz's dot into `cel` as `formatum`. What dot
 // draws comes back through a pipe and reaches the file through the durable
-// writer, so that every write and the flush are checked: a picture cut short
-// by a full disk is a failure, and the old one stays.
-int Rajzol(const std::string& dot, const std::string& cel, std::string_view formatum, Kornyezet& k,
-           const std::function<std::string(std::string_view svg)>& oldal = {}) {
+// writer, so that every write and the flush are checked: a picture cut
+// short by a full disk is a failure, and the old one stays.
+int Rajzol(const std::string& dot, const std::string& cel, std::string_view formatum, Kornyezet& k) {
   const auto hibas = [&](const std::string& ok) {
     k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << '\n';
     return kHibasFajl;
   };
   csalfa::detail::BiztosIras iras;
   if (!iras.Nyit(cel)) return hibas(iras.Hiba());
-  if (formatum == "dot") {
-    if (!iras.Ir(dot) || !iras.Lezar()) return hibas(iras.Hiba());
-    return kRendben;
-  }
   bool irva = true;
   bool kapott = false;
-  std::string svg;  // a page's drawing, whole before the page is made
-  const Futas futas =
-      ProgramFuttat({"dot", oldal ? "-Tsvg" : "-T" + std::string(formatum)}, dot, [&](std::string_view darab) {
-        kapott = true;
-        if (oldal) {
-          svg += darab;
-          return true;
-        }
-        irva = iras.Ir(darab);
-        return irva;
-      });
+  const Futas futas = ProgramFuttat({"dot", "-T" + std::string(formatum)}, dot, [&](std::string_view darab) {
+    kapott = true;
+    irva = iras.Ir(darab);
+    return irva;
+  });
   if (!irva) return hibas(iras.Hiba());
   if (futas.eredmeny == Futas::Eredmeny::nincs) {
     return hibas("a Graphviz 'dot' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
   }
   if (futas.eredmeny == Futas::Eredmeny::hiba) return hibas(futas.hiba);
   if (!kapott) return hibas("a dot program nem rajzolt semmit");
-  if (oldal && !iras.Ir(oldal(svg))) return hibas(iras.Hiba());
   if (!iras.Lezar()) return hibas(iras.Hiba());
   return kRendben;
 }
 
 // Member `i` as the page shows it.
 template <class T>
-OldalTag OldalTagja(int i, const Bemenet<T>& be) {
+OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne) {
   OldalTag t;
   t.index = i;
-  if (be.gedcom) t.azon = std::string(be.azonositok.Nev(i));
   const T ertek = be.csalad.TagErtek(i);
   if constexpr (std::is_same_v<T, TSzemely>) {
+    t.nev = ertek.nev;
     if (be.gedcom) {
-      std::ostringstream sorok;
-      {
-        Kimenet ki(sorok);
-        GedcomAdatlap(ki, i, be);
-      }
-      t.kartya = std::move(sorok).str();
+      const auto j = static_cast<std::size_t>(i) - 1;
+      t.azon = std::string(be.azonositok.Nev(i));
+      t.elet = Elete(be.szemelyek.Szuletese(j), be.szemelyek.Halala(j));
+      const gedcom::Nem nem = be.szemelyek.Neme(j);
+      t.nem = nem == gedcom::Nem::ferfi ? 'M' : nem == gedcom::Nem::no ? 'F' : 'U';
+    } else if (ertek.szam != 0) {
+      t.elet = std::to_string(ertek.szam);
     }
-    std::string_view nev = ertek.nev;
-    while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
-    while (!nev.empty() && nev.back() == ' ') nev.remove_suffix(1);
-    t.nev = std::string(nev);
-    t.kereso = Egyszerusit(ertek.nev);
-    if (ertek.szam != 0) t.ev = ertek.szam;
   } else {
     t.nev = ertek;
-    t.kereso = Egyszerusit(ertek);
+  }
+  // The page folds the name itself, and writes the member form from the
+  // index, the cross-reference, the name (less a blank it starts with) and
+  // the life; where that would not be the tool's, the tool's goes along.
+  if (csalfa::detail::Utf8Javitott(t.nev) != t.nev) t.kereso = Egyszerusit(t.nev);
+  std::string forma = std::to_string(i);
+  for (const std::string_view resz : {std::string_view(t.azon),
+                                      std::string_view(t.nev).substr(t.nev.starts_with(' ') ? 1 : 0)}) {
+    if (!resz.empty()) Fuz(forma, " ", resz);
+  }
+  if (!t.elet.empty()) Fuz(forma, " (", t.elet, ")");
+  std::string tagIr;
+  TagIr(tagIr, i, be);
+  if (tagIr != forma) t.forma = std::move(tagIr);
+  // A card's member the page does not draw goes as text.
+  t.kartya = AdatlapSorai(i, be);
+  for (AdatlapSor& sor : t.kartya) {
+    if (sor.tag != 0 && !benne[static_cast<std::size_t>(sor.tag)]) {
+      TagIr(sor.ertek, sor.tag, be);
+      sor.tag = 0;
+    }
   }
   return t;
+}
+
+// The page of the members `tagok`: their boxes and, over both parents, the
+// families' dots, laid out by the tool's own layout.
+template <class T>
+OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
+  const csalfa::CsaladFa<T>& cs = be.csalad;
+  std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
+  std::vector<int> hol(static_cast<std::size_t>(cs.TagDb()) + 1, -1);  // by member: its node
+  for (std::size_t k = 0; k < tagok.size(); ++k) {
+    benne[static_cast<std::size_t>(tagok[k])] = true;
+    hol[static_cast<std::size_t>(tagok[k])] = static_cast<int>(k);
+  }
+  Graf g;
+  g.csucsok.assign(tagok.size(), {kDobozSzelesseg, kDobozMagassag});
+  std::vector<CsaladCsucs> csaladok;
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom && be.ketSzulo) csaladok = CsaladCsucsai({be.szemelyek, be.csaladok, true}, benne);
+  }
+  const auto csucs = [&](int tag) { return hol[static_cast<std::size_t>(tag)]; };
+  if (!csaladok.empty()) {
+    for (const CsaladCsucs& c : csaladok) {
+      const auto pont = static_cast<int>(g.csucsok.size());
+      g.csucsok.push_back({kPontMeret, kPontMeret});
+      for (const int h : {c.ferj, c.feleseg}) {
+        if (h != 0) g.elek.emplace_back(csucs(h), pont);
+      }
+      for (const int gy : c.gyermekek) g.elek.emplace_back(pont, csucs(gy));
+    }
+  } else {
+    for (const int i : tagok) {
+      for (const int p : {cs.Apja(i), cs.Anyja(i)}) {
+        if (p != 0 && benne[static_cast<std::size_t>(p)]) g.elek.emplace_back(csucs(p), csucs(i));
+      }
+    }
+  }
+  Elrendezes e = Elrendez(g);
+  OldalAdatok o;
+  o.szelesseg = e.szelesseg;
+  o.magassag = e.magassag;
+  o.tagok.reserve(tagok.size());
+  for (std::size_t k = 0; k < tagok.size(); ++k) {
+    o.tagok.push_back(OldalTagja(tagok[k], be, benne));
+    o.tagok.back().hely = e.helyek[k];
+  }
+  for (std::size_t c = 0; c < csaladok.size(); ++c) {
+    o.csaladok.push_back({csaladok[c].csalad + 1, e.helyek[tagok.size() + c]});
+  }
+  o.elek.reserve(g.elek.size());
+  for (std::size_t k = 0; k < g.elek.size(); ++k) {
+    o.elek.push_back({g.elek[k].first, g.elek[k].second, std::move(e.utak[k])});
+  }
+  return o;
 }
 
 // More members than this make a picture no one can read whole.
@@ -126,7 +193,11 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     for (const auto& csoport : szerint) tagok.insert(tagok.end(), csoport.begin(), csoport.end());
     csomagolt = !a.csalad;
   }
-  if (formatum != "dot" && formatum != "html" && tagok.size() > kSokTag) {
+  if (formatum == "html") {
+    if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
+    return Ir(Oldal(a.szavak[0], OldalAdatai(tagok, be)), a.szavak[1], k);
+  }
+  if (formatum != "dot" && tagok.size() > kSokTag) {
     k.hibaKi << "csalfa: " << tagok.size()
              << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
   }
@@ -138,23 +209,11 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     }
   }
   if (dot.empty()) dot = Dot(cs, tagok, csomagolt);
-  if (formatum != "dot" && tagok.size() > kSokTag) {
+  if (formatum == "dot") return Ir(dot, a.szavak[1], k);
+  if (tagok.size() > kSokTag) {
     Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
   }
-  if (formatum != "html") return Rajzol(dot, a.szavak[1], formatum, k);
-  return Rajzol(dot, a.szavak[1], formatum, k, [&](std::string_view svg) {
-    std::vector<OldalTag> oldalTagok;
-    std::vector<OldalEl> elek;
-    std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
-    for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
-    for (const int i : tagok) {
-      oldalTagok.push_back(OldalTagja(i, be));
-      for (const int p : {cs.Apja(i), cs.Anyja(i)}) {
-        if (p != 0 && benne[static_cast<std::size_t>(p)]) elek.push_back({p, i});
-      }
-    }
-    return Oldal(a.szavak[0], svg, oldalTagok, elek);
-  });
+  return Rajzol(dot, a.szavak[1], formatum, k);
 }
 
 }  // namespace

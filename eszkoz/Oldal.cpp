@@ -1,6 +1,8 @@
-// The explorable web page of a drawing.
+// The explorable web page of a family: its data written as one block, for the page's script.
 #include "eszkoz/Oldal.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -8,6 +10,7 @@
 
 #include <csalfa/detail/Utf8.h>
 
+#include "eszkoz/Dot.h"
 #include "eszkoz/Egyszerusites.h"
 #include "eszkoz/OldalSablon.h"
 
@@ -23,6 +26,8 @@ void Json(std::string& ki, std::string_view s) {
     if (c == '"' || c == '\\') {
       ki += '\\';
       ki += c;
+    } else if (c == '\n') {
+      ki += "\\n";
     } else if (b < 0x20 || c == '<' || c == '>' || c == '&' || b == 0x7f) {
       char kod[8];
       std::snprintf(kod, sizeof kod, "\\u%04x", b);
@@ -90,13 +95,43 @@ void Alapbetuk(std::string& ki) {
   ki += '}';
 }
 
+// A coordinate of the layout, to the unit: the page needs no finer.
+void Szam(std::string& ki, double x) { ki += std::to_string(std::lround(x)); }
+
+// `elemek` as a JSON array, each written by `ir`.
+template <class Elem, class Iro>
+void Tomb(std::string& ki, const std::vector<Elem>& elemek, Iro ir) {
+  ki += '[';
+  for (std::size_t i = 0; i < elemek.size(); ++i) {
+    if (i > 0) ki += ',';
+    ir(elemek[i]);
+  }
+  ki += ']';
+}
+
+// A card as one string, its first line (the member itself) left out: a line
+// a letter and a value, the letter the label's place in `cimkek`, upper case
+// for a text, lower case for a member drawn, by its index.
+std::string Kartya(const std::vector<AdatlapSor>& sorok, std::vector<std::string_view>& cimkek) {
+  std::string ki;
+  for (std::size_t s = 1; s < sorok.size(); ++s) {
+    const AdatlapSor& sor = sorok[s];
+    auto hol = std::find(cimkek.begin(), cimkek.end(), std::string_view(sor.cimke));
+    if (hol == cimkek.end()) hol = cimkek.insert(hol, sor.cimke);
+    const auto k = static_cast<char>(hol - cimkek.begin());
+    if (!ki.empty()) ki += '\n';
+    ki += static_cast<char>((sor.tag != 0 ? 'a' : 'A') + k);
+    ki += sor.tag != 0 ? std::to_string(sor.tag) : sor.ertek;
+  }
+  return ki;
+}
+
 }  // namespace
 
-std::string Oldal(std::string_view cim, std::string_view svg, const std::vector<OldalTag>& tagok,
-                  const std::vector<OldalEl>& elek) {
-  if (const std::size_t eleje = svg.find("<svg"); eleje != std::string_view::npos) svg.remove_prefix(eleje);
+std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
+  const std::vector<OldalTag>& tagok = adatok.tagok;
   std::string ki;
-  ki.reserve(svg.size() + 100 * tagok.size() + 16384);
+  ki.reserve(120 * tagok.size() + 16384);
   ki +=
       "<!DOCTYPE html>\n<html lang=\"hu\">\n<head>\n<meta charset=\"utf-8\">\n"
       "<meta name=\"viewport\" content=\"width=device-width, initial-scale=1\">\n<title>csalfa: ";
@@ -111,38 +146,84 @@ std::string Oldal(std::string_view cim, std::string_view svg, const std::vector<
       "<button type=\"button\" id=\"nagyit\" title=\"Nagyitas\" aria-label=\"Nagyitas\">+</button>\n"
       "<button type=\"button\" id=\"kicsinyit\" title=\"Kicsinyites\" aria-label=\"Kicsinyites\">&minus;</button>\n"
       "<button type=\"button\" id=\"egesz\">Egesz csalad</button>\n"
-      "</header>\n<main id=\"vaszon\">\n";
-  ki += svg;
-  ki +=
-      "\n<aside id=\"adatlap\" hidden></aside>\n</main>\n"
-      "<script type=\"application/json\" id=\"csalfa-adatok\">\n{\"tagok\":[";
-  for (std::size_t i = 0; i < tagok.size(); ++i) {
-    const OldalTag& t = tagok[i];
-    if (i > 0) ki += ',';
-    ki += '[';
-    ki += std::to_string(t.index);
+      "<button type=\"button\" id=\"homokora\" disabled>Homokora</button>\n"
+      "<label id=\"nemzedekek\">Nemzedek: <input type=\"number\" id=\"nemzedek\" min=\"1\" max=\"12\" value=\"3\"></label>\n"
+      "<button type=\"button\" id=\"terkep\" hidden>Vissza a terkephez</button>\n"
+      "</header>\n<main id=\"vaszon\" tabindex=\"0\" aria-label=\"A csalad rajza\">\n<canvas id=\"rajz\"></canvas>\n"
+      "<aside id=\"adatlap\" hidden></aside>\n</main>\n"
+      "<script type=\"application/json\" id=\"csalfa-adatok\">\n{";
+  // The members column by column: a column of numbers or short texts costs
+  // a comma an entry, and parses fast.
+  std::vector<std::string_view> cimkek;
+  const auto oszlop = [&](const char* nev, auto ir) {
+    ki += '"';
+    ki += nev;
+    ki += "\":";
+    Tomb(ki, tagok, ir);
+    ki += ",\n";
+  };
+  oszlop("index", [&](const OldalTag& t) { ki += std::to_string(t.index); });
+  oszlop("azon", [&](const OldalTag& t) { Json(ki, t.azon); });
+  oszlop("nev", [&](const OldalTag& t) { Json(ki, t.nev); });
+  oszlop("elet", [&](const OldalTag& t) { Json(ki, t.elet); });
+  oszlop("x", [&](const OldalTag& t) { Szam(ki, t.hely.x); });
+  oszlop("y", [&](const OldalTag& t) { Szam(ki, t.hely.y); });
+  oszlop("kartya", [&](const OldalTag& t) { Json(ki, Kartya(t.kartya, cimkek)); });
+  ki += "\"nem\":\"";
+  for (const OldalTag& t : tagok) ki += t.nem != 0 ? t.nem : '-';
+  ki += "\",\n";
+  // Only where the page's own would differ: the member form, the search text.
+  const auto kivetelek = [&](const char* nev, auto mezo) {
+    Fuz(ki, "\"", nev, "\":{");
+    bool elso = true;
+    for (std::size_t i = 0; i < tagok.size(); ++i) {
+      const std::string& s = mezo(tagok[i]);
+      if (s.empty()) continue;
+      if (!elso) ki += ',';
+      elso = false;
+      Fuz(ki, "\"", std::to_string(i), "\":");
+      Json(ki, s);
+    }
+    ki += "},\n";
+  };
+  kivetelek("forma", [](const OldalTag& t) -> const std::string& { return t.forma; });
+  kivetelek("kereso", [](const OldalTag& t) -> const std::string& { return t.kereso; });
+  ki += "\"csaladok\":";
+  Tomb(ki, adatok.csaladok, [&](const OldalCsalad& c) {
+    Fuz(ki, "[", std::to_string(c.szam), ",");
+    Szam(ki, c.hely.x);
     ki += ',';
-    Json(ki, t.azon);
-    ki += ',';
-    Json(ki, t.nev);
-    ki += ',';
-    ki += t.ev ? std::to_string(*t.ev) : "null";
-    ki += ',';
-    Json(ki, t.kereso);
-    ki += ',';
-    Json(ki, t.kartya);
+    Szam(ki, c.hely.y);
     ki += ']';
+  });
+  ki += ",\n\"elek\":";
+  Tomb(ki, adatok.elek, [&](const OldalEl& e) {
+    Fuz(ki, std::to_string(e.fent), ",", std::to_string(e.lent));
+  });
+  // The bends: an edge's number, how many, then their coordinates.
+  ki += ",\n\"utak\":[";
+  bool elso = true;
+  for (std::size_t k = 0; k < adatok.elek.size(); ++k) {
+    const std::vector<Pont>& ut = adatok.elek[k].ut;
+    if (ut.empty()) continue;
+    if (!elso) ki += ',';
+    elso = false;
+    Fuz(ki, std::to_string(k), ",", std::to_string(ut.size()));
+    for (const Pont& p : ut) {
+      ki += ',';
+      Szam(ki, p.x);
+      ki += ',';
+      Szam(ki, p.y);
+    }
   }
-  ki += "],\n\"elek\":[";
-  for (std::size_t i = 0; i < elek.size(); ++i) {
-    if (i > 0) ki += ',';
-    ki += '[';
-    ki += std::to_string(elek[i].szulo);
-    ki += ',';
-    ki += std::to_string(elek[i].gyerek);
-    ki += ']';
-  }
-  ki += "],\n\"alapbetuk\":";
+  ki += "],\n\"meret\":[";
+  Szam(ki, adatok.szelesseg);
+  ki += ',';
+  Szam(ki, adatok.magassag);
+  Fuz(ki, ",", std::to_string(std::lround(kDobozSzelesseg)), ",", std::to_string(std::lround(kDobozMagassag)), "],\n");
+  ki += "\"cimkek\":";
+  Tomb(ki, cimkek, [&](std::string_view c) { Json(ki, c); });
+  ki += ",\n\"alapbetuk\":";
   Alapbetuk(ki);
   ki += "}\n</script>\n<script>\n";
   ki += kOldalJs;

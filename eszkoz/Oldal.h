@@ -1,36 +1,60 @@
-// The explorable web page of a drawing: Graphviz's SVG inline, with the page's own styles, script and data.
+// The explorable web page of a family: its layout, members and cards as one block of data, drawn by the page's script.
 #ifndef ESZKOZ_OLDAL_H
 #define ESZKOZ_OLDAL_H
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "eszkoz/Adatlap.h"
+#include "eszkoz/Elrendezes.h"
+
 namespace eszkoz {
 
-// A member drawn, as the page shows and searches it.
+// A member drawn, as the page shows, searches and describes it.
 struct OldalTag {
   int index = 0;
-  std::string azon;       // its cross-reference, for a GEDCOM input
-  std::string nev;        // a person's name without its blanks at either end, a name tree's word
-  std::string kereso;     // the text search looks in, as keres looks in it
-  std::optional<int> ev;  // the birth year, when known
-  std::string kartya;     // of a GEDCOM input, its card: lines of "<cimke>: <ertek>"
+  std::string azon;    // its cross-reference, for a GEDCOM input
+  std::string nev;     // a person's name without its blanks at either end, a name tree's word
+  std::string elet;    // its life in short, "*1990 +2050" (of a tree file its year), or ""
+  std::string forma;   // the member form, TagIr's; the page rebuilds it from the rest where it can
+  std::string kereso;  // the text search looks in, as keres looks in it
+  char nem = 0;        // 'M', 'F' or 'U' for a GEDCOM person; 0 where the input records no sex
+  std::vector<AdatlapSor> kartya;  // its card
+  Pont hely;
 };
 
-// A link drawn: the parent and the child.
+// A family drawn as a node of its own, c<szam>.
+struct OldalCsalad {
+  int szam = 0;
+  Pont hely;
+};
+
+// A link drawn, between two of the nodes: the members by their place in
+// `tagok`, the families after them. `ut` holds its bends.
 struct OldalEl {
-  int szulo = 0;
-  int gyerek = 0;
+  int fent = 0;
+  int lent = 0;
+  std::vector<Pont> ut;
 };
 
-// One self-contained HTML page titled `cim`: the SVG that `dot -Tsvg` drew
-// (its XML prolog dropped), the members and links drawn, the table of the
-// letters search folds, and the page's styles and script; nothing it needs
-// comes from another file or host.
-std::string Oldal(std::string_view cim, std::string_view svg, const std::vector<OldalTag>& tagok,
-                  const std::vector<OldalEl>& elek);
+struct OldalAdatok {
+  std::vector<OldalTag> tagok;
+  std::vector<OldalCsalad> csaladok;
+  std::vector<OldalEl> elek;
+  double szelesseg = 0;
+  double magassag = 0;
+};
+
+// The size of a member's box in the layout, and a family's dot.
+inline constexpr double kDobozSzelesseg = 150;
+inline constexpr double kDobozMagassag = 44;
+inline constexpr double kPontMeret = 8;
+
+// One self-contained HTML page titled `cim`: the data of `adatok`, the table
+// of the letters search folds, and the page's styles and script; nothing it
+// needs comes from another file or host.
+std::string Oldal(std::string_view cim, const OldalAdatok& adatok);
 
 }  // namespace eszkoz
 
