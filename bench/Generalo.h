@@ -1,4 +1,4 @@
-// Writes the benchmark inputs: large name-tree files of forests and of a single chain.
+// Writes the benchmark inputs: large name-tree files of forests and of a single chain, and GEDCOM files of families.
 #ifndef BENCH_GENERALO_H
 #define BENCH_GENERALO_H
 
@@ -164,6 +164,125 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
   std::fclose(f);
 }
 
+// A connected family over both parents, as a genealogist's whole tree is:
+// one founding couple; each couple has 1 to 4 children, of whom most marry,
+// a spouse who marries in, or now and then a child of another couple of the
+// same generation (cousins, whose lines cross). Generation after generation
+// until it holds n persons. Persons are numbered from 1, parents before
+// their children.
+struct Osszefuggo {
+  struct Hazassag {
+    int ferj = 0;
+    int feleseg = 0;
+    std::vector<int> gyermekek;
+  };
+  std::vector<char> nem{'-'};  // by person: 'M' or 'F'
+  std::vector<int> ev{0};      // by person: the year of birth
+  std::vector<int> vezetek{0};  // by person: its surname, an index into Vezeteknev
+  std::vector<Hazassag> hazassagok;
+};
+
+inline const char* Vezeteknev(int i) {
+  static const char* const nevek[] = {"Kov\u00e1cs", "Nagy", "T\u00f3th", "Szab\u00f3", "Horv\u00e1th", "Kiss",
+                                      "Moln\u00e1r", "Varga", "Farkas", "N\u00e9meth", "Balogh", "Pap",
+                                      "Tak\u00e1cs", "Juh\u00e1sz", "L\u00e4mmerhirt", "Ol\u00e1h", "M\u00e9sz\u00e1ros",
+                                      "Simon", "R\u00e1cz", "Fekete"};
+  return nevek[i % 20];
+}
+inline const char* Utonev(int i, char nem) {
+  static const char* const ferfi[] = {"\u00c1rp\u00e1d", "Bence", "Ferenc", "G\u00e1bor", "Istv\u00e1n", "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"};
+  static const char* const no[] = {"Anna", "Csilla", "D\u00f3ra", "\u00c9va", "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"};
+  return (nem == 'M' ? ferfi : no)[i % 8];
+}
+
+inline Osszefuggo OsszefuggoCsalad(int n, std::uint32_t mag = 2026) {
+  std::mt19937 gen(mag);
+  Osszefuggo cs;
+  const auto uj = [&](char nem, int ev, int vezetek) {
+    cs.nem.push_back(nem);
+    cs.ev.push_back(ev);
+    cs.vezetek.push_back(vezetek);
+    return static_cast<int>(cs.nem.size()) - 1;
+  };
+  const auto db = [&] { return static_cast<int>(cs.nem.size()) - 1; };
+  const auto Kocka = [&](int szaz) { return static_cast<int>(gen() % 100) < szaz; };
+  cs.hazassagok.push_back({uj('M', 1500, 0), uj('F', 1502, 1), {}});
+  std::vector<int> varo[2];  // children of the generation before who may still marry a cousin, by sex
+  for (std::size_t h = 0; h < cs.hazassagok.size() && db() < n; ++h) {
+    const int apa = cs.hazassagok[h].ferj;
+    const int gyermekDb = 1 + static_cast<int>(gen() % 4);
+    std::vector<int> gyermekek;
+    for (int g = 0; g < gyermekDb && db() < n; ++g) {
+      const char nem = gen() % 2 == 0 ? 'M' : 'F';
+      gyermekek.push_back(uj(nem, cs.ev[static_cast<std::size_t>(apa)] + 22 + static_cast<int>(gen() % 15),
+                             cs.vezetek[static_cast<std::size_t>(apa)]));
+    }
+    cs.hazassagok[h].gyermekek = gyermekek;
+    for (const int gy : gyermekek) {
+      if (!Kocka(80)) continue;
+      const bool ferfi = cs.nem[static_cast<std::size_t>(gy)] == 'M';
+      std::vector<int>& unokatestverek = varo[ferfi ? 1 : 0];
+      int tars = 0;
+      if (Kocka(12) && !unokatestverek.empty()) {
+        tars = unokatestverek.back();
+        unokatestverek.pop_back();
+      } else if (db() < n) {
+        tars = uj(ferfi ? 'F' : 'M', cs.ev[static_cast<std::size_t>(gy)] + static_cast<int>(gen() % 7) - 3,
+                  static_cast<int>(gen() % 20));
+      } else {
+        continue;
+      }
+      cs.hazassagok.push_back({ferfi ? gy : tars, ferfi ? tars : gy, {}});
+    }
+    // Those left unmarried wait for a cousin of the next couples.
+    for (const int gy : gyermekek) {
+      if (Kocka(10)) varo[cs.nem[static_cast<std::size_t>(gy)] == 'M' ? 0 : 1].push_back(gy);
+    }
+  }
+  return cs;
+}
+
+// Writes `cs` as a GEDCOM 5.5.1 file: persons with their names, sexes,
+// births and families, then the families with their marriages.
+inline void OsszefuggoIr(const std::string& fajl, const Osszefuggo& cs) {
+  const std::size_t n = cs.nem.size() - 1;
+  std::vector<int> szuloi(n + 1, 0);
+  std::vector<std::vector<int>> sajat(n + 1);
+  for (std::size_t h = 0; h < cs.hazassagok.size(); ++h) {
+    for (const int gy : cs.hazassagok[h].gyermekek) szuloi[static_cast<std::size_t>(gy)] = static_cast<int>(h) + 1;
+    sajat[static_cast<std::size_t>(cs.hazassagok[h].ferj)].push_back(static_cast<int>(h) + 1);
+    sajat[static_cast<std::size_t>(cs.hazassagok[h].feleseg)].push_back(static_cast<int>(h) + 1);
+  }
+  std::FILE* f = std::fopen(fajl.c_str(), "wb");
+  if (f == nullptr) throw std::runtime_error("cannot write " + fajl);
+  std::string p = "0 HEAD\n1 SOUR csalfa_generalo\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+  const auto urit = [&](bool mindenkepp) {
+    if (mindenkepp || p.size() > (1U << 20)) {
+      std::fwrite(p.data(), 1, p.size(), f);
+      p.clear();
+    }
+  };
+  const auto ir = [&](auto... reszek) { (p.append(reszek), ...); };
+  const auto szam = [](auto x) { return std::to_string(x); };
+  for (std::size_t i = 1; i <= n; ++i) {
+    ir("0 @I", szam(i), "@ INDI\n1 NAME ", Utonev(static_cast<int>(i), cs.nem[i]), " /", Vezeteknev(cs.vezetek[i]));
+    ir("/\n1 SEX ", std::string(1, cs.nem[i]), "\n1 BIRT\n2 DATE ", szam(cs.ev[i]), "\n2 PLAC Eger\n");
+    if (szuloi[i] != 0) ir("1 FAMC @F", szam(szuloi[i]), "@\n");
+    for (const int h : sajat[i]) ir("1 FAMS @F", szam(h), "@\n");
+    urit(false);
+  }
+  for (std::size_t h = 0; h < cs.hazassagok.size(); ++h) {
+    const auto& hz = cs.hazassagok[h];
+    ir("0 @F", szam(h + 1), "@ FAM\n1 HUSB @I", szam(hz.ferj), "@\n1 WIFE @I", szam(hz.feleseg), "@\n");
+    for (const int gy : hz.gyermekek) ir("1 CHIL @I", szam(gy), "@\n");
+    ir("1 MARR\n2 DATE ", szam(cs.ev[static_cast<std::size_t>(hz.ferj)] + 24), "\n");
+    urit(false);
+  }
+  p += "0 TRLR\n";
+  urit(true);
+  std::fclose(f);
+}
+
 // Writes the input of kind `fajta` ("erdo", "kevert" or "lanc") with `n`
 // members to `fajl`; false for an unknown kind.
 inline bool General(const std::string& fajta, int n, const std::string& fajl) {
@@ -179,6 +298,8 @@ inline bool General(const std::string& fajta, int n, const std::string& fajl) {
     GedcomIr(fajl, Erdo(n));
   } else if (fajta == "gedcom-ket-szulo") {
     GedcomIr(fajl, Erdo(n), {}, true);
+  } else if (fajta == "gedcom-osszefuggo") {
+    OsszefuggoIr(fajl, OsszefuggoCsalad(n));
   } else if (fajta == "gedcom-lanc") {
     GedcomIr(fajl, Lanc(n));
   } else if (fajta == "gedcom-lanc-forditva") {

@@ -1,5 +1,6 @@
 // The kep command: a tree drawn, as DOT text or through Graphviz as SVG or PNG, written durably.
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -112,6 +113,24 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne)
   return t;
 }
 
+// The bends of a path from `eleje` to `vege` that turn it: a bend on the
+// line between its neighbours kept says nothing, and long edges run
+// straight through many layers.
+std::vector<Pont> Egyenesitett(Pont eleje, const std::vector<Pont>& ut, Pont vege) {
+  std::vector<Pont> ki;
+  Pont elozo = eleje;
+  for (std::size_t i = 0; i < ut.size(); ++i) {
+    const Pont& p = ut[i];
+    const Pont& kov = i + 1 < ut.size() ? ut[i + 1] : vege;
+    // How far p lies from the line through its neighbours, horizontally.
+    const double t = (p.y - elozo.y) / (kov.y - elozo.y);
+    if (std::abs(elozo.x + t * (kov.x - elozo.x) - p.x) < 0.5) continue;
+    ki.push_back(p);
+    elozo = p;
+  }
+  return ki;
+}
+
 // The page of the members `tagok`: their boxes and, over both parents, the
 // families' dots, laid out by the tool's own layout.
 template <class T>
@@ -160,7 +179,9 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
   }
   o.elek.reserve(g.elek.size());
   for (std::size_t k = 0; k < g.elek.size(); ++k) {
-    o.elek.push_back({g.elek[k].first, g.elek[k].second, std::move(e.utak[k])});
+    o.elek.push_back({g.elek[k].first, g.elek[k].second,
+                      Egyenesitett(e.helyek[static_cast<std::size_t>(g.elek[k].first)], e.utak[k],
+                                   e.helyek[static_cast<std::size_t>(g.elek[k].second)])});
   }
   return o;
 }

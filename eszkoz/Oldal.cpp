@@ -109,19 +109,40 @@ void Tomb(std::string& ki, const std::vector<Elem>& elemek, Iro ir) {
   ki += ']';
 }
 
+// What the page writes itself for a card's line, where the tool's would
+// be the same: the sex from the member's own column, and the name's parts
+// as "<all but the last word> /<last word>/".
+std::string Szarmaztatott(std::string_view cimke, const OldalTag& t) {
+  if (cimke == "nem") return t.nem == 'M' ? "ferfi" : t.nem == 'F' ? "no" : "ismeretlen";
+  if (cimke != "nev") return {};
+  std::string_view nev = t.nev;
+  while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
+  while (!nev.empty() && nev.back() == ' ') nev.remove_suffix(1);
+  const std::size_t koz = nev.rfind(' ');
+  if (koz == std::string_view::npos) return {};
+  std::string ki(nev.substr(0, koz));
+  Fuz(ki, " /", nev.substr(koz + 1), "/");
+  return ki;
+}
+
 // A card as one string, its first line (the member itself) left out: a line
 // a letter and a value, the letter the label's place in `cimkek`, upper case
-// for a text, lower case for a member drawn, by its index.
-std::string Kartya(const std::vector<AdatlapSor>& sorok, std::vector<std::string_view>& cimkek) {
+// for a text, lower case for a member drawn, by its index; a text the page
+// writes itself (Szarmaztatott) is left out after its letter.
+std::string Kartya(const OldalTag& t, std::vector<std::string_view>& cimkek) {
   std::string ki;
-  for (std::size_t s = 1; s < sorok.size(); ++s) {
-    const AdatlapSor& sor = sorok[s];
+  for (std::size_t s = 1; s < t.kartya.size(); ++s) {
+    const AdatlapSor& sor = t.kartya[s];
     auto hol = std::find(cimkek.begin(), cimkek.end(), std::string_view(sor.cimke));
     if (hol == cimkek.end()) hol = cimkek.insert(hol, sor.cimke);
     const auto k = static_cast<char>(hol - cimkek.begin());
     if (!ki.empty()) ki += '\n';
     ki += static_cast<char>((sor.tag != 0 ? 'a' : 'A') + k);
-    ki += sor.tag != 0 ? std::to_string(sor.tag) : sor.ertek;
+    if (sor.tag != 0) {
+      ki += std::to_string(sor.tag);
+    } else if (sor.ertek != Szarmaztatott(sor.cimke, t)) {
+      ki += sor.ertek;
+    }
   }
   return ki;
 }
@@ -163,12 +184,20 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
     ki += ",\n";
   };
   oszlop("index", [&](const OldalTag& t) { ki += std::to_string(t.index); });
-  oszlop("azon", [&](const OldalTag& t) { Json(ki, t.azon); });
+  // A cross-reference the page can tell from the index, @I<index>@, as 0.
+  oszlop("azon", [&](const OldalTag& t) {
+    if (t.azon.size() > 3 && t.azon.starts_with("@I") && t.azon.ends_with('@') &&
+        std::string_view(t.azon).substr(2, t.azon.size() - 3) == std::to_string(t.index)) {
+      ki += '0';
+    } else {
+      Json(ki, t.azon);
+    }
+  });
   oszlop("nev", [&](const OldalTag& t) { Json(ki, t.nev); });
   oszlop("elet", [&](const OldalTag& t) { Json(ki, t.elet); });
   oszlop("x", [&](const OldalTag& t) { Szam(ki, t.hely.x); });
   oszlop("y", [&](const OldalTag& t) { Szam(ki, t.hely.y); });
-  oszlop("kartya", [&](const OldalTag& t) { Json(ki, Kartya(t.kartya, cimkek)); });
+  oszlop("kartya", [&](const OldalTag& t) { Json(ki, Kartya(t, cimkek)); });
   ki += "\"nem\":\"";
   for (const OldalTag& t : tagok) ki += t.nem != 0 ? t.nem : '-';
   ki += "\",\n";

@@ -47,13 +47,15 @@
   const tagSzerint = new Map(adatok.index.map((i, k) => [i, k]));
   const kereso = adatok.index.map((_, k) => adatok.kereso[k] ?? Egyszerusit(adatok.nev[k]));
   const Nev = (k) => adatok.nev[k].trim();
+  // A cross-reference sent as 0 is @I<index>@.
+  const Azon = (k) => (adatok.azon[k] === 0 ? "@I" + adatok.index[k] + "@" : adatok.azon[k]);
   // The member form, as the tool writes a member: its index, cross-reference,
   // name and life, unless the tool sent its own.
   const Forma = (k) => {
     if (adatok.forma[k] !== undefined) return adatok.forma[k];
     const nev = adatok.nev[k].startsWith(" ") ? adatok.nev[k].slice(1) : adatok.nev[k];
     const reszek = [String(adatok.index[k])];
-    if (adatok.azon[k]) reszek.push(adatok.azon[k]);
+    if (Azon(k)) reszek.push(Azon(k));
     if (nev) reszek.push(nev);
     if (adatok.elet[k]) reszek.push("(" + adatok.elet[k] + ")");
     return reszek.join(" ");
@@ -464,6 +466,15 @@
     dd.textContent = ertek;
     return [dt, dd];
   };
+  // A card's text the tool left for the page to write: the sex, and the
+  // name's parts from the name.
+  const Szarmaztatott = (cimke, k) => {
+    if (cimke === "nem") return { M: "ferfi", F: "no" }[adatok.nem[k]] ?? "ismeretlen";
+    if (cimke !== "nev") return "";
+    const nev = adatok.nev[k].replace(/^ +| +$/g, "");
+    const koz = nev.lastIndexOf(" ");
+    return nev.slice(0, koz) + " /" + nev.slice(koz + 1) + "/";
+  };
   // The card's lines, from the tool's: a letter for the label (upper case
   // before a text, lower case before a member's index) and the value.
   const Adatlap = (k) => {
@@ -474,7 +485,8 @@
         const kod = sor.charCodeAt(0);
         const tag = kod >= 97;
         const ertek = sor.slice(1);
-        dl.append(...Sor(adatok.cimkek[kod - (tag ? 97 : 65)], tag ? Forma(tagSzerint.get(Number(ertek))) : ertek));
+        const cimke = adatok.cimkek[kod - (tag ? 97 : 65)];
+        dl.append(...Sor(cimke, tag ? Forma(tagSzerint.get(Number(ertek))) : ertek || Szarmaztatott(cimke, k)));
       }
     }
     return dl;
