@@ -26,6 +26,9 @@
 #include <gedcom/Gedcom.h>
 #include <szemely/TSzemely.h>
 #include "bench/Generalo.h"
+#if defined(CSALFA_BENCH_GEDCOM)
+#include "eszkoz/Elrendezes.h"
+#endif
 
 namespace {
 
@@ -347,6 +350,33 @@ void Mentes(benchmark::State& state) {
                           static_cast<std::int64_t>(std::filesystem::file_size(cel)));
 }
 
+#if defined(CSALFA_BENCH_GEDCOM)
+// The tool's layout of a connected family of n persons over both parents,
+// as the page lays it out: a box a person, a dot a family that its spouses
+// and children join.
+void Elrendezes(benchmark::State& state) {
+  const bench::Osszefuggo cs = bench::OsszefuggoCsalad(static_cast<int>(state.range(0)));
+  eszkoz::Graf g;
+  const std::size_t n = cs.nem.size() - 1;
+  g.csucsok.assign(n, {150, 44});
+  for (const auto& h : cs.hazassagok) {
+    const auto pont = static_cast<int>(g.csucsok.size());
+    g.csucsok.push_back({8, 8});
+    g.elek.emplace_back(h.ferj - 1, pont);
+    g.elek.emplace_back(h.feleseg - 1, pont);
+    for (const int gy : h.gyermekek) g.elek.emplace_back(pont, gy - 1);
+  }
+  std::int64_t keresztezesek = 0;
+  for (auto _ : state) {
+    const eszkoz::Elrendezes e = eszkoz::Elrendez(g);
+    keresztezesek = e.keresztezesek;
+    benchmark::DoNotOptimize(e.helyek.data());
+  }
+  state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations()) * static_cast<std::int64_t>(n));
+  state.counters["keresztezesek"] = static_cast<double>(keresztezesek);
+}
+#endif
+
 }  // namespace
 
 // Built twice: as csalfa_bench, the container, with the system's allocator;
@@ -409,6 +439,10 @@ int main(int argc, char** argv) try {
                                                     {"gedcom-ket-szulo", 1'000'000},
                                                     {"gedcom-lanc", 1'000'000},
                                                     {"gedcom-lanc-forditva", 1'000'000}};
+    benchmark::RegisterBenchmark("Elrendezes/osszefuggo", Elrendezes)
+        ->Arg(2'000)
+        ->Arg(100'000)
+        ->Unit(benchmark::kMillisecond);
     for (const auto& [fajta, n] : gedcomok) {
       const std::string fajl = Bemenet(fajta, n);
       const std::string nev = std::string(fajta) + "/" + std::to_string(n);

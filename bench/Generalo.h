@@ -176,22 +176,24 @@ struct Osszefuggo {
     int feleseg = 0;
     std::vector<int> gyermekek;
   };
-  std::vector<char> nem{'-'};  // by person: 'M' or 'F'
-  std::vector<int> ev{0};      // by person: the year of birth
+  std::vector<char> nem{'-'};   // by person: 'M' or 'F'
+  std::vector<int> ev{0};       // by person: the year of birth
   std::vector<int> vezetek{0};  // by person: its surname, an index into Vezeteknev
   std::vector<Hazassag> hazassagok;
 };
 
 inline const char* Vezeteknev(int i) {
-  static const char* const nevek[] = {"Kov\u00e1cs", "Nagy", "T\u00f3th", "Szab\u00f3", "Horv\u00e1th", "Kiss",
-                                      "Moln\u00e1r", "Varga", "Farkas", "N\u00e9meth", "Balogh", "Pap",
-                                      "Tak\u00e1cs", "Juh\u00e1sz", "L\u00e4mmerhirt", "Ol\u00e1h", "M\u00e9sz\u00e1ros",
-                                      "Simon", "R\u00e1cz", "Fekete"};
+  static const char* const nevek[] = {
+      "Kov\u00e1cs",     "Nagy",      "T\u00f3th",          "Szab\u00f3", "Horv\u00e1th", "Kiss",        "Moln\u00e1r",
+      "Varga",           "Farkas",    "N\u00e9meth",        "Balogh",     "Pap",          "Tak\u00e1cs", "Juh\u00e1sz",
+      "L\u00e4mmerhirt", "Ol\u00e1h", "M\u00e9sz\u00e1ros", "Simon",      "R\u00e1cz",    "Fekete"};
   return nevek[i % 20];
 }
 inline const char* Utonev(int i, char nem) {
-  static const char* const ferfi[] = {"\u00c1rp\u00e1d", "Bence", "Ferenc", "G\u00e1bor", "Istv\u00e1n", "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"};
-  static const char* const no[] = {"Anna", "Csilla", "D\u00f3ra", "\u00c9va", "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"};
+  static const char* const ferfi[] = {"\u00c1rp\u00e1d", "Bence",      "Ferenc",           "G\u00e1bor",
+                                      "Istv\u00e1n",     "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"};
+  static const char* const no[] = {"Anna",  "Csilla",  "D\u00f3ra",  "\u00c9va",
+                                   "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"};
   return (nem == 'M' ? ferfi : no)[i % 8];
 }
 

@@ -94,8 +94,8 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne)
   // the life; where that would not be the tool's, the tool's goes along.
   if (csalfa::detail::Utf8Javitott(t.nev) != t.nev) t.kereso = Egyszerusit(t.nev);
   std::string forma = std::to_string(i);
-  for (const std::string_view resz : {std::string_view(t.azon),
-                                      std::string_view(t.nev).substr(t.nev.starts_with(' ') ? 1 : 0)}) {
+  for (const std::string_view resz :
+       {std::string_view(t.azon), std::string_view(t.nev).substr(t.nev.starts_with(' ') ? 1 : 0)}) {
     if (!resz.empty()) Fuz(forma, " ", resz);
   }
   if (!t.elet.empty()) Fuz(forma, " (", t.elet, ")");

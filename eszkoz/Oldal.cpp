@@ -168,7 +168,8 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
       "<button type=\"button\" id=\"kicsinyit\" title=\"Kicsinyites\" aria-label=\"Kicsinyites\">&minus;</button>\n"
       "<button type=\"button\" id=\"egesz\">Egesz csalad</button>\n"
       "<button type=\"button\" id=\"homokora\" disabled>Homokora</button>\n"
-      "<label id=\"nemzedekek\">Nemzedek: <input type=\"number\" id=\"nemzedek\" min=\"1\" max=\"12\" value=\"3\"></label>\n"
+      "<label id=\"nemzedekek\">Nemzedek: <input type=\"number\" id=\"nemzedek\" min=\"1\" max=\"12\" "
+      "value=\"3\"></label>\n"
       "<button type=\"button\" id=\"terkep\" hidden>Vissza a terkephez</button>\n"
       "</header>\n<main id=\"vaszon\" tabindex=\"0\" aria-label=\"A csalad rajza\">\n<canvas id=\"rajz\"></canvas>\n"
       "<aside id=\"adatlap\" hidden></aside>\n</main>\n"
@@ -226,9 +227,7 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
     ki += ']';
   });
   ki += ",\n\"elek\":";
-  Tomb(ki, adatok.elek, [&](const OldalEl& e) {
-    Fuz(ki, std::to_string(e.fent), ",", std::to_string(e.lent));
-  });
+  Tomb(ki, adatok.elek, [&](const OldalEl& e) { Fuz(ki, std::to_string(e.fent), ",", std::to_string(e.lent)); });
   // The bends: an edge's number, how many, then their coordinates.
   ki += ",\n\"utak\":[";
   bool elso = true;

@@ -166,18 +166,33 @@
   const kOlvashato = 9;  // the smallest size in pixels a name is drawn at
   const kDobozok = 10;  // boxes from this width in pixels; below it the map
   const nezet = { s: 1, tx: 0, ty: 0 };
+  let egeszS = 1;  // the scale that shows the whole map
+  // The vertical scale. A family of many generations is far wider than
+  // high, and far out its map would be a thin strip; there the layers are
+  // spread to fill the view, and drawn closer together as the view comes in,
+  // until the boxes are drawn true.
+  const Sy = () => {
+    const s = nezet.s;
+    const dobozokTol = kDobozok / dobozSz;
+    const kitolt = (0.9 * vaszon.clientHeight) / Math.max(magassag, 1);
+    if (homokora || s >= dobozokTol || kitolt <= s || egeszS >= dobozokTol) return s;
+    const t = Math.min(1, Math.max(0, Math.log(s / egeszS) / Math.log(dobozokTol / egeszS)));
+    return Math.max(s, Math.exp((1 - t) * Math.log(kitolt) + t * Math.log(dobozokTol)));
+  };
   let homokora = null;  // the chart shown instead of the map: { k, elemek, vonalak, sz, m }
 
   // The map far out: the density of persons, drawn once into an image of
   // its own and scaled, so a frame costs the same at any size.
   const suruseg = (() => {
-    const arany = Math.min(1, 1024 / Math.max(szelesseg, magassag, 1));
-    const w = Math.max(1, Math.ceil(szelesseg * arany));
-    const h = Math.max(1, Math.ceil(magassag * arany));
+    // Its own resolution each way: a family is often far wider than high.
+    const ax = Math.min(1, 2048 / Math.max(szelesseg, 1));
+    const ay = Math.min(1, 512 / Math.max(magassag, 1));
+    const w = Math.max(1, Math.ceil(szelesseg * ax));
+    const h = Math.max(1, Math.ceil(magassag * ay));
     const db = new Float32Array(w * h);
     let legtobb = 0;
     for (let k = 0; k < P; ++k) {
-      const j = Math.min(h - 1, Math.floor(Y[k] * arany)) * w + Math.min(w - 1, Math.floor(X[k] * arany));
+      const j = Math.min(h - 1, Math.floor(Y[k] * ay)) * w + Math.min(w - 1, Math.floor(X[k] * ax));
       legtobb = Math.max(legtobb, ++db[j]);
     }
     const vaszon2 = document.createElement("canvas");
@@ -190,7 +205,7 @@
       kep.data.set([92, 74, 42, Math.round(70 + (185 * Math.log1p(db[j])) / Math.log1p(legtobb))], 4 * j);
     }
     c2.putImageData(kep, 0, 0);
-    return { vaszon: vaszon2, arany };
+    return vaszon2;
   })();
   // The layers of generations: the heights members stand at.
   const retegek = [...new Set(adatok.y)].sort((a, b) => a - b);
@@ -209,12 +224,12 @@
 
   // What the view shows, in layout units, with a margin.
   const Latohatar = () => {
-    const m = 20 / nezet.s;
+    const sy = Sy();
     return [
-      -nezet.tx / nezet.s - m,
-      -nezet.ty / nezet.s - m,
-      (vaszon.clientWidth - nezet.tx) / nezet.s + m,
-      (vaszon.clientHeight - nezet.ty) / nezet.s + m,
+      -nezet.tx / nezet.s - 20 / nezet.s,
+      -nezet.ty / sy - 20 / sy,
+      (vaszon.clientWidth - nezet.tx) / nezet.s + 20 / nezet.s,
+      (vaszon.clientHeight - nezet.ty) / sy + 20 / sy,
     ];
   };
 
@@ -233,6 +248,15 @@
     return ki;
   };
 
+  // Strokes the path built under the view's transform with lines `px`
+  // pixels wide, however the view is scaled.
+  const Vonalaz = (px) => {
+    ctx.save();
+    ctx.setTransform(1, 0, 0, 1, 0, 0);
+    ctx.lineWidth = px * (rajz.width / Math.max(1, vaszon.clientWidth));
+    ctx.stroke();
+    ctx.restore();
+  };
   const Doboz = (x, y, w, h, szin) => {
     ctx.fillStyle = szin[0];
     ctx.strokeStyle = szin[1];
@@ -252,7 +276,7 @@
     ctx.setTransform(1, 0, 0, 1, 0, 0);
     ctx.fillStyle = "#ffffff";
     ctx.fillRect(0, 0, rajz.width, rajz.height);
-    ctx.setTransform(arany * nezet.s, 0, 0, arany * nezet.s, arany * nezet.tx, arany * nezet.ty);
+    ctx.setTransform(arany * nezet.s, 0, 0, arany * Sy(), arany * nezet.tx, arany * nezet.ty);
     ctx.lineWidth = 1 / nezet.s;
     if (homokora) HomokoraRajzol();
     else TerkepRajzol();
@@ -275,7 +299,7 @@
     if (!dobozok) {
       // The map: the generations' layers, the density of persons.
       const koz = retegek.length > 1 ? (retegek[retegek.length - 1] - retegek[0]) / (retegek.length - 1) : 0;
-      if (koz * nezet.s >= 4) {
+      if (koz * Sy() >= 4) {
         ctx.strokeStyle = "#efe6d4";
         ctx.beginPath();
         for (const y of retegek) {
@@ -283,19 +307,18 @@
           ctx.moveTo(Math.max(0, x0), y);
           ctx.lineTo(Math.min(szelesseg, x1), y);
         }
-        ctx.stroke();
+        Vonalaz(1);
       }
       ctx.imageSmoothingEnabled = true;
-      ctx.drawImage(suruseg.vaszon, 0, 0, suruseg.vaszon.width / suruseg.arany, suruseg.vaszon.height / suruseg.arany);
+      ctx.drawImage(suruseg, 0, 0, szelesseg, magassag);
     } else {
       ctx.strokeStyle = "#8c7a5b";
       ctx.beginPath();
       for (let e = 0; e < E; ++e) if (ElLatszik(e)) Vonal(e);
-      ctx.stroke();
+      Vonalaz(1);
     }
     // The lines of the persons marked, at every size.
     ctx.save();
-    ctx.lineWidth = Math.max(2.5, dobozok ? 0 : 1.5) / nezet.s;
     for (const [ertek, szin] of [[kOs, szinek.os[1]], [kUtod, szinek.utod[1]]]) {
       ctx.strokeStyle = szin;
       ctx.beginPath();
@@ -306,7 +329,7 @@
         const jb = jel[b] === ertek || jel[b] === kKivalasztott;
         if (ja && jb && (jel[a] === ertek || jel[b] === ertek) && ElLatszik(e)) Vonal(e);
       }
-      ctx.stroke();
+      Vonalaz(dobozok ? 2.5 : 1.5);
     }
     ctx.restore();
     if (dobozok) {
@@ -328,7 +351,7 @@
       }
     } else {
       // Far out, every person marked stays in sight, however small.
-      const meret = Math.max(5 / nezet.s, dobozSz);
+      const [mx, my] = [Math.max(5 / nezet.s, dobozSz), Math.max(5 / Sy(), dobozM)];
       for (const [szin, kell] of [
         [szinek.utod, (k) => jel[k] === kUtod && !talalat[k]],
         [szinek.os, (k) => jel[k] === kOs && !talalat[k]],
@@ -339,10 +362,10 @@
         ctx.strokeStyle = szin[1];
         ctx.beginPath();
         for (let k = 0; k < P; ++k) {
-          if (kell(k) && X[k] >= x0 && X[k] <= x1 && Y[k] >= y0 && Y[k] <= y1) ctx.rect(X[k] - meret / 2, Y[k] - meret / 2, meret, meret);
+          if (kell(k) && X[k] >= x0 && X[k] <= x1 && Y[k] >= y0 && Y[k] <= y1) ctx.rect(X[k] - mx / 2, Y[k] - my / 2, mx, my);
         }
         ctx.fill();
-        ctx.stroke();
+        Vonalaz(1);
       }
     }
   }
@@ -425,9 +448,10 @@
 
   const Nagyit = (szorzo, x, y) => {
     const s = Math.min(8, Math.max(1e-4, nezet.s * szorzo));
+    const sy = Sy();
     nezet.tx = x - ((x - nezet.tx) * s) / nezet.s;
-    nezet.ty = y - ((y - nezet.ty) * s) / nezet.s;
     nezet.s = s;
+    nezet.ty = y - ((y - nezet.ty) * Sy()) / sy;
     Alkalmaz();
   };
   const Egesz = () => {
@@ -435,8 +459,9 @@
     const h = vaszon.clientHeight;
     const [sz, m] = homokora ? [homokora.sz, homokora.m] : [szelesseg, magassag];
     nezet.s = Math.min(w / Math.max(sz, 1), h / Math.max(m, 1), 2) * 0.96;
+    if (!homokora) egeszS = nezet.s;
     nezet.tx = (w - sz * nezet.s) / 2;
-    nezet.ty = (h - m * nezet.s) / 2;
+    nezet.ty = (h - m * Sy()) / 2;
     Alkalmaz();
   };
   // Where member k's box is in the layout now: on the map, or its first
@@ -452,7 +477,7 @@
     if (!h) return;
     if (kBetu * nezet.s < kOlvashato) nezet.s = 1;
     nezet.tx = vaszon.clientWidth / 2 - h.x * nezet.s;
-    nezet.ty = vaszon.clientHeight / 2 - h.y * nezet.s;
+    nezet.ty = vaszon.clientHeight / 2 - h.y * Sy();
     Alkalmaz();
   };
 
@@ -582,17 +607,18 @@
   // nearest within a few pixels.
   const Alatta = (px, py) => {
     const x = (px - nezet.tx) / nezet.s;
-    const y = (py - nezet.ty) / nezet.s;
+    const y = (py - nezet.ty) / Sy();
     const Benne = (ex, ey) => Math.abs(ex - x) <= dobozSz / 2 && Math.abs(ey - y) <= dobozM / 2;
     if (homokora) {
       const e = homokora.elemek.find((e) => e && Benne(e.x, e.y));
       return e ? e.k : null;
     }
     let legjobb = null;
-    let tav = (6 / nezet.s) ** 2;
+    let tav = 36;  // pixels squared
+    const sy = Sy();
     for (let k = 0; k < P; ++k) {
       if (Benne(X[k], Y[k])) return k;
-      const d = (X[k] - x) ** 2 + (Y[k] - y) ** 2;
+      const d = ((X[k] - x) * nezet.s) ** 2 + ((Y[k] - y) * sy) ** 2;
       if (d < tav) [legjobb, tav] = [k, d];
     }
     return legjobb;
@@ -698,9 +724,9 @@
     const r = rajz.getBoundingClientRect();
     return {
       x: r.left + nezet.tx + (h.x - dobozSz / 2) * nezet.s,
-      y: r.top + nezet.ty + (h.y - dobozM / 2) * nezet.s,
+      y: r.top + nezet.ty + (h.y - dobozM / 2) * Sy(),
       szelesseg: dobozSz * nezet.s,
-      magassag: dobozM * nezet.s,
+      magassag: dobozM * Sy(),
     };
   };
   const jelek = {
@@ -721,7 +747,7 @@
     Kivalaszt,
     Homokora,
     Terkep,
-    Nezet: () => ({ ...nezet }),
+    Nezet: () => ({ ...nezet, sy: Sy() }),
     Tagok: () => [...new Set(homokora ? homokora.elemek.filter((e) => e).map((e) => adatok.index[e.k]) : adatok.index)].sort((a, b) => a - b),
     Jelolt: (fajta) => Indexek([...Array(P).keys()].filter(jelek[fajta])),
     Hely: Doboza,
