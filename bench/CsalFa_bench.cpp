@@ -439,10 +439,12 @@ int main(int argc, char** argv) try {
                                                     {"gedcom-ket-szulo", 1'000'000},
                                                     {"gedcom-lanc", 1'000'000},
                                                     {"gedcom-lanc-forditva", 1'000'000}};
+#if defined(CSALFA_BENCH_GEDCOM)
     benchmark::RegisterBenchmark("Elrendezes/osszefuggo", Elrendezes)
         ->Arg(2'000)
         ->Arg(100'000)
         ->Unit(benchmark::kMillisecond);
+#endif
     for (const auto& [fajta, n] : gedcomok) {
       const std::string fajl = Bemenet(fajta, n);
       const std::string nev = std::string(fajta) + "/" + std::to_string(n);

@@ -132,8 +132,8 @@ class Resz {
         forras[w] = 0;
       }
     }
-    for (auto it = rend.rbegin(); it != rend.rend(); ++it) {
-      const auto vi = static_cast<std::size_t>(*it);
+    for (std::size_t j = rend.size(); j-- > 0;) {
+      const auto vi = static_cast<std::size_t>(rend[j]);
       if (forras[vi] == 0) continue;
       int legfelso = -1;
       for (int j = kiFok[vi]; j < kiFok[vi + 1]; ++j) {
@@ -288,8 +288,8 @@ class Resz {
     const std::vector<int>& eleje = felulrol ? felEleje_ : leEleje_;
     const std::vector<int>& szomszed = felulrol ? fel_ : le_;
     const std::size_t masik = felulrol ? r - 1 : r + 1;
-    const double masikDb = static_cast<double>(retegek_[masik].size());
-    const double sajatDb = static_cast<double>(reteg.size());
+    const auto masikDb = static_cast<double>(retegek_[masik].size());
+    const auto sajatDb = static_cast<double>(reteg.size());
     kulcsok_.clear();
     for (const int v : reteg) {
       const auto vi = static_cast<std::size_t>(v);
@@ -373,7 +373,7 @@ class Resz {
       }
     }
     for (int kor = 0; kor < kHelyKor; ++kor) {
-      for (std::size_t r = 0; r < retegek_.size(); ++r) Helyre(retegek_[r]);
+      for (const auto& reteg : retegek_) Helyre(reteg);
       for (std::size_t r = retegek_.size(); r-- > 0;) Helyre(retegek_[r]);
     }
     double bal = 0;
