@@ -1,18 +1,16 @@
 #!/usr/bin/env bash
-# A drawing under limits that stop it halfway: a writer thread that cannot
+# A drawing under a limit that stops it halfway: a writer thread that cannot
 # start (a stack limit that no thread's stack fits in, as a memory or process
-# limit would do), and a picture that outgrows the memory while it comes back
-# from dot. Each time the tool says why and exits 1, the old picture stays, no
-# temporary file is left, and no dot runs on. The dots here are stand-ins;
-# their processes carry a mark in their environment, by which any left are
+# limit would do). The tool says why and exits 1, the old picture stays, no
+# temporary file is left, and no dot runs on. The dot here is a stand-in;
+# its processes carry a mark in their environment, by which any left are
 # found.
 set -euo pipefail
 program=$1
 munka=$2
-rm -rf "$munka" && mkdir -p "$munka/var" "$munka/vegtelen" && cd "$munka"
+rm -rf "$munka" && mkdir -p "$munka/var" && cd "$munka"
 printf '#!/usr/bin/env bash\nexec sleep 60\n' >var/dot
-printf '#!/usr/bin/env bash\nexec cat /dev/zero\n' >vegtelen/dot
-chmod +x var/dot vegtelen/dot
+chmod +x var/dot
 printf '2 1\nAnna\nBela\n1 2\n' >fa.csfa
 
 # eset NAME LIMIT DOT TARGET MESSAGE
@@ -42,5 +40,4 @@ eset() {
 }
 
 eset "no writer thread" "-s 1073741824" var kep.svg 'szal nem indithato'
-eset "out of memory while dot draws" "-v 1000000" vegtelen kep.html 'nincs eleg memoria'
 echo "korlatos kepek rendben"

@@ -317,10 +317,10 @@ TEST(Kep, DotEsSvg) {
   }
 }
 
-// The page: one file, the drawing inline, its data escaped so that no name
-// can end the script that holds it; what it does is tested in a browser.
+// The page: one file, its data escaped so that no name can end the script
+// that holds it, each member's line of its card by label and member; what
+// it does is tested in a browser.
 TEST(Kep, Oldal) {
-  if (!VanDot()) GTEST_SKIP() << "Graphviz's dot is not installed";
   const IdeiglenesMappa mappa;
   const std::string fa =
       mappa.Fajl("fa.csfa", "3 2\n1900  Adam </script><b>&\n1920 Kis \"Eva\"\n0 \xC3\x81rp\xC3\xA1\x64\n2 1\n3 1\n");
@@ -329,13 +329,19 @@ TEST(Kep, Oldal) {
   ASSERT_EQ(f.kilepes, 0) << f.hiba;
   const std::string lap = Tartalom(html);
   EXPECT_EQ(lap.rfind("<!DOCTYPE html>\n", 0), 0U);
-  EXPECT_EQ(lap.find("<?xml"), std::string::npos);
   EXPECT_EQ(lap.find("</script><b>"), std::string::npos);
-  EXPECT_NE(lap.find("<title>n3</title>"), std::string::npos);
-  EXPECT_NE(lap.find("[1,\"\",\"Adam \\u003c/script\\u003e\\u003cb\\u003e\\u0026\",1900,"), std::string::npos);
-  EXPECT_NE(lap.find("[2,\"\",\"Kis \\\"Eva\\\"\",1920,"), std::string::npos);
-  EXPECT_NE(lap.find("[3,\"\",\"\xC3\x81rp\xC3\xA1\x64\",null,\" arpad\",\"\"]"), std::string::npos);
-  EXPECT_NE(lap.find("\"elek\":[[1,2],[1,3]]"), std::string::npos);
+  for (const char* resz : {
+           R"("nev":["  Adam \u003c/script\u003e\u003cb\u003e\u0026"," Kis \"Eva\""," Árpád"])",
+           R"("elet":["1900","1920",""])",
+           // A tree file's member form is the tool's own, sent along.
+           R"("2":"3 nev:' Árpád' (0) ")",
+           // The first's children 2 and 3, the others' parent 1 and sibling.
+           R"("kartya":["a2\na3","b1\nc3","b1\nc2"])",
+           R"("cimkek":["gyermek","szulo","testver"])",
+           R"("elek":[0,1,0,2])",
+       }) {
+    EXPECT_NE(lap.find(resz), std::string::npos) << resz;
+  }
   // Nothing the page loads: no script, style or image of another file.
   for (const char* kulso : {"<script src", "<link", "<img", "@import", "url("}) {
     EXPECT_EQ(lap.find(kulso), std::string::npos) << kulso;
