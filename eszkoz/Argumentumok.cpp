@@ -38,6 +38,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::utodok, "--utodok", "a tag indexe"},
     {Kapcsolo::homokora, "--homokora", "a tag indexe"},
     {Kapcsolo::hazastarsakkal, "--hazastarsakkal"},
+    {Kapcsolo::elrendezes, "--elrendezes", "dot vagy sajat"},
 };
 
 // A count of the command line, 0 or more, for switch `kapcsolo`.
@@ -88,6 +89,12 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       break;
     case Kapcsolo::hazastarsakkal:
       a.hazastarsakkal = true;
+      break;
+    case Kapcsolo::elrendezes:
+      if (ertek != "dot" && ertek != "sajat") {
+        throw ParancsHiba{"ismeretlen elrendezes: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, sajat)"};
+      }
+      a.elrendezes = ertek == "dot" ? Elrendezo::dot : Elrendezo::sajat;
       break;
   }
 }

@@ -31,8 +31,12 @@ enum class Kapcsolo : std::uint8_t {
   osok,
   utodok,
   homokora,
-  hazastarsakkal
+  hazastarsakkal,
+  elrendezes
 };
+
+// Who lays a drawing out: Graphviz's dot, or the tool itself.
+enum class Elrendezo : std::uint8_t { dot, sajat };
 
 // How a command reads its tree, decided once from its switches and the file:
 // a tree file (a person tree, or with --nevfa a name tree), or a GEDCOM file
@@ -59,6 +63,7 @@ struct Argumentumok {
   std::optional<std::string> utodok;
   std::optional<std::string> homokora;
   bool hazastarsakkal = false;
+  std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
   std::vector<std::string> szavak;  // everything else, in order
   // For a command that reads a tree, how it reads its first word.
   Olvasas olvasas;

@@ -100,7 +100,7 @@ void CsaladCsucsok(std::string& d, const std::vector<CsaladCsucs>& csaladok) {
   for (const CsaladCsucs& cs : csaladok) {
     std::string csucs = "c";
     csucs += std::to_string(cs.csalad + 1);
-    Fuz(d, "  ", csucs, " [shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"];\n");
+    Fuz(d, "  ", csucs, " [", kCsaladPont, "];\n");
     for (const int h : {cs.ferj, cs.feleseg}) {
       if (h != 0) Fuz(d, "  n", std::to_string(h), " -> ", csucs, " [arrowhead=none];\n");
     }

@@ -63,6 +63,26 @@ std::vector<CsaladCsucs> CsaladCsucsai(const DotSzemelyek& sz, const std::vector
 // Appends the family nodes and the edges that join them.
 void CsaladCsucsok(std::string& d, const std::vector<CsaladCsucs>& csaladok);
 
+// Appends member i's node up to its closing bracket: "  n<i> [label=..."
+// with its style: by its sex with `szemelyek`; founders (no parent) drawn
+// stronger.
+template <class T>
+void CsucsIr(std::string& d, const csalfa::CsaladFa<T>& cs, int i, const DotSzemelyek* szemelyek) {
+  Fuz(d, "  n", std::to_string(i), " [label=\"");
+  Cimke(d, i, cs.TagErtek(i));
+  d += "\"";
+  if (szemelyek != nullptr) {
+    d += ", ";
+    d += NemStilus(szemelyek->szemelyek.Neme(static_cast<std::size_t>(i) - 1));
+  }
+  if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) {
+    d += szemelyek != nullptr ? ", penwidth=1.8" : ", fillcolor=\"#efe3c8\", penwidth=1.4";
+  }
+}
+
+// A family's node: a small dot.
+inline constexpr const char* kCsaladPont = "shape=point, width=0.09, label=\"\", class=\"csalad\", color=\"#5b4d36\"";
+
 // The DOT text of the members `tagok` of `cs`, in that order, and the parent
 // links among them: a father's as a plain edge, a mother's dashed. Members
 // with no parent are the founders, filled darker. With `szemelyek`, each
@@ -76,16 +96,7 @@ std::string Dot(const csalfa::CsaladFa<T>& cs, const std::vector<int>& tagok, bo
   std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
   for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
   for (const int i : tagok) {
-    Fuz(d, "  n", std::to_string(i), " [label=\"");
-    Cimke(d, i, cs.TagErtek(i));
-    d += "\"";
-    if (szemelyek != nullptr) {
-      d += ", ";
-      d += NemStilus(szemelyek->szemelyek.Neme(static_cast<std::size_t>(i) - 1));
-    }
-    if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) {
-      d += szemelyek != nullptr ? ", penwidth=1.8" : ", fillcolor=\"#efe3c8\", penwidth=1.4";
-    }
+    CsucsIr(d, cs, i, szemelyek);
     d += "];\n";
   }
   if (szemelyek != nullptr && szemelyek->csaladokkal) {

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -41,11 +42,12 @@ int Ir(std::string_view szoveg, const std::string& cel, Kornyezet& k) {
   return kRendben;
 }
 
-// Writes `dot` drawn by Graphviz's dot into `cel` as `formatum`. What dot
-// draws comes back through a pipe and reaches the file through the durable
+// Writes `dot` drawn by Graphviz's `program` (dot, or neato -n2 for a
+// drawing laid out already) into `cel` as `formatum`. What it draws comes back through a pipe and reaches the file through the durable
 // writer, so that every write and the flush are checked: a picture cut
 // short by a full disk is a failure, and the old one stays.
-int Rajzol(const std::string& dot, const std::string& cel, std::string_view formatum, Kornyezet& k) {
+int Rajzol(const std::string& dot, std::vector<std::string> program, const std::string& cel,
+           std::string_view formatum, Kornyezet& k) {
   const auto hibas = [&](const std::string& ok) {
     k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << '\n';
     return kHibasFajl;
@@ -54,17 +56,19 @@ int Rajzol(const std::string& dot, const std::string& cel, std::string_view form
   if (!iras.Nyit(cel)) return hibas(iras.Hiba());
   bool irva = true;
   bool kapott = false;
-  const Futas futas = ProgramFuttat({"dot", "-T" + std::string(formatum)}, dot, [&](std::string_view darab) {
+  const std::string nev = program[0];
+  program.push_back("-T" + std::string(formatum));
+  const Futas futas = ProgramFuttat(program, dot, [&](std::string_view darab) {
     kapott = true;
     irva = iras.Ir(darab);
     return irva;
   });
   if (!irva) return hibas(iras.Hiba());
   if (futas.eredmeny == Futas::Eredmeny::nincs) {
-    return hibas("a Graphviz 'dot' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
+    return hibas("a Graphviz '" + nev + "' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
   }
   if (futas.eredmeny == Futas::Eredmeny::hiba) return hibas(futas.hiba);
-  if (!kapott) return hibas("a dot program nem rajzolt semmit");
+  if (!kapott) return hibas("a " + nev + " program nem rajzolt semmit");
   if (!iras.Lezar()) return hibas(iras.Hiba());
   return kRendben;
 }
@@ -131,10 +135,18 @@ std::vector<Pont> Egyenesitett(Pont eleje, const std::vector<Pont>& ut, Pont veg
   return ki;
 }
 
-// The page of the members `tagok`: their boxes and, over both parents, the
-// families' dots, laid out by the tool's own layout.
+// The members `tagok` laid out by the tool: a node a member, by its place
+// in `tagok`; over both parents then a dot a family, in the order of
+// `csaladok`. The edges run from each family's spouses to its dot and from
+// the dot to its children; along one line from parent to child.
+struct Elrendezett {
+  Graf graf;
+  Elrendezes hely;
+  std::vector<CsaladCsucs> csaladok;
+};
+
 template <class T>
-OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
+Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
   const csalfa::CsaladFa<T>& cs = be.csalad;
   std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
   std::vector<int> hol(static_cast<std::size_t>(cs.TagDb()) + 1, -1);  // by member: its node
@@ -142,15 +154,15 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
     benne[static_cast<std::size_t>(tagok[k])] = true;
     hol[static_cast<std::size_t>(tagok[k])] = static_cast<int>(k);
   }
-  Graf g;
+  Elrendezett r;
+  Graf& g = r.graf;
   g.csucsok.assign(tagok.size(), {kDobozSzelesseg, kDobozMagassag});
-  std::vector<CsaladCsucs> csaladok;
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom && be.ketSzulo) csaladok = CsaladCsucsai({be.szemelyek, be.csaladok, true}, benne);
+    if (be.gedcom && be.ketSzulo) r.csaladok = CsaladCsucsai({be.szemelyek, be.csaladok, true}, benne);
   }
   const auto csucs = [&](int tag) { return hol[static_cast<std::size_t>(tag)]; };
-  if (!csaladok.empty()) {
-    for (const CsaladCsucs& c : csaladok) {
+  if (!r.csaladok.empty()) {
+    for (const CsaladCsucs& c : r.csaladok) {
       const auto pont = static_cast<int>(g.csucsok.size());
       g.csucsok.push_back({kPontMeret, kPontMeret});
       for (const int h : {c.ferj, c.feleseg}) {
@@ -165,7 +177,18 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
       }
     }
   }
-  Elrendezes e = Elrendez(g);
+  r.hely = Elrendez(g);
+  return r;
+}
+
+// The page of the members `tagok`: their boxes and, over both parents, the
+// families' dots, laid out by the tool's own layout.
+template <class T>
+OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
+  Elrendezett r = Elrendezve(tagok, be);
+  std::vector<bool> benne(static_cast<std::size_t>(be.csalad.TagDb()) + 1, false);
+  for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
+  const Elrendezes& e = r.hely;
   OldalAdatok o;
   o.szelesseg = e.szelesseg;
   o.magassag = e.magassag;
@@ -174,16 +197,71 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
     o.tagok.push_back(OldalTagja(tagok[k], be, benne));
     o.tagok.back().hely = e.helyek[k];
   }
-  for (std::size_t c = 0; c < csaladok.size(); ++c) {
-    o.csaladok.push_back({csaladok[c].csalad + 1, e.helyek[tagok.size() + c]});
+  for (std::size_t c = 0; c < r.csaladok.size(); ++c) {
+    o.csaladok.push_back({r.csaladok[c].csalad + 1, e.helyek[tagok.size() + c]});
   }
-  o.elek.reserve(g.elek.size());
-  for (std::size_t k = 0; k < g.elek.size(); ++k) {
-    o.elek.push_back({g.elek[k].first, g.elek[k].second,
-                      Egyenesitett(e.helyek[static_cast<std::size_t>(g.elek[k].first)], e.utak[k],
-                                   e.helyek[static_cast<std::size_t>(g.elek[k].second)])});
+  const auto& elek = r.graf.elek;
+  o.elek.reserve(elek.size());
+  for (std::size_t k = 0; k < elek.size(); ++k) {
+    o.elek.push_back({elek[k].first, elek[k].second,
+                      Egyenesitett(e.helyek[static_cast<std::size_t>(elek[k].first)], e.utak[k],
+                                   e.helyek[static_cast<std::size_t>(elek[k].second)])});
   }
   return o;
+}
+
+// The DOT text of the members `tagok` as the tool laid them out, every node
+// and every edge's bends placed (in points, y upwards), for Graphviz's
+// neato -n2 to draw as they stand.
+template <class T>
+std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, const DotSzemelyek* szemelyek) {
+  const Elrendezett r = Elrendezve(tagok, be);
+  const Elrendezes& e = r.hely;
+  const auto pont = [&](std::string& d, Pont p) {
+    Fuz(d, std::to_string(std::lround(p.x)), ",", std::to_string(std::lround(e.magassag - p.y)));
+  };
+  std::string d;
+  DotEleje(d, false);
+  // Graphviz sizes are in inches, the layout's units are points.
+  Fuz(d, "  node [fixedsize=true, width=", std::to_string(kDobozSzelesseg / 72), ", height=",
+      std::to_string(kDobozMagassag / 72), "];\n  edge [arrowhead=none];\n");
+  for (std::size_t k = 0; k < tagok.size(); ++k) {
+    CsucsIr(d, be.csalad, tagok[k], szemelyek);
+    d += ", pos=\"";
+    pont(d, e.helyek[k]);
+    d += "\"];\n";
+  }
+  const auto nev = [&](int csucs) {
+    const auto c = static_cast<std::size_t>(csucs);
+    return c < tagok.size() ? "n" + std::to_string(tagok[c]) : "c" + std::to_string(r.csaladok[c - tagok.size()].csalad + 1);
+  };
+  for (std::size_t c = 0; c < r.csaladok.size(); ++c) {
+    Fuz(d, "  ", nev(static_cast<int>(tagok.size() + c)), " [", kCsaladPont, ", pos=\"");
+    pont(d, e.helyek[tagok.size() + c]);
+    d += "\"];\n";
+  }
+  // An edge as a spline of straight pieces: from the upper node's foot
+  // through its bends to the lower node's head, each piece a cubic whose
+  // control points are its ends.
+  for (std::size_t k = 0; k < r.graf.elek.size(); ++k) {
+    const auto [fent, lent] = r.graf.elek[k];
+    const auto& mf = r.graf.csucsok[static_cast<std::size_t>(fent)];
+    const auto& ml = r.graf.csucsok[static_cast<std::size_t>(lent)];
+    std::vector<Pont> ut{{e.helyek[static_cast<std::size_t>(fent)].x, e.helyek[static_cast<std::size_t>(fent)].y + mf.magassag / 2}};
+    ut.insert(ut.end(), e.utak[k].begin(), e.utak[k].end());
+    ut.push_back({e.helyek[static_cast<std::size_t>(lent)].x, e.helyek[static_cast<std::size_t>(lent)].y - ml.magassag / 2});
+    Fuz(d, "  ", nev(fent), " -> ", nev(lent), " [pos=\"");
+    pont(d, ut[0]);
+    for (std::size_t i = 1; i < ut.size(); ++i) {
+      for (const Pont& p : {ut[i - 1], ut[i], ut[i]}) {
+        d += ' ';
+        pont(d, p);
+      }
+    }
+    d += "\"];\n";
+  }
+  d += "}\n";
+  return d;
 }
 
 // More members than this make a picture no one can read whole.
@@ -218,30 +296,38 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
     if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
     return Ir(Oldal(a.szavak[0], OldalAdatai(tagok, be)), a.szavak[1], k);
   }
+  // Graphviz lays out a family of a thousand in seconds and of ten thousand
+  // in many minutes; beyond a thousand the tool lays it out itself, unless
+  // told otherwise.
+  const bool sajat = a.elrendezes ? *a.elrendezes == Elrendezo::sajat : formatum != "dot" && tagok.size() > kSokTag;
   if (formatum != "dot" && tagok.size() > kSokTag) {
     k.hibaKi << "csalfa: " << tagok.size()
              << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
   }
   std::string dot;
+  const DotSzemelyek* szemelyek = nullptr;
+  std::optional<DotSzemelyek> gedcomSzemelyek;
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) {
-      const DotSzemelyek szemelyek{be.szemelyek, be.csaladok, be.ketSzulo};
-      dot = Dot(cs, tagok, csomagolt, &szemelyek);
-    }
+    if (be.gedcom) szemelyek = &gedcomSzemelyek.emplace(DotSzemelyek{be.szemelyek, be.csaladok, be.ketSzulo});
   }
-  if (dot.empty()) dot = Dot(cs, tagok, csomagolt);
+  if (sajat) {
+    if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
+    dot = ElrendezettDot(tagok, be, szemelyek);
+  } else {
+    dot = Dot(cs, tagok, csomagolt, szemelyek);
+  }
   if (formatum == "dot") return Ir(dot, a.szavak[1], k);
-  if (tagok.size() > kSokTag) {
+  if (!sajat && tagok.size() > kSokTag) {
     Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
   }
-  return Rajzol(dot, a.szavak[1], formatum, k);
+  return sajat ? Rajzol(dot, {"neato", "-n2"}, a.szavak[1], formatum, k) : Rajzol(dot, {"dot"}, a.szavak[1], formatum, k);
 }
 
 }  // namespace
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
-                                            {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok});
+                                            {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::elrendezes});
   if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) > 1) {
     throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
   }
@@ -249,6 +335,9 @@ int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
   if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen: " + csalfa::Lathato(cel)};
+  }
+  if (kiterjesztes == ".html" && a.elrendezes == Elrendezo::dot) {
+    throw ParancsHiba{"a .html lapot mindig a csalfa rendezi el; a --elrendezes dot a .dot, .svg es .png kepekhez valo"};
   }
   NemAzonos(a.szavak[0], cel);
   const std::string_view formatum = std::string_view(kiterjesztes).substr(1);

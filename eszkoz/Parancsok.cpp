@@ -166,21 +166,28 @@ constexpr Parancs kParancsok[] = {
     {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png|KI.html",
      "a fa (vagy egy resze) kepe, Graphviz-zel, vagy bejarhato weblapkent",
      "Hasznalat: csalfa kep [--nevfa] [--apai|--anyai] [--szigoru] [--csalad I|--osok I|--utodok I]\n"
-     "                 FA KI.dot|KI.svg|KI.png|KI.html\n"
+     "                 [--elrendezes dot|sajat] FA KI.dot|KI.svg|KI.png|KI.html\n"
      "\n"
      "Megrajzolja a fat felulrol lefele, az os-szuloktol kezdve. A .dot kimenet\n"
-     "Graphviz DOT szoveg; a .svg es a .png kepet a Graphviz 'dot' programja\n"
-     "kesziti (Debian csomag: graphviz). GEDCOM fajlbol mindket szulot rajzolja, az\n"
-     "anyat szaggatott vonallal.\n"
+     "Graphviz DOT szoveg; a .svg es a .png kepet a Graphviz programjai\n"
+     "keszitik (Debian csomag: graphviz). GEDCOM fajlbol mindket szulot rajzolja,\n"
+     "minden csaladot egy kis pontkent, amelyhez a hazastarsak es a gyermekek\n"
+     "kapcsolodnak.\n"
      "\n"
-     "A .html egyetlen, onallo weblap a rajzzal, barmely bongeszoben, halozat\n"
-     "nelkul: huzassal mozgathato, gorgovel es +/- gombbal nagyithato, kereses nev\n"
-     "szerint (mint a keres), egy tagra kattintva latszanak az osei es az utodai;\n"
-     "a cim vegen #n<index> egy tagra mutat.\n"
+     "A .html egyetlen, onallo weblap a csalad terkepevel, barmely bongeszoben,\n"
+     "halozat nelkul, barmekkora csaladhoz: huzassal mozgathato, gorgovel es +/-\n"
+     "gombbal nagyithato, kereses nev szerint (mint a keres), egy tagra kattintva\n"
+     "latszanak az osei, az utodai es az adatlapja, es homokora-abrat mutat; a cim\n"
+     "vegen #n<index> egy tagra mutat.\n"
      "\n"
      "  --csalad I  csak az I. tag csaladja (a vele szulo-kapcsolatokkal osszefuggo tagok)\n"
      "  --osok I    csak az I. tag es osei\n"
-     "  --utodok I  csak az I. tag es utodai\n" BEMENET_SUGO TAG_SUGO,
+     "  --utodok I  csak az I. tag es utodai\n"
+     "  --elrendezes dot|sajat\n"
+     "              ki rendezi el a .dot, .svg es .png kepet: a Graphviz dot\n"
+     "              programja, vagy a csalfa maga (a Graphviz neato -n2 rajzolja\n"
+     "              meg); alapesetben 1000 tagig a dot, folotte a csalfa. A .html\n"
+     "              lapot mindig a csalfa rendezi el.\n" BEMENET_SUGO TAG_SUGO,
      KepParancs},
 };
 

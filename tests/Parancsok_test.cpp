@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -12,6 +13,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include <csalfa/FaFajl.h>
@@ -171,6 +173,10 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
       {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen"},
       {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad utan hianyzik a tag indexe"},
+      {{"kep", "--elrendezes", "neato", fa, mappa.Ut("k.svg")},
+       2,
+       "csalfa: ismeretlen elrendezes: 'neato' (ismertek: dot, sajat)"},
+      {{"kep", "--elrendezes=dot", fa, mappa.Ut("k.html")}, 2, "csalfa: a .html lapot mindig a csalfa rendezi el"},
       {{"gedcom", "be.ged"}, 2, "csalfa: a parancs egy GEDCOM fajlt es egy kimeneti fafajlt var"},
       {{"lista", hibas}, 1, ""},
       {{"adatok", mappa.Ut("nincs.csfa")}, 1, ""},
@@ -315,6 +321,54 @@ TEST(Kep, DotEsSvg) {
   for (const auto& e : std::filesystem::directory_iterator(mappa.Ut(""))) {
     EXPECT_EQ(e.path().string().find(".tmp"), std::string::npos) << e.path();
   }
+}
+
+// The tool's own layout for Graphviz to draw as it stands: every node and
+// every edge placed, no two boxes overlapping, a family's dot between its
+// spouses and its children.
+TEST(Kep, SajatElrendezes) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged",
+                                     "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Adam /Kis/\n1 SEX M\n"
+                                     "0 @I2@ INDI\n1 NAME Eva /Nagy/\n1 SEX F\n0 @I3@ INDI\n1 NAME Kain /Kis/\n"
+                                     "0 @I4@ INDI\n1 NAME Abel /Kis/\n0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n"
+                                     "1 CHIL @I3@\n1 CHIL @I4@\n0 TRLR\n");
+  for (const auto& [be, csucsok, elek] : {std::tuple{mappa.Fajl("sz.csfa", kSzemelyFa), 7, 4}, std::tuple{ged, 5, 4}}) {
+    SCOPED_TRACE(be);
+    const std::string dot = mappa.Ut("sajat.dot");
+    ASSERT_EQ(Futtat({"kep", "--elrendezes", "sajat", be, dot}).kilepes, 0);
+    std::vector<std::pair<double, double>> dobozok;
+    int helyezett = 0;
+    int vonalak = 0;
+    std::istringstream sorok(Tartalom(dot));
+    for (std::string sor; std::getline(sorok, sor);) {
+      const std::size_t pos = sor.find("pos=\"");
+      if (pos == std::string::npos) continue;
+      if (sor.find(" -> ") != std::string::npos) {
+        ++vonalak;
+        continue;
+      }
+      ++helyezett;
+      double x = 0;
+      double y = 0;
+      ASSERT_EQ(std::sscanf(sor.c_str() + pos, "pos=\"%lf,%lf\"", &x, &y), 2) << sor;
+      if (sor.find("label=\"\"") == std::string::npos) dobozok.emplace_back(x, y);  // a member, not a dot
+    }
+    EXPECT_EQ(helyezett, csucsok);
+    EXPECT_EQ(vonalak, elek);
+    for (std::size_t i = 0; i < dobozok.size(); ++i) {
+      for (std::size_t j = i + 1; j < dobozok.size(); ++j) {
+        EXPECT_TRUE(std::abs(dobozok[i].first - dobozok[j].first) >= 150 ||
+                    std::abs(dobozok[i].second - dobozok[j].second) >= 44)
+            << i << " es " << j;
+      }
+    }
+  }
+  if (!VanDot()) GTEST_SKIP() << "Graphviz is not installed";
+  const std::string svg = mappa.Ut("sajat.svg");
+  const Futas f = Futtat({"kep", "--elrendezes=sajat", ged, svg});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_NE(Tartalom(svg).find("<svg"), std::string::npos);
 }
 
 // The page: one file, its data escaped so that no name can end the script
