@@ -64,7 +64,7 @@ struct Argumentumok {
   std::optional<std::string> homokora;
   bool hazastarsakkal = false;
   std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
-  std::vector<std::string> szavak;  // everything else, in order
+  std::vector<std::string> szavak;      // everything else, in order
   // For a command that reads a tree, how it reads its first word.
   Olvasas olvasas;
 };

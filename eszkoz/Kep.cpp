@@ -43,11 +43,11 @@ int Ir(std::string_view szoveg, const std::string& cel, Kornyezet& k) {
 }
 
 // Writes `dot` drawn by Graphviz's `program` (dot, or neato -n2 for a
-// drawing laid out already) into `cel` as `formatum`. What it draws comes back through a pipe and reaches the file through the durable
-// writer, so that every write and the flush are checked: a picture cut
-// short by a full disk is a failure, and the old one stays.
-int Rajzol(const std::string& dot, std::vector<std::string> program, const std::string& cel,
-           std::string_view formatum, Kornyezet& k) {
+// drawing laid out already) into `cel` as `formatum`. What it draws comes back through a pipe and reaches the file
+// through the durable writer, so that every write and the flush are checked: a picture cut short by a full disk is a
+// failure, and the old one stays.
+int Rajzol(const std::string& dot, std::vector<std::string> program, const std::string& cel, std::string_view formatum,
+           Kornyezet& k) {
   const auto hibas = [&](const std::string& ok) {
     k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << '\n';
     return kHibasFajl;
@@ -65,7 +65,8 @@ int Rajzol(const std::string& dot, std::vector<std::string> program, const std::
   });
   if (!irva) return hibas(iras.Hiba());
   if (futas.eredmeny == Futas::Eredmeny::nincs) {
-    return hibas("a Graphviz '" + nev + "' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
+    return hibas("a Graphviz '" + nev +
+                 "' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
   }
   if (futas.eredmeny == Futas::Eredmeny::hiba) return hibas(futas.hiba);
   if (!kapott) return hibas("a " + nev + " program nem rajzolt semmit");
@@ -223,8 +224,8 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
   std::string d;
   DotEleje(d, false);
   // Graphviz sizes are in inches, the layout's units are points.
-  Fuz(d, "  node [fixedsize=true, width=", std::to_string(kDobozSzelesseg / 72), ", height=",
-      std::to_string(kDobozMagassag / 72), "];\n  edge [arrowhead=none];\n");
+  Fuz(d, "  node [fixedsize=true, width=", std::to_string(kDobozSzelesseg / 72),
+      ", height=", std::to_string(kDobozMagassag / 72), "];\n  edge [arrowhead=none];\n");
   for (std::size_t k = 0; k < tagok.size(); ++k) {
     CsucsIr(d, be.csalad, tagok[k], szemelyek);
     d += ", pos=\"";
@@ -233,7 +234,8 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
   }
   const auto nev = [&](int csucs) {
     const auto c = static_cast<std::size_t>(csucs);
-    return c < tagok.size() ? "n" + std::to_string(tagok[c]) : "c" + std::to_string(r.csaladok[c - tagok.size()].csalad + 1);
+    return c < tagok.size() ? "n" + std::to_string(tagok[c])
+                            : "c" + std::to_string(r.csaladok[c - tagok.size()].csalad + 1);
   };
   for (std::size_t c = 0; c < r.csaladok.size(); ++c) {
     Fuz(d, "  ", nev(static_cast<int>(tagok.size() + c)), " [", kCsaladPont, ", pos=\"");
@@ -247,9 +249,11 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
     const auto [fent, lent] = r.graf.elek[k];
     const auto& mf = r.graf.csucsok[static_cast<std::size_t>(fent)];
     const auto& ml = r.graf.csucsok[static_cast<std::size_t>(lent)];
-    std::vector<Pont> ut{{e.helyek[static_cast<std::size_t>(fent)].x, e.helyek[static_cast<std::size_t>(fent)].y + mf.magassag / 2}};
+    std::vector<Pont> ut{
+        {e.helyek[static_cast<std::size_t>(fent)].x, e.helyek[static_cast<std::size_t>(fent)].y + mf.magassag / 2}};
     ut.insert(ut.end(), e.utak[k].begin(), e.utak[k].end());
-    ut.push_back({e.helyek[static_cast<std::size_t>(lent)].x, e.helyek[static_cast<std::size_t>(lent)].y - ml.magassag / 2});
+    ut.push_back(
+        {e.helyek[static_cast<std::size_t>(lent)].x, e.helyek[static_cast<std::size_t>(lent)].y - ml.magassag / 2});
     Fuz(d, "  ", nev(fent), " -> ", nev(lent), " [pos=\"");
     pont(d, ut[0]);
     for (std::size_t i = 1; i < ut.size(); ++i) {
@@ -320,7 +324,8 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
   if (!sajat && tagok.size() > kSokTag) {
     Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
   }
-  return sajat ? Rajzol(dot, {"neato", "-n2"}, a.szavak[1], formatum, k) : Rajzol(dot, {"dot"}, a.szavak[1], formatum, k);
+  return sajat ? Rajzol(dot, {"neato", "-n2"}, a.szavak[1], formatum, k)
+               : Rajzol(dot, {"dot"}, a.szavak[1], formatum, k);
 }
 
 }  // namespace
@@ -337,7 +342,8 @@ int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen: " + csalfa::Lathato(cel)};
   }
   if (kiterjesztes == ".html" && a.elrendezes == Elrendezo::dot) {
-    throw ParancsHiba{"a .html lapot mindig a csalfa rendezi el; a --elrendezes dot a .dot, .svg es .png kepekhez valo"};
+    throw ParancsHiba{
+        "a .html lapot mindig a csalfa rendezi el; a --elrendezes dot a .dot, .svg es .png kepekhez valo"};
   }
   NemAzonos(a.szavak[0], cel);
   const std::string_view formatum = std::string_view(kiterjesztes).substr(1);

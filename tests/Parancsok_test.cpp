@@ -1127,7 +1127,12 @@ TEST(Szokasok, HaladasCsakTerminalon) {
   for (const bool terminal : {true, false}) {
     std::ostringstream ki;
     std::ostringstream hiba;
+    // Laid out by the tool, as beyond 1,000 members by default, or by dot.
     ASSERT_EQ(eszkoz::Futtat({"kep", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0) << hiba.str();
+    EXPECT_EQ(hiba.str().find("csalfa: a(z) 1001 tag elrendezese") != std::string::npos, terminal) << hiba.str();
+    hiba.str("");
+    ASSERT_EQ(eszkoz::Futtat({"kep", "--elrendezes", "dot", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0)
+        << hiba.str();
     EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja a(z) 1001 tagot") != std::string::npos,
               terminal)
         << hiba.str();
