@@ -89,7 +89,7 @@ std::vector<AdatlapSor> FaAdatlap(int i, const Bemenet<T>& be) {
 template <class T>
 int Adatlap(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const int i = Tag(a.szavak[1], be);
   Kimenet ki(k.ki);
   for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
@@ -117,7 +117,7 @@ std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be) {
 }
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot");
   return ErtekTipussal(a, [&](auto t) { return Adatlap<typename decltype(t)::type>(a, k); });
 }
 

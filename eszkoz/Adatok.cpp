@@ -53,7 +53,7 @@ int Generaciok(const csalfa::CsaladFa<T>& cs) {
 template <class T>
 int Adatok(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const csalfa::CsaladFa<T>& cs = be.csalad;
   const Csoportok csoportok = CsoportokOf(cs);
   std::size_t legnagyobb = 0;  // ties: the group of the smaller founder, numbered first
@@ -75,7 +75,7 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 1, "egy fafajlt");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt");
   return ErtekTipussal(a, [&](auto t) { return Adatok<typename decltype(t)::type>(a, k); });
 }
 

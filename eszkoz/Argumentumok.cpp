@@ -39,6 +39,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::homokora, "--homokora", "a tag indexe"},
     {Kapcsolo::hazastarsakkal, "--hazastarsakkal"},
     {Kapcsolo::elrendezes, "--elrendezes", "dot vagy sajat"},
+    {Kapcsolo::formatum, "--formatum", "dot, svg, png vagy html"},
 };
 
 // A count of the command line, 0 or more, for switch `kapcsolo`.
@@ -95,6 +96,12 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
         throw ParancsHiba{"ismeretlen elrendezes: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, sajat)"};
       }
       a.elrendezes = ertek == "dot" ? Elrendezo::dot : Elrendezo::sajat;
+      break;
+    case Kapcsolo::formatum:
+      if (ertek != "dot" && ertek != "svg" && ertek != "png" && ertek != "html") {
+        throw ParancsHiba{"ismeretlen formatum: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, svg, png, html)"};
+      }
+      a.formatum = ertek;
       break;
   }
 }
@@ -246,8 +253,11 @@ bool GedcomE(const std::string& fajl) {
   return GedcomEleje(std::string_view(eleje, db));
 }
 
-Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon) {
-  Olvasas o{GedcomE(fajl), a.nevfa, a.vonal, a.szigoru, gedcom::Beallitas{a.kodolas}};
+Olvasas OlvasasOf(const Argumentumok& a, const std::string& ut, const std::string& fajl, bool vonalFafajlon) {
+  gedcom::Beallitas beallitas;
+  beallitas.kodolas = a.kodolas;
+  beallitas.nev = fajl;
+  Olvasas o{GedcomE(ut), a.nevfa, a.vonal, a.szigoru, std::move(beallitas)};
   if (o.gedcom) {
     if (a.nevfa) throw ParancsHiba{"a --nevfa GEDCOM fajlra nem ervenyes: " + csalfa::Lathato(fajl)};
     return o;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@
 namespace eszkoz {
 
 // A wrong command line: the message, most followed by a hint to the help.
+class Forras;
+
 struct ParancsHiba {
   std::string uzenet;
   bool sugo = true;  // whether the message points to --help
@@ -32,7 +35,8 @@ enum class Kapcsolo : std::uint8_t {
   utodok,
   homokora,
   hazastarsakkal,
-  elrendezes
+  elrendezes,
+  formatum
 };
 
 // Who lays a drawing out: Graphviz's dot, or the tool itself.
@@ -64,8 +68,11 @@ struct Argumentumok {
   std::optional<std::string> homokora;
   bool hazastarsakkal = false;
   std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
+  std::optional<std::string> formatum;  // --formatum dot|svg|png|html
   std::vector<std::string> szavak;      // everything else, in order
-  // For a command that reads a tree, how it reads its first word.
+  // For a command that reads a tree: its first word opened (standard input
+  // for "-"), and how it reads it.
+  std::shared_ptr<const Forras> forras;
   Olvasas olvasas;
 };
 
@@ -101,10 +108,11 @@ bool GedcomEleje(std::string_view eleje);
 // its content begins as GEDCOM does (GedcomEleje).
 bool GedcomE(const std::string& fajl);
 
-// How `a` reads the tree `fajl`. Throws ParancsHiba for switches that do
-// not fit it: --nevfa on a GEDCOM file; --szigoru, --kodolas, and unless
-// `vonalFafajlon` --apai or --anyai, on a tree file.
-Olvasas OlvasasOf(const Argumentumok& a, const std::string& fajl, bool vonalFafajlon = false);
+// How `a` reads the tree in the file `ut`, which messages call `nev`. Throws
+// ParancsHiba for switches that do not fit it: --nevfa on a GEDCOM file;
+// --szigoru, --kodolas, and unless `vonalFafajlon` --apai or --anyai, on a
+// tree file.
+Olvasas OlvasasOf(const Argumentumok& a, const std::string& ut, const std::string& nev, bool vonalFafajlon = false);
 
 // A member index of the command line, in 1..n; throws ParancsHiba otherwise.
 int Index(const std::string& s, int n);

@@ -36,16 +36,16 @@ bool Figyelmeztetesek(const Olvasas& o, const std::string& fajl, const Olvasott&
 }
 
 template <class T>
-bool FaBol(const std::string& fajl, Bemenet<T>& be, Kornyezet& k) {
+bool FaBol(const Forras& fajl, Bemenet<T>& be, Kornyezet& k) {
   CsalFa<T> fa;
-  if (!FaBetoltes(fajl, fa, k.hibaKi)) return false;
+  if (!FaBetoltes(fajl.Ut(), fa, k.hibaKi, fajl.Nev())) return false;
   be.csalad = csalfa::CsaladFa<T>(std::move(fa));
   return true;
 }
 
 }  // namespace
 
-Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
+Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db, const char* mik,
                                 std::initializer_list<Kapcsolo> sajat) {
   std::vector<Kapcsolo> engedett;
   engedett.reserve(5 + sajat.size());
@@ -54,13 +54,14 @@ Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::siz
   }
   for (const Kapcsolo k : sajat) engedett.push_back(k);
   Argumentumok a = Bont(szavak, engedett, db, mik);
-  a.olvasas = OlvasasOf(a, a.szavak[0]);
+  a.forras = std::make_shared<const Forras>(a.szavak[0], k);
+  a.olvasas = OlvasasOf(a, a.forras->Ut(), a.forras->Nev());
   return a;
 }
 
-bool GedcomVonal(const Olvasas& o, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k) {
-  be = gedcom::GedcomBeolvas(fajl, o.vonal.value_or(gedcom::Vonal::apai), o.gedcomBeallitas);
-  return Figyelmeztetesek(o, fajl, be, k);
+bool GedcomVonal(const Olvasas& o, const Forras& fajl, gedcom::Beolvasott& be, Kornyezet& k) {
+  be = gedcom::GedcomBeolvas(fajl.Ut(), o.vonal.value_or(gedcom::Vonal::apai), o.gedcomBeallitas);
+  return Figyelmeztetesek(o, fajl.Nev(), be, k);
 }
 
 namespace {
@@ -68,17 +69,17 @@ namespace {
 // A file from this size on holds about 10^6 persons or more.
 constexpr std::uintmax_t kNagyFajl = std::uintmax_t{256} << 20;
 
-void NagyFajl(const std::string& fajl, Kornyezet& k) {
+void NagyFajl(const Forras& fajl, Kornyezet& k) {
   std::error_code hiba;
-  const std::uintmax_t meret = std::filesystem::file_size(fajl, hiba);
+  const std::uintmax_t meret = std::filesystem::file_size(fajl.Ut(), hiba);
   if (!hiba && meret >= kNagyFajl) {
-    Halad(k, csalfa::Lathato(fajl) + " olvasasa (" + std::to_string(meret >> 20) + " MiB)");
+    Halad(k, csalfa::Lathato(fajl.Nev()) + " olvasasa (" + std::to_string(meret >> 20) + " MiB)");
   }
 }
 
 }  // namespace
 
-bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k) {
+bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyezet& k) {
   NagyFajl(fajl, k);
   if (!o.gedcom) return FaBol(fajl, be, k);
   be.gedcom = true;
@@ -92,8 +93,8 @@ bool Betolt(const Olvasas& o, const std::string& fajl, Bemenet<TSzemely>& be, Ko
     be.kodolas = std::move(vonal.kodolas);
     return true;
   }
-  gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl, o.gedcomBeallitas);
-  if (!Figyelmeztetesek(o, fajl, csalad, k)) return false;
+  gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl.Ut(), o.gedcomBeallitas);
+  if (!Figyelmeztetesek(o, fajl.Nev(), csalad, k)) return false;
   be.csalad = std::move(csalad.csalad);
   be.azonositok = std::move(csalad.azonositok);
   be.szemelyek = std::move(csalad.szemelyek);
@@ -129,8 +130,6 @@ int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
   throw ParancsHiba{std::move(uzenet), false};
 }
 
-bool Betolt(const Olvasas&, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k) {
-  return FaBol(fajl, be, k);
-}
+bool Betolt(const Olvasas&, const Forras& fajl, Bemenet<std::string>& be, Kornyezet& k) { return FaBol(fajl, be, k); }
 
 }  // namespace eszkoz

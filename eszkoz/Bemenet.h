@@ -20,15 +20,16 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szabvanyos.h"
 #include "eszkoz/Szemelyek.h"
 
 namespace eszkoz {
 
 // The command line of a command that reads a tree: the input switches and
 // `sajat`, and `db` words, the first the input (`mik` names them for the
-// message when they are not so many), the switches fitting the input
-// (Argumentumok::olvasas).
-Argumentumok BemenetiParancssor(const std::vector<std::string>& szavak, std::size_t db, const char* mik,
+// message when they are not so many), opened (Argumentumok::forras; "-" is
+// k's standard input), the switches fitting it (Argumentumok::olvasas).
+Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db, const char* mik,
                                 std::initializer_list<Kapcsolo> sajat = {});
 
 // Calls `f` with std::type_identity of the value type that `a` names:
@@ -56,8 +57,8 @@ struct Bemenet {
 // the loader's notices for a tree file, the reader's warnings for a GEDCOM
 // file, and why a file is refused (--szigoru refuses one on any warning).
 // Returns whether it loaded.
-bool Betolt(const Olvasas& olvasas, const std::string& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
-bool Betolt(const Olvasas& olvasas, const std::string& fajl, Bemenet<std::string>& be, Kornyezet& k);
+bool Betolt(const Olvasas& olvasas, const Forras& fajl, Bemenet<TSzemely>& be, Kornyezet& k);
+bool Betolt(const Olvasas& olvasas, const Forras& fajl, Bemenet<std::string>& be, Kornyezet& k);
 
 // Writes the GEDCOM reader's warnings as `csalfa gedcom` writes them: the
 // first ones in full, then the line that counts the rest.
@@ -70,7 +71,7 @@ void FigyelmeztetesekIr(const Olvasott& be, std::ostream& hibaKi) {
 // Reads the GEDCOM file `fajl` as a tree of one line (the father line unless
 // `olvasas` says otherwise), writing its warnings as Betolt does; false, with
 // the reason written, if it is refused.
-bool GedcomVonal(const Olvasas& olvasas, const std::string& fajl, gedcom::Beolvasott& be, Kornyezet& k);
+bool GedcomVonal(const Olvasas& olvasas, const Forras& fajl, gedcom::Beolvasott& be, Kornyezet& k);
 
 // The member of a GEDCOM input whose name, folded as keres folds it, is
 // `nev` folded, or else the one whose name holds it. Throws ParancsHiba when

@@ -59,27 +59,28 @@ void Utf8reJavit(const std::string& nev, CsalFa<T>& fa, std::ostream& hibaKi) {
 // Loads the tree file `fajl` into `fa`, with the notice "CsalFa(<file>)
 // feltoltes." on `hibaKi`, and on failure the reason ("<file>:<line>: ..." or,
 // for a file that cannot be opened, "<file>: ...") and the loader's failure
-// line. Values that are not UTF-8 are mended (Utf8reJavit). Returns whether
-// it loaded.
+// line, the file called `megjeleno` where that is given. Values that are not
+// UTF-8 are mended (Utf8reJavit). Returns whether it loaded.
 template <class T>
-bool FaBetoltes(const std::string& fajl, CsalFa<T>& fa, std::ostream& hibaKi) {
-  const std::string nev = csalfa::Lathato(fajl);
+bool FaBetoltes(const std::string& fajl, CsalFa<T>& fa, std::ostream& hibaKi, const std::string& megjeleno = {}) {
+  const std::string& cim = megjeleno.empty() ? fajl : megjeleno;
+  const std::string nev = csalfa::Lathato(cim);
   hibaKi << "CsalFa(" << nev << ") feltoltes.\n";
   const auto hiba = csalfa::FaBetolt(fajl, fa);
   if (!hiba) {
     Utf8reJavit(nev, fa, hibaKi);
     return true;
   }
-  hibaKi << HibaSzoveg(fajl, *hiba) << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
+  hibaKi << HibaSzoveg(cim, *hiba) << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
   return false;
 }
 
 // Saves `fa` as the tree file `fajl`, with the notice "CsalFa(<file>) mentes."
-// on `hibaKi`, and on failure the reason and the saver's failure line.
-// Returns whether it saved.
+// on `hibaKi`, and on failure the reason and the saver's failure line, the
+// file called `megjeleno` where that is given. Returns whether it saved.
 template <class T>
-bool FaMentes(const std::string& fajl, const CsalFa<T>& fa, std::ostream& hibaKi) {
-  const std::string nev = csalfa::Lathato(fajl);
+bool FaMentes(const std::string& fajl, const CsalFa<T>& fa, std::ostream& hibaKi, const std::string& megjeleno = {}) {
+  const std::string nev = csalfa::Lathato(megjeleno.empty() ? fajl : megjeleno);
   hibaKi << "CsalFa(" << nev << ") mentes.\n";
   const auto hiba = csalfa::FaMent(fajl, fa);
   if (!hiba) return true;

@@ -12,33 +12,37 @@
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szabvanyos.h"
 
 namespace eszkoz {
 
 int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}, 2,
                               "egy GEDCOM fajlt es egy kimeneti fafajlt");
-  const std::string& be = a.szavak[0];
-  const std::string& ki = a.szavak[1];
-  if (ki.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
-  NemAzonos(be, ki);
+  if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+  NemAzonos(a.szavak[0], a.szavak[1]);
+  const Forras be(a.szavak[0], k);
+  const Cel ki(a.szavak[1]);
   const gedcom::Vonal vonal = a.vonal.value_or(gedcom::Vonal::apai);
-  const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be, vonal, gedcom::Beallitas{a.kodolas});
+  gedcom::Beallitas beallitas;
+  beallitas.kodolas = a.kodolas;
+  beallitas.nev = be.Nev();
+  const gedcom::Beolvasott olvasott = gedcom::GedcomBeolvas(be.Ut(), vonal, beallitas);
   FigyelmeztetesekIr(olvasott, k.hibaKi);
   if (!olvasott.SikeresE()) {
-    k.hibaKi << HibaSzoveg(be, *olvasott.hiba) << '\n'
-             << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki) << " valtozatlan\n";
+    k.hibaKi << HibaSzoveg(be.Nev(), *olvasott.hiba) << '\n'
+             << "csalfa: a GEDCOM fajl elutasitva, " << csalfa::Lathato(ki.Nev()) << " valtozatlan\n";
     return kHibasFajl;
   }
   if (a.szigoru && olvasott.figyelmeztetesDb > 0) {
     k.hibaKi << "csalfa: " << olvasott.figyelmeztetesDb << " figyelmeztetes miatt (--szigoru) elutasitva, "
-             << csalfa::Lathato(ki) << " valtozatlan\n";
+             << csalfa::Lathato(ki.Nev()) << " valtozatlan\n";
     return kHibasFajl;
   }
-  if (!FaMentes(ki, olvasott.fa, k.hibaKi)) return kHibasFajl;
+  if (!FaMentes(ki.Ut(), olvasott.fa, k.hibaKi, ki.Nev()) || !ki.Kiad(k)) return kHibasFajl;
   int kapcsolatok = 0;
   for (int i = 1; i <= olvasott.fa.TagDb(); ++i) kapcsolatok += olvasott.fa.TagSzuloje(i) != 0 ? 1 : 0;
-  Kimenet kimenet(k.ki);
+  Kimenet kimenet(ki.Jelentes(k));
   kimenet << "szemelyek: ";
   kimenet.Szam(olvasott.fa.TagDb()) << "\nkapcsolatok: ";
   kimenet.Szam(kapcsolatok) << "\ncsaladok: ";

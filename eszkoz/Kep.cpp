@@ -27,16 +27,17 @@
 #include "eszkoz/Folyamat.h"
 #include "eszkoz/Oldal.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szabvanyos.h"
 #include "eszkoz/Szemelyek.h"
 
 namespace eszkoz {
 namespace {
 
 // Writes `szoveg` into `cel` durably: the old file stays until the new one is whole.
-int Ir(std::string_view szoveg, const std::string& cel, Kornyezet& k) {
+int Ir(std::string_view szoveg, const Cel& cel, Kornyezet& k) {
   csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(cel) || !iras.Ir(szoveg) || !iras.Lezar()) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << iras.Hiba() << '\n';
+  if (!iras.Nyit(cel.Ut()) || !iras.Ir(szoveg) || !iras.Lezar()) {
+    k.hibaKi << "csalfa: " << csalfa::Lathato(cel.Nev()) << ": " << iras.Hiba() << '\n';
     return kHibasFajl;
   }
   return kRendben;
@@ -46,14 +47,14 @@ int Ir(std::string_view szoveg, const std::string& cel, Kornyezet& k) {
 // drawing laid out already) into `cel` as `formatum`. What it draws comes back through a pipe and reaches the file
 // through the durable writer, so that every write and the flush are checked: a picture cut short by a full disk is a
 // failure, and the old one stays.
-int Rajzol(const std::string& dot, std::vector<std::string> program, const std::string& cel, std::string_view formatum,
+int Rajzol(const std::string& dot, std::vector<std::string> program, const Cel& cel, std::string_view formatum,
            Kornyezet& k) {
   const auto hibas = [&](const std::string& ok) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(cel) << ": " << ok << '\n';
+    k.hibaKi << "csalfa: " << csalfa::Lathato(cel.Nev()) << ": " << ok << '\n';
     return kHibasFajl;
   };
   csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(cel)) return hibas(iras.Hiba());
+  if (!iras.Nyit(cel.Ut())) return hibas(iras.Hiba());
   bool irva = true;
   bool kapott = false;
   const std::string nev = program[0];
@@ -272,9 +273,9 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
 constexpr std::size_t kSokTag = 1000;
 
 template <class T>
-int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
+int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const csalfa::CsaladFa<T>& cs = be.csalad;
   std::vector<int> tagok;
   bool csomagolt = false;
@@ -298,7 +299,7 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
   }
   if (formatum == "html") {
     if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
-    return Ir(Oldal(a.szavak[0], OldalAdatai(tagok, be)), a.szavak[1], k);
+    return Ir(Oldal(a.forras->Nev(), OldalAdatai(tagok, be)), cel, k);
   }
   // Graphviz lays out a family of a thousand in seconds and of ten thousand
   // in many minutes; beyond a thousand the tool lays it out itself, unless
@@ -320,34 +321,42 @@ int Kep(const Argumentumok& a, std::string_view formatum, Kornyezet& k) {
   } else {
     dot = Dot(cs, tagok, csomagolt, szemelyek);
   }
-  if (formatum == "dot") return Ir(dot, a.szavak[1], k);
+  if (formatum == "dot") return Ir(dot, cel, k);
   if (!sajat && tagok.size() > kSokTag) {
     Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
   }
-  return sajat ? Rajzol(dot, {"neato", "-n2"}, a.szavak[1], formatum, k)
-               : Rajzol(dot, {"dot"}, a.szavak[1], formatum, k);
+  return sajat ? Rajzol(dot, {"neato", "-n2"}, cel, formatum, k) : Rajzol(dot, {"dot"}, cel, formatum, k);
 }
 
 }  // namespace
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy kimeneti fajlt",
-                                            {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::elrendezes});
+  const Argumentumok a = BemenetiParancssor(
+      k, szavak, 2, "egy fafajlt es egy kimeneti fajlt",
+      {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::elrendezes, Kapcsolo::formatum});
   if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) > 1) {
     throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
   }
-  const std::string& cel = a.szavak[1];
-  const std::string kiterjesztes = std::filesystem::path(cel).extension().string();
-  if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
-    throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen: " + csalfa::Lathato(cel)};
+  // The format: as --formatum says, else by the output's extension; DOT
+  // text on standard output.
+  const std::string& nev = a.szavak[1];
+  std::string formatum = a.formatum.value_or(SzabvanyosE(nev) ? "dot" : "");
+  if (formatum.empty()) {
+    const std::string kiterjesztes = std::filesystem::path(nev).extension().string();
+    if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
+      throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen (vagy --formatum): " +
+                        csalfa::Lathato(nev)};
+    }
+    formatum = kiterjesztes.substr(1);
   }
-  if (kiterjesztes == ".html" && a.elrendezes == Elrendezo::dot) {
+  if (formatum == "html" && a.elrendezes == Elrendezo::dot) {
     throw ParancsHiba{
         "a .html lapot mindig a csalfa rendezi el; a --elrendezes dot a .dot, .svg es .png kepekhez valo"};
   }
-  NemAzonos(a.szavak[0], cel);
-  const std::string_view formatum = std::string_view(kiterjesztes).substr(1);
-  return ErtekTipussal(a, [&](auto t) { return Kep<typename decltype(t)::type>(a, formatum, k); });
+  NemAzonos(a.szavak[0], nev);
+  const Cel cel(nev);
+  const int kilepes = ErtekTipussal(a, [&](auto t) { return Kep<typename decltype(t)::type>(a, formatum, cel, k); });
+  return kilepes == kRendben && !cel.Kiad(k) ? kHibasFajl : kilepes;
 }
 
 }  // namespace eszkoz

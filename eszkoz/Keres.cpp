@@ -22,7 +22,7 @@ std::string_view Szovege(const std::string& szo) { return szo; }
 template <class T>
 int Keres(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const std::string minta = Egyszerusit(a.szavak[1]);
   Kimenet ki(k.ki);
   std::size_t talalat = 0;
@@ -43,7 +43,7 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy mintat");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy mintat");
   return ErtekTipussal(a, [&](auto t) { return Keres<typename decltype(t)::type>(a, k); });
 }
 

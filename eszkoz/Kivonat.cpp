@@ -23,6 +23,7 @@
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szabvanyos.h"
 
 namespace eszkoz {
 namespace {
@@ -239,6 +240,15 @@ bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<s
   return true;
 }
 
+// How the records are read the second time: in the set the first reading
+// found, the file named as its user named it.
+gedcom::Beallitas Masodszor(const std::string& kodolas, const std::string& nev) {
+  gedcom::Beallitas b;
+  b.kodolas = kodolas;
+  b.nev = nev;
+  return b;
+}
+
 }  // namespace
 
 int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
@@ -246,15 +256,15 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
                               {Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::csalad,
                                Kapcsolo::homokora, Kapcsolo::nemzedek, Kapcsolo::hazastarsakkal},
                               2, "egy GEDCOM fajlt es egy kimeneti GEDCOM fajlt");
-  const std::string& forras = a.szavak[0];
-  const std::string& cel = a.szavak[1];
-  if (!GedcomE(forras)) throw ParancsHiba{"a kivonat GEDCOM fajlbol keszul: " + csalfa::Lathato(forras)};
   if (!a.osok && !a.utodok && !a.csalad && !a.homokora) {
     throw ParancsHiba{"a kivonathoz a --osok, a --utodok, a --homokora vagy a --csalad kell"};
   }
-  if (cel.empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
-  NemAzonos(forras, cel);
-  const Olvasas olvasas = OlvasasOf(a, forras);
+  if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+  NemAzonos(a.szavak[0], a.szavak[1]);
+  const Forras forras(a.szavak[0], k);
+  const Cel cel(a.szavak[1]);
+  if (!GedcomE(forras.Ut())) throw ParancsHiba{"a kivonat GEDCOM fajlbol keszul: " + csalfa::Lathato(forras.Nev())};
+  const Olvasas olvasas = OlvasasOf(a, forras.Ut(), forras.Nev());
   Bemenet<TSzemely> be;
   if (!Betolt(olvasas, forras, be, k)) return kHibasFajl;
   const std::vector<bool> valasztott = Valasztottak(a, be);
@@ -286,7 +296,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     return cimke != "TRLR" && !azon.empty();  // nothing can point to a record without an id
   };
   const std::optional<csalfa::FajlHiba> hiba =
-      gedcom::Rekordonkent(forras, gedcom::Beallitas{be.kodolas}, kell, [&](const gedcom::NyersRekord& r) {
+      gedcom::Rekordonkent(forras.Ut(), Masodszor(be.kodolas, forras.Nev()), kell, [&](const gedcom::NyersRekord& r) {
         Tartott t;
         t.azon = std::string(r.azon);
         if (r.cimke == "INDI") {
@@ -303,12 +313,12 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
         rekordok.push_back(std::move(t));
       });
   if (hiba) {
-    k.hibaKi << HibaSzoveg(forras, *hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    k.hibaKi << HibaSzoveg(forras.Nev(), *hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
     return kHibasFajl;
   }
   if (szemely + 1 != valasztott.size() || csalad != be.csaladok.size()) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(forras) << ": a fajl olvasas kozben megvaltozott; "
-             << csalfa::Lathato(cel) << " valtozatlan\n";
+    k.hibaKi << "csalfa: " << csalfa::Lathato(forras.Nev()) << ": a fajl olvasas kozben megvaltozott; "
+             << csalfa::Lathato(cel.Nev()) << " valtozatlan\n";
     return kHibasFajl;
   }
   // Every record a written line points to, and those they point to.
@@ -353,8 +363,9 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   }
   ki += "0 TRLR\n";
   csalfa::detail::BiztosIras iras;
-  if (!iras.Nyit(cel) || !iras.Ir(ki) || !iras.Lezar()) return Valtozatlan(k, cel, iras.Hiba());
-  Kimenet kimenet(k.ki);
+  if (!iras.Nyit(cel.Ut()) || !iras.Ir(ki) || !iras.Lezar()) return Valtozatlan(k, cel.Nev(), iras.Hiba());
+  if (!cel.Kiad(k)) return kHibasFajl;
+  Kimenet kimenet(cel.Jelentes(k));
   kimenet << "szemelyek: ";
   kimenet.Szam(szemelyDb) << "\ncsaladok: ";
   kimenet.Szam(csaladDb) << "\nrekordok: ";

@@ -16,7 +16,7 @@ namespace {
 template <class T>
 int Kozos(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const int egyik = Tag(a.szavak[1], be);
   const int masik = Tag(a.szavak[2], be);
   const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
@@ -35,7 +35,7 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 3, "egy fafajlt es ket tagindexet");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagindexet");
   return ErtekTipussal(a, [&](auto t) { return Kozos<typename decltype(t)::type>(a, k); });
 }
 

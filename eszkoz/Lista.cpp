@@ -26,23 +26,23 @@ void Listaz(const std::string& fajl, const CsalFa<T>& fa, Kornyezet& k) {
 }
 
 template <class T>
-int Lista(const std::string& fajl, Kornyezet& k) {
+int Lista(const Forras& fajl, Kornyezet& k) {
   CsalFa<T> fa;
-  if (!FaBetoltes(fajl, fa, k.hibaKi)) return kHibasFajl;
-  Listaz(fajl, fa, k);
+  if (!FaBetoltes(fajl.Ut(), fa, k.hibaKi, fajl.Nev())) return kHibasFajl;
+  Listaz(fajl.Nev(), fa, k);
   return kRendben;
 }
 
 }  // namespace
 
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 1, "egy fafajlt");
-  const std::string& fajl = a.szavak[0];
+  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt");
+  const Forras& fajl = *a.forras;
   if (a.olvasas.gedcom) {
     // A listing shows one parent a member: the father line, or the mother line.
     gedcom::Beolvasott be;
     if (!GedcomVonal(a.olvasas, fajl, be, k)) return kHibasFajl;
-    Listaz(fajl, be.fa, k);
+    Listaz(fajl.Nev(), be.fa, k);
     return kRendben;
   }
   return a.nevfa ? Lista<std::string>(fajl, k) : Lista<TSzemely>(fajl, k);

@@ -16,7 +16,7 @@ namespace {
 template <class T>
 int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const int tag = Tag(a.szavak[1], be);
   const int maxTav = a.nemzedek.value_or(-1);
   const auto tagok = felfele ? be.csalad.Osok(tag, maxTav) : be.csalad.Utodok(tag, maxTav);
@@ -31,7 +31,7 @@ int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
 }
 
 int Parancs(const std::vector<std::string>& szavak, bool felfele, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::nemzedek});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::nemzedek});
   return ErtekTipussal(a, [&](auto t) { return Leszarmazas<typename decltype(t)::type>(a, felfele, k); });
 }
 

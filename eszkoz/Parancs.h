@@ -25,6 +25,7 @@ struct Kornyezet {
   std::ostream& ki;
   std::ostream& hibaKi;
   bool terminal = false;
+  std::istream* be = nullptr;  // standard input, for "-"; none if null
 };
 
 // A line of progress before long work, `mit` the work, where the messages

@@ -14,6 +14,7 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szabvanyos.h"
 
 namespace eszkoz {
 namespace {
@@ -344,8 +345,9 @@ int Valtozatlan(Kornyezet& k, const std::string& cel, const std::string& ok) {
   return kHibasFajl;
 }
 
-int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal) {
-  Kornyezet k{ki, hibaKi, terminal};
+int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal,
+           std::istream* be) {
+  Kornyezet k{ki, hibaKi, terminal, be};
   int kilepes = kRendben;
   try {
     kilepes = Parancsot(argumentumok, k);
@@ -353,6 +355,9 @@ int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::
     hibaKi << "csalfa: " << h.uzenet << '\n';
     if (h.sugo) hibaKi << "Lasd: csalfa --help\n";
     return kHibasParancs;
+  } catch (const RendszerHiba& h) {
+    hibaKi << "csalfa: " << h.uzenet << '\n';
+    return kHibasFajl;
   } catch (const std::bad_alloc&) {
     hibaKi << "csalfa: nincs eleg memoria\n";
     return kHibasFajl;

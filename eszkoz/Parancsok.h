@@ -13,7 +13,8 @@ namespace eszkoz {
 // input and never writes to any other stream. Returns the exit status: 0
 // success, 1 a faulty or refused file, 2 a wrong command line.
 // `terminal`: the messages reach a terminal, where long work shows progress.
-int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal = false);
+int Futtat(const std::vector<std::string>& argumentumok, std::ostream& ki, std::ostream& hibaKi, bool terminal = false,
+           std::istream* be = nullptr);
 
 // Made from the table of commands when the tool is built, so that none of
 // them can drift from it: the manual page csalfa.1 (roff), a bash completion

@@ -65,7 +65,7 @@ void Tagja(Kimenet& ki, int i, const Bemenet<T>& be) {
 template <class T>
 int Rokon(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
-  if (!Betolt(a.olvasas, a.szavak[0], be, k)) return kHibasFajl;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const int egyik = Tag(a.szavak[1], be);
   const int masik = Tag(a.szavak[2], be);
   std::vector<std::string> szavak;
@@ -95,7 +95,7 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(szavak, 3, "egy fafajlt es ket tagot");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagot");
   return ErtekTipussal(a, [&](auto t) { return Rokon<typename decltype(t)::type>(a, k); });
 }
 

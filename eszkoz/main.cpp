@@ -6,6 +6,7 @@
 #include <vector>
 
 #if defined(_WIN32)
+#include <fcntl.h>
 #include <io.h>
 #else
 #include <unistd.h>
@@ -25,8 +26,10 @@ int main(int argc, char** argv) {
   const std::vector<std::string> argumentumok(argv + (argc > 0 ? 1 : 0), argv + argc);
 #if defined(_WIN32)
   const bool terminal = _isatty(_fileno(stderr)) != 0;
+  // A file on standard input as its bytes: no CR LF becomes LF, no ^Z ends it.
+  _setmode(_fileno(stdin), _O_BINARY);
 #else
   const bool terminal = isatty(STDERR_FILENO) != 0;
 #endif
-  return eszkoz::Futtat(argumentumok, std::cout, std::cerr, terminal);
+  return eszkoz::Futtat(argumentumok, std::cout, std::cerr, terminal, &std::cin);
 }

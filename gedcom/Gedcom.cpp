@@ -144,14 +144,16 @@ Beolvasott MegnyitottBeolvas(std::FILE* fajl, const std::string& nev, Vonal vona
 
 Beolvasott GedcomBeolvas(const std::string& fajlNev, Vonal vonal, const Beallitas& beallitas) {
   CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
+  const std::string& nev = beallitas.nev.empty() ? fajlNev : beallitas.nev;
   return Megnyitva<Beolvasott>(
-      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return Olvas(f, fajlNev, vonal, meret, beallitas); });
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return Olvas(f, nev, vonal, meret, beallitas); });
 }
 
 CsaladBeolvasott GedcomCsaladBeolvas(const std::string& fajlNev, const Beallitas& beallitas) {
   CSALFA_EXPECTS(beallitas.kodolas.empty() || KodolasIsmertE(beallitas.kodolas));
+  const std::string& nev = beallitas.nev.empty() ? fajlNev : beallitas.nev;
   return Megnyitva<CsaladBeolvasott>(
-      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, fajlNev, meret, beallitas); });
+      fajlNev, [&](std::FILE* f, std::uintmax_t meret) { return CsaladOlvas(f, nev, meret, beallitas); });
 }
 
 }  // namespace gedcom

@@ -33,6 +33,15 @@ inline Futas Futtat(const std::vector<std::string>& argumentumok) {
   return {kilepes, ki.str(), hiba.str()};
 }
 
+// Runs `argumentumok` with `bemenet` as its standard input.
+inline Futas FuttatBemenettel(const std::vector<std::string>& argumentumok, const std::string& bemenet) {
+  std::ostringstream ki;
+  std::ostringstream hiba;
+  std::istringstream be(bemenet);
+  const int kilepes = eszkoz::Futtat(argumentumok, ki, hiba, false, &be);
+  return {kilepes, ki.str(), hiba.str()};
+}
+
 }  // namespace teszt
 
 #endif  // TESTS_ESZKOZSEGED_H

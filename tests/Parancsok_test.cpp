@@ -1112,6 +1112,90 @@ TEST(Szokasok, GedcomATartalmarol) {
   EXPECT_EQ(f.ki, "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
 }
 
+// "-" is standard input as an input, of either kind, and standard output as
+// an output, each byte as a file would get it, the counts then on standard
+// error; a file named so is ./-; nothing is left behind.
+TEST(Szokasok, KotojelMindketIranyban) {
+  const auto ideiglenesek = [] {
+    std::vector<std::string> nevek;
+    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
+      if (e.path().filename().string().rfind("csalfa-kotojel-", 0) == 0) nevek.push_back(e.path().string());
+    }
+    std::sort(nevek.begin(), nevek.end());
+    return nevek;
+  };
+  const std::vector<std::string> elotte = ideiglenesek();
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  for (const std::string& be : {ged, fa}) {
+    SCOPED_TRACE(be);
+    const Futas fajlbol = Futtat({"adatok", be});
+    const Futas bemenetrol = teszt::FuttatBemenettel({"adatok", "-"}, Tartalom(be));
+    EXPECT_EQ(bemenetrol.kilepes, 0) << bemenetrol.hiba;
+    EXPECT_EQ(bemenetrol.ki, fajlbol.ki);
+  }
+  // Messages name it as its user did.
+  const Futas figyelmeztet =
+      teszt::FuttatBemenettel({"adatok", "-"}, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 FAMC @F9@\n0 TRLR\n");
+  EXPECT_EQ(figyelmeztet.hiba, "-:4: figyelmeztetes: nem letezo rekordra mutat: @F9@\n");
+  EXPECT_EQ(teszt::FuttatBemenettel({"lista", "-"}, "2 1\nAnna\n").hiba,
+            "CsalFa(-) feltoltes.\n-:2: hibas tagertek (1. tag)\n"
+            "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n");
+
+  // Standard output: the bytes the file gets; the counts on standard error.
+  const struct {
+    std::vector<std::string> parancs;  // the output last
+    std::string ki;                    // a file for it
+    bool jelentes;                     // whether the command reports counts
+  } kimenetek[] = {
+      {{"gedcomba", fa}, "ki.ged", true},
+      {{"gedcom", ged}, "ki.csfa", true},
+      {{"kivonat", "--osok", "3", ged}, "kivonat.ged", true},
+      {{"kep", ged}, "kep.dot", false},
+  };
+  for (const auto& e : kimenetek) {
+    SCOPED_TRACE(testing::PrintToString(e.parancs));
+    std::vector<std::string> fajlba = e.parancs;
+    fajlba.push_back(mappa.Ut(e.ki));
+    const Futas f = Futtat(fajlba);
+    ASSERT_EQ(f.kilepes, 0) << f.hiba;
+    std::vector<std::string> kimenetre = e.parancs;
+    kimenetre.emplace_back("-");
+    const Futas s = Futtat(kimenetre);
+    ASSERT_EQ(s.kilepes, 0) << s.hiba;
+    EXPECT_EQ(s.ki, Tartalom(mappa.Ut(e.ki)));
+    if (e.jelentes) {
+      EXPECT_NE(f.ki, "");
+      EXPECT_NE(s.hiba.find(f.ki), std::string::npos) << s.hiba;
+    }
+  }
+  // Both ways at once: a GEDCOM file in, a tree file out.
+  const Futas at = teszt::FuttatBemenettel({"gedcom", "-", "-"}, Tartalom(ged));
+  EXPECT_EQ(at.kilepes, 0) << at.hiba;
+  EXPECT_EQ(at.ki, Tartalom(mappa.Ut("ki.csfa")));
+  if (VanDot()) {
+    const Futas svg = Futtat({"kep", "--formatum", "svg", ged, "-"});
+    EXPECT_EQ(svg.kilepes, 0) << svg.hiba;
+    EXPECT_NE(svg.ki.find("<svg"), std::string::npos);
+  }
+  EXPECT_EQ(Futtat({"kep", "--formatum", "gif", ged, "-"}).kilepes, 2);
+
+  // A file named "-" is ./- both ways.
+  {
+    const auto regi = std::filesystem::current_path();
+    std::filesystem::current_path(mappa.Ut(""));
+    const Futas ki = Futtat({"gedcomba", fa, "./-"});
+    const Futas be = Futtat({"adatok", "./-"});
+    std::filesystem::current_path(regi);
+    EXPECT_EQ(ki.kilepes, 0) << ki.hiba;
+    EXPECT_EQ(Tartalom(mappa.Ut("-")).rfind("0 HEAD", 0), 0U);
+    EXPECT_EQ(be.kilepes, 0) << be.hiba;
+    EXPECT_EQ(be.ki.rfind("tagok: 7\n", 0), 0U) << be.ki;
+  }
+  EXPECT_EQ(ideiglenesek(), elotte) << "temporary files left behind";
+}
+
 }  // namespace
 
 namespace {

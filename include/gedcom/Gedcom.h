@@ -117,6 +117,9 @@ struct Beallitas {
   // name CHAR lines give it, in any case (KodolasIsmertE); empty: as the
   // header says.
   std::string kodolas;
+  // How the diagnostics name the file; empty: by its path. (A program that
+  // reads standard input through a file of its own names it as its user did.)
+  std::string nev;
 };
 
 // Whether `nev` names a character set the reader knows, as a CHAR line or
