@@ -189,12 +189,11 @@ inline const char* Vezeteknev(int i) {
       "L\u00e4mmerhirt", "Ol\u00e1h", "M\u00e9sz\u00e1ros", "Simon",      "R\u00e1cz",    "Fekete"};
   return nevek[i % 20];
 }
-inline const char* Utonev(int i, char nem) {
-  static const char* const ferfi[] = {"\u00c1rp\u00e1d", "Bence",      "Ferenc",           "G\u00e1bor",
-                                      "Istv\u00e1n",     "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"};
-  static const char* const no[] = {"Anna",  "Csilla",  "D\u00f3ra",  "\u00c9va",
-                                   "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"};
-  return (nem == 'M' ? ferfi : no)[i % 8];
+inline const char* Utonev(std::size_t i, char nem) {
+  static const char* const nevek[2][8] = {
+      {"\u00c1rp\u00e1d", "Bence", "Ferenc", "G\u00e1bor", "Istv\u00e1n", "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"},
+      {"Anna", "Csilla", "D\u00f3ra", "\u00c9va", "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"}};
+  return nevek[nem == 'M' ? 0 : 1][i % 8];
 }
 
 inline Osszefuggo OsszefuggoCsalad(int n, std::uint32_t mag = 2026) {
@@ -267,7 +266,7 @@ inline void OsszefuggoIr(const std::string& fajl, const Osszefuggo& cs) {
   const auto ir = [&](auto... reszek) { (p.append(reszek), ...); };
   const auto szam = [](auto x) { return std::to_string(x); };
   for (std::size_t i = 1; i <= n; ++i) {
-    ir("0 @I", szam(i), "@ INDI\n1 NAME ", Utonev(static_cast<int>(i), cs.nem[i]), " /", Vezeteknev(cs.vezetek[i]));
+    ir("0 @I", szam(i), "@ INDI\n1 NAME ", Utonev(i, cs.nem[i]), " /", Vezeteknev(cs.vezetek[i]));
     ir("/\n1 SEX ", std::string(1, cs.nem[i]), "\n1 BIRT\n2 DATE ", szam(cs.ev[i]), "\n2 PLAC Eger\n");
     if (szuloi[i] != 0) ir("1 FAMC @F", szam(szuloi[i]), "@\n");
     for (const int h : sajat[i]) ir("1 FAMS @F", szam(h), "@\n");
