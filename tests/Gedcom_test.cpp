@@ -387,7 +387,9 @@ TEST(Gedcom, UtfNyolcnakMondottAnsi) {
             std::vector<std::string>{fajl + ":60002: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem "
                                             "UTF-8 bajtok allnak benne: egeszen Windows-1250 (ANSI) kodolasu fajlkent "
                                             "olvasva; a --kodolas mas kodolast is megmondhat"});
-  const auto kotott = GedcomBeolvas(fajl, Vonal::apai, gedcom::Beallitas{"UTF-8"});
+  gedcom::Beallitas utf8;
+  utf8.kodolas = "UTF-8";
+  const auto kotott = GedcomBeolvas(fajl, Vonal::apai, utf8);
   EXPECT_EQ(kotott.fa.TagErtek(20000).nev, " Erd\xEF\xBF\xBDs Jen\xEF\xBF\xBD");
   EXPECT_EQ(kotott.figyelmeztetesDb, 1U);
 }
