@@ -16,6 +16,7 @@
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Szemelyek.h"
+#include "eszkoz/Tagok.h"
 
 namespace eszkoz {
 namespace {
@@ -92,6 +93,24 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
   if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const int i = Tag(a.szavak[1], be);
   Kimenet ki(k.ki);
+  if (a.forma == Forma::json) {
+    JsonIro j(ki.Puffer());
+    j.Objektum().Kulcs("szemely");
+    TagJson(j, i, be);
+    j.Kulcs("sorok").Tomb();
+    for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
+      j.Objektum().Kulcs("cimke").Szoveg(sor.cimke);
+      if (sor.tag != 0) {
+        j.Kulcs("tag");
+        TagJson(j, sor.tag, be);
+      } else {
+        j.Kulcs("ertek").Szoveg(sor.ertek);
+      }
+      j.Vege();
+    }
+    j.Vege().Vege();
+    return kRendben;
+  }
   for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
     ki << sor.cimke << ": ";
     if (sor.tag != 0) {
@@ -117,7 +136,7 @@ std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be) {
 }
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Adatlap<typename decltype(t)::type>(a, k); });
 }
 

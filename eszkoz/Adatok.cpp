@@ -11,6 +11,7 @@
 #include "eszkoz/Csoportok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Tagok.h"
 
 namespace eszkoz {
 namespace {
@@ -62,6 +63,24 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
   }
   const bool van = !csoportok.meret.empty();
   Kimenet ki(k.ki);
+  if (a.forma == Forma::json) {
+    JsonIro j(ki.Puffer());
+    j.Objektum().Kulcs("tagok").Szam(cs.TagDb()).Kulcs("kapcsolatok").Szam(cs.KapcsolatDb());
+    j.Kulcs("csaladok")
+        .Szam(static_cast<std::int64_t>(csoportok.meret.size()))
+        .Kulcs("generaciok")
+        .Szam(Generaciok(cs));
+    j.Kulcs("legnagyobbCsalad");
+    if (van) {
+      j.Objektum().Kulcs("tagok").Szam(csoportok.meret[legnagyobb]).Kulcs("os");
+      TagJson(j, csoportok.alapito[legnagyobb], be);
+      j.Vege();
+    } else {
+      j.Ures();
+    }
+    j.Vege();
+    return kRendben;
+  }
   ki << "tagok: ";
   ki.Szam(cs.TagDb()) << "\nkapcsolatok: ";
   ki.Szam(cs.KapcsolatDb()) << "\ncsaladok: ";
@@ -75,7 +94,7 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt", {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Adatok<typename decltype(t)::type>(a, k); });
 }
 

@@ -40,6 +40,8 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::hazastarsakkal, "--hazastarsakkal"},
     {Kapcsolo::elrendezes, "--elrendezes", "dot vagy sajat"},
     {Kapcsolo::formatum, "--formatum", "dot, svg, png vagy html"},
+    {Kapcsolo::json, "--json"},
+    {Kapcsolo::tsv, "--tsv"},
 };
 
 // A count of the command line, 0 or more, for switch `kapcsolo`.
@@ -102,6 +104,11 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
         throw ParancsHiba{"ismeretlen formatum: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, svg, png, html)"};
       }
       a.formatum = ertek;
+      break;
+    case Kapcsolo::json:
+    case Kapcsolo::tsv:
+      if (a.forma != Forma::szoveg) throw ParancsHiba{"a --json es a --tsv egyutt nem ervenyes"};
+      a.forma = l.kapcsolo == Kapcsolo::json ? Forma::json : Forma::tsv;
       break;
   }
 }

@@ -36,8 +36,14 @@ enum class Kapcsolo : std::uint8_t {
   homokora,
   hazastarsakkal,
   elrendezes,
-  formatum
+  formatum,
+  json,
+  tsv
 };
+
+// How a command writes its answer: as text for people, one JSON document,
+// or tab-separated lines a member.
+enum class Forma : std::uint8_t { szoveg, json, tsv };
 
 // Who lays a drawing out: Graphviz's dot, or the tool itself.
 enum class Elrendezo : std::uint8_t { dot, sajat };
@@ -69,6 +75,7 @@ struct Argumentumok {
   bool hazastarsakkal = false;
   std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
   std::optional<std::string> formatum;  // --formatum dot|svg|png|html
+  Forma forma = Forma::szoveg;          // --json, --tsv
   std::vector<std::string> szavak;      // everything else, in order
   // For a command that reads a tree: its first word opened (standard input
   // for "-"), and how it reads it.

@@ -10,6 +10,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/FaFajlok.h"
+#include "eszkoz/Json.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Szabvanyos.h"
@@ -17,7 +18,7 @@
 namespace eszkoz {
 
 int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}, 2,
+  const Argumentumok a = Bont(szavak, {Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::json}, 2,
                               "egy GEDCOM fajlt es egy kimeneti fafajlt");
   if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
   NemAzonos(a.szavak[0], a.szavak[1]);
@@ -42,12 +43,11 @@ int GedcomParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   if (!FaMentes(ki.Ut(), olvasott.fa, k.hibaKi, ki.Nev()) || !ki.Kiad(k)) return kHibasFajl;
   int kapcsolatok = 0;
   for (int i = 1; i <= olvasott.fa.TagDb(); ++i) kapcsolatok += olvasott.fa.TagSzuloje(i) != 0 ? 1 : 0;
-  Kimenet kimenet(ki.Jelentes(k));
-  kimenet << "szemelyek: ";
-  kimenet.Szam(olvasott.fa.TagDb()) << "\nkapcsolatok: ";
-  kimenet.Szam(kapcsolatok) << "\ncsaladok: ";
-  kimenet.Szam(olvasott.fa.CsaladokSzama()) << "\nfigyelmeztetesek: ";
-  kimenet.Szam(olvasott.figyelmeztetesDb) << '\n';
+  SzamokIr(ki.Jelentes(k), a.forma == Forma::json,
+           {{"szemelyek", olvasott.fa.TagDb()},
+            {"kapcsolatok", kapcsolatok},
+            {"csaladok", olvasott.fa.CsaladokSzama()},
+            {"figyelmeztetesek", static_cast<std::int64_t>(olvasott.figyelmeztetesDb)}});
   return kRendben;
 }
 

@@ -14,6 +14,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/FaFajlok.h"
+#include "eszkoz/Json.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Szabvanyos.h"
@@ -22,13 +23,11 @@ namespace eszkoz {
 namespace {
 
 // Reports how writing `ki` went, and counts what was written.
-int Eredmeny(const std::optional<csalfa::FajlHiba>& hiba, const Cel& ki, int tagok, int kapcsolatok, Kornyezet& k) {
+int Eredmeny(const std::optional<csalfa::FajlHiba>& hiba, const Cel& ki, int tagok, int kapcsolatok, bool json,
+             Kornyezet& k) {
   if (hiba) return Valtozatlan(k, ki.Nev(), hiba->ok);
   if (!ki.Kiad(k)) return kHibasFajl;
-  Kimenet kimenet(ki.Jelentes(k));
-  kimenet << "szemelyek: ";
-  kimenet.Szam(tagok) << "\nkapcsolatok: ";
-  kimenet.Szam(kapcsolatok) << '\n';
+  SzamokIr(ki.Jelentes(k), json, {{"szemelyek", tagok}, {"kapcsolatok", kapcsolatok}});
   return kRendben;
 }
 
@@ -42,9 +41,9 @@ int Kapcsolatai(const CsalFa<T>& fa) {
 }  // namespace
 
 int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a =
-      Bont(szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}, 2,
-           "egy fat es egy kimeneti GEDCOM fajlt");
+  const Argumentumok a = Bont(
+      szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::json},
+      2, "egy fat es egy kimeneti GEDCOM fajlt");
   if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
   NemAzonos(a.szavak[0], a.szavak[1]);
   const Forras be(a.szavak[0], k);
@@ -53,27 +52,28 @@ int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   // and --anyai name.
   const Olvasas olvasas = OlvasasOf(a, be.Ut(), be.Nev(), true);
   const gedcom::Vonal vonal = a.vonal.value_or(gedcom::Vonal::apai);
+  const bool json = a.forma == Forma::json;
 
   if (!olvasas.gedcom) {
     // A tree file's links are one line: the fathers, or with --anyai the mothers.
     return ErtekTipussal(a, [&](auto tipus) {
       CsalFa<typename decltype(tipus)::type> fa;
       if (!FaBetoltes(be.Ut(), fa, k.hibaKi, be.Nev())) return static_cast<int>(kHibasFajl);
-      return Eredmeny(gedcom::GedcomMent(ki.Ut(), fa, vonal), ki, fa.TagDb(), Kapcsolatai(fa), k);
+      return Eredmeny(gedcom::GedcomMent(ki.Ut(), fa, vonal), ki, fa.TagDb(), Kapcsolatai(fa), json, k);
     });
   }
   if (olvasas.vonal) {
     gedcom::Beolvasott olvasott;
     if (!GedcomVonal(olvasas, be, olvasott, k)) return kHibasFajl;
     return Eredmeny(gedcom::GedcomMent(ki.Ut(), olvasott.fa, vonal), ki, olvasott.fa.TagDb(), Kapcsolatai(olvasott.fa),
-                    k);
+                    json, k);
   }
   // Both parents: every person with what the reader keeps of it, every
   // family of the file, each with its own cross-reference.
   Bemenet<TSzemely> csalad;
   if (!Betolt(olvasas, be, csalad, k)) return kHibasFajl;
   const gedcom::GedcomAdatok adatok{csalad.csalad, csalad.azonositok, csalad.szemelyek, csalad.csaladok};
-  return Eredmeny(gedcom::GedcomMent(ki.Ut(), adatok), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), k);
+  return Eredmeny(gedcom::GedcomMent(ki.Ut(), adatok), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), json, k);
 }
 
 }  // namespace eszkoz

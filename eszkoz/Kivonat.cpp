@@ -21,6 +21,7 @@
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Csoportok.h"
 #include "eszkoz/FaFajlok.h"
+#include "eszkoz/Json.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Szabvanyos.h"
@@ -254,7 +255,7 @@ gedcom::Beallitas Masodszor(const std::string& kodolas, const std::string& nev) 
 int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = Bont(szavak,
                               {Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::csalad,
-                               Kapcsolo::homokora, Kapcsolo::nemzedek, Kapcsolo::hazastarsakkal},
+                               Kapcsolo::homokora, Kapcsolo::nemzedek, Kapcsolo::hazastarsakkal, Kapcsolo::json},
                               2, "egy GEDCOM fajlt es egy kimeneti GEDCOM fajlt");
   if (!a.osok && !a.utodok && !a.csalad && !a.homokora) {
     throw ParancsHiba{"a kivonathoz a --osok, a --utodok, a --homokora vagy a --csalad kell"};
@@ -365,11 +366,10 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   csalfa::detail::BiztosIras iras;
   if (!iras.Nyit(cel.Ut()) || !iras.Ir(ki) || !iras.Lezar()) return Valtozatlan(k, cel.Nev(), iras.Hiba());
   if (!cel.Kiad(k)) return kHibasFajl;
-  Kimenet kimenet(cel.Jelentes(k));
-  kimenet << "szemelyek: ";
-  kimenet.Szam(szemelyDb) << "\ncsaladok: ";
-  kimenet.Szam(csaladDb) << "\nrekordok: ";
-  kimenet.Szam(rekordDb) << '\n';
+  SzamokIr(cel.Jelentes(k), a.forma == Forma::json,
+           {{"szemelyek", static_cast<std::int64_t>(szemelyDb)},
+            {"csaladok", static_cast<std::int64_t>(csaladDb)},
+            {"rekordok", static_cast<std::int64_t>(rekordDb)}});
   return kRendben;
 }
 

@@ -9,6 +9,7 @@
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Tagok.h"
 
 namespace eszkoz {
 namespace {
@@ -21,6 +22,31 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
   const int masik = Tag(a.szavak[2], be);
   const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
   Kimenet ki(k.ki);
+  if (a.forma == Forma::json) {
+    JsonIro j(ki.Puffer());
+    j.Objektum().Kulcs("a");
+    TagJson(j, egyik, be);
+    j.Kulcs("b");
+    TagJson(j, masik, be);
+    j.Kulcs("kozosOsok").Tomb();
+    for (const csalfa::KozosOs& os : osok) {
+      j.Objektum().Kulcs("egyiktol").Szam(os.egyiktol).Kulcs("masiktol").Szam(os.masiktol);
+      TagMezoi(j, os.os, be);
+      j.Vege();
+    }
+    j.Vege().Vege();
+    return kRendben;
+  }
+  if (a.forma == Forma::tsv) {
+    ki << "egyiktol\tmasiktol\t" << TsvFejlec(be) << '\n';
+    for (const csalfa::KozosOs& os : osok) {
+      ki.Szam(os.egyiktol) << '\t';
+      ki.Szam(os.masiktol) << '\t';
+      TagTsv(ki.Puffer(), os.os, be);
+      ki << '\n';
+    }
+    return kRendben;
+  }
   if (osok.empty()) ki << "nincs kozos os\n";
   for (const csalfa::KozosOs& os : osok) {
     ki << "kozos os: ";
@@ -35,7 +61,8 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagindexet");
+  const Argumentumok a =
+      BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagindexet", {Kapcsolo::json, Kapcsolo::tsv});
   return ErtekTipussal(a, [&](auto t) { return Kozos<typename decltype(t)::type>(a, k); });
 }
 

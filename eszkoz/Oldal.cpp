@@ -12,32 +12,14 @@
 
 #include "eszkoz/Dot.h"
 #include "eszkoz/Egyszerusites.h"
+#include "eszkoz/Json.h"
 #include "eszkoz/OldalSablon.h"
 
 namespace eszkoz {
 namespace {
 
-// `s` as a JSON string inside a <script> element: the characters JSON asks
-// for escaped, and < > & too, so that no "</script>" can end the element.
-void Json(std::string& ki, std::string_view s) {
-  ki += '"';
-  for (const char c : s) {
-    const auto b = static_cast<unsigned char>(c);
-    if (c == '"' || c == '\\') {
-      ki += '\\';
-      ki += c;
-    } else if (c == '\n') {
-      ki += "\\n";
-    } else if (b < 0x20 || c == '<' || c == '>' || c == '&' || b == 0x7f) {
-      char kod[8];
-      std::snprintf(kod, sizeof kod, "\\u%04x", b);
-      ki += kod;
-    } else {
-      ki += c;
-    }
-  }
-  ki += '"';
-}
+// `s` as a JSON string inside the page's <script> element.
+void Json(std::string& ki, std::string_view s) { JsonSzoveg(ki, s, true); }
 
 // `s` as HTML text.
 void Html(std::string& ki, std::string_view s) {

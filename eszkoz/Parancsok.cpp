@@ -24,11 +24,18 @@ namespace {
   "\n"                                                                                \
   "FA egy fafajl (szemelyfa, vagy --nevfa eseten nevfa), vagy egy GEDCOM fajl (a\n"   \
   "neve .ged vegu, vagy 0 HEAD sorral kezdodik), amelyet mindket szulon at kerdez;\n" \
-  "a figyelmeztetesek a hibacsatornara mennek.\n"                                     \
+  "a - a szabvanyos bemenet (barmelyik fajta). A figyelmeztetesek a hibacsatornara\n" \
+  "mennek.\n"                                                                         \
   "  --apai, --anyai  GEDCOM fajlbol csak az apai vagy az anyai vonal\n"              \
   "  --szigoru        GEDCOM fajlnal barmely figyelmeztetes elutasitja a fajlt\n"     \
   "  --kodolas NEV    GEDCOM fajlnal ebben a karakterkeszletben olvas, barmit\n"      \
   "                   mond a fejlece (UTF-8, ANSEL, ANSI, WINDOWS-1250, LATIN2, ...)\n"
+#define JSON_SUGO                                                               \
+  "  --json           a valasz egyetlen JSON dokumentum a kimeneten; a tagok\n" \
+  "                   objektumok (index, xref, nev, vezeteknev, utonev, nem,\n" \
+  "                   szuletes, halal), a szamok szamok (leirasa: doc/json.md)\n"
+#define TSV_SUGO "  --tsv            tagonkent egy tabulatorral tagolt sor, elotte egy fejlecsor\n"
+#define KI_SUGO "A KI helyett - a szabvanyos kimenet; az osszegzes ekkor a hibacsatornara megy.\n"
 #define TAG_SUGO                                                                      \
   "A tag az indexe, GEDCOM fajlnal az azonositoja (@I12@) vagy a neve is lehet: az\n" \
   "a szemely, akinek a neve (kis- es nagybetutol, ekezetektol fuggetlenul) egyenlo\n" \
@@ -45,7 +52,7 @@ struct Parancs {
 // Adding a command is adding a row here and its handler in a file of its own.
 constexpr Parancs kParancsok[] = {
     {"gedcom", "gedcom [--anyai] [--szigoru] [--kodolas NEV] BE.ged KI.csfa", "GEDCOM fajlbol szemelyfa-fajl",
-     "Hasznalat: csalfa gedcom [--anyai] [--szigoru] [--kodolas NEV] BE.ged KI.csfa\n"
+     "Hasznalat: csalfa gedcom [--anyai] [--szigoru] [--kodolas NEV] [--json] BE.ged KI.csfa\n"
      "\n"
      "Beolvassa a GEDCOM fajlt (5.5, 5.5.1 vagy 7.0), es szemelyfa-fajlkent irja ki:\n"
      "a tagok a fajl INDI rekordjai, a fajl sorrendjeben; egy tag erteke a szuletesi\n"
@@ -53,13 +60,14 @@ constexpr Parancs kParancsok[] = {
      "\n"
      "  --anyai         az anyai vonal\n"
      "  --szigoru       barmely figyelmeztetes elutasitja a fajlt\n"
-     "  --kodolas NEV   ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n"
-     "\n"
+     "  --kodolas NEV   ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n" JSON_SUGO "\n"
      "A figyelmeztetesek a hibacsatornara mennek, az osszegzes a kimenetre.\n"
-     "Elutasitas eseten KI.csfa valtozatlan marad.\n",
+     "Elutasitas eseten KI.csfa valtozatlan marad. A BE.ged helyett - a szabvanyos\n"
+     "bemenet.\n" KI_SUGO,
      GedcomParancs},
     {"gedcomba", "gedcomba [kapcsolok] FA KI.ged", "fafajl vagy GEDCOM csalad GEDCOM fajlkent, mas programoknak",
-     "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] [--kodolas NEV] FA.csfa|FA.ged KI.ged\n"
+     "Hasznalat: csalfa gedcomba [--nevfa] [--apai|--anyai] [--szigoru] [--kodolas NEV] [--json]\n"
+     "                       FA.csfa|FA.ged KI.ged\n"
      "\n"
      "Kiirja a fat GEDCOM 5.5.1 fajlkent (UTF-8), amelyet a csaladfa-programok\n"
      "beolvasnak. GEDCOM fajlbol minden szemely a sajat azonositojaval, azzal, amit\n"
@@ -74,12 +82,13 @@ constexpr Parancs kParancsok[] = {
      "\n"
      "A fafajl perjelet vagy sorveget tartalmazo nevet, a GEDCOM fajl sorveget\n"
      "tartalmazo nevreszet a GEDCOM nem tud visszaadni: ilyenkor semmi sem irodik ki,\n"
-     "KI.ged valtozatlan marad. A kimenet egeszben irodik ki, vagy sehogy.\n",
+     "KI.ged valtozatlan marad. A kimenet egeszben irodik ki, vagy sehogy.\n"
+     "\n" JSON_SUGO KI_SUGO,
      GedcombaParancs},
     {"kivonat", "kivonat [--osok I] [--utodok I] [--homokora I] [--csalad I] ... FA.ged KI.ged",
      "egy ag GEDCOM fajlkent, mindazzal, amit a fajl rola tud",
      "Hasznalat: csalfa kivonat [--szigoru] [--kodolas NEV] [--osok I] [--utodok I] [--homokora I]\n"
-     "                       [--csalad I] [--nemzedek N] [--hazastarsakkal] FA.ged KI.ged\n"
+     "                       [--csalad I] [--nemzedek N] [--hazastarsakkal] [--json] FA.ged KI.ged\n"
      "\n"
      "Kiirja a valasztott szemelyeket GEDCOM fajlkent (UTF-8), mindazzal, amit a fajl\n"
      "rogzit roluk, a fajl sajat szavaival: minden INDI rekordjukat egeszben, minden\n"
@@ -97,77 +106,76 @@ constexpr Parancs kParancsok[] = {
      "  --nemzedek N      az osok es utodok csak N nemzedekig\n"
      "  --hazastarsakkal  a valasztottak hazastarsai is\n"
      "  --szigoru         barmely figyelmeztetes elutasitja a fajlt\n"
-     "  --kodolas NEV     ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n"
-     "\n"
+     "  --kodolas NEV     ebben a karakterkeszletben olvas, barmit mond a fajl fejlece\n" JSON_SUGO "\n"
      "Tobb valasztas egyutt az egyesitesuk. A kimenet egeszben irodik ki, vagy\n"
-     "sehogy.\n" TAG_SUGO,
+     "sehogy. A FA.ged helyett - a szabvanyos bemenet.\n" KI_SUGO TAG_SUGO,
      KivonatParancs},
     {"adatok", "adatok [kapcsolok] FA", "tagok, kapcsolatok, csaladok, generaciok, legnagyobb csalad",
-     "Hasznalat: csalfa adatok [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
+     "Hasznalat: csalfa adatok [--nevfa] [--apai|--anyai] [--szigoru] [--json] FA.csfa|FA.ged\n"
      "\n"
      "Kiirja a fa adatait: a tagok szamat, a szulo-kapcsolatokat (apak es anyak), a\n"
      "csaladokat (barmely szulo-kapcsolattal osszefuggo tagok), a leghosszabb os-lanc\n"
      "hosszat generacioban, es a legnagyobb csaladot a legkisebb indexu, szulo\n"
-     "nelkuli tagjaval.\n" BEMENET_SUGO,
+     "nelkuli tagjaval.\n" BEMENET_SUGO JSON_SUGO,
      AdatokParancs},
     {"lista", "lista [kapcsolok] FA", "a fa minden tagja, a bemutato listajanak alakjaban",
-     "Hasznalat: csalfa lista [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged\n"
+     "Hasznalat: csalfa lista [--nevfa] [--apai|--anyai] [--szigoru] [--json|--tsv] FA.csfa|FA.ged\n"
      "\n"
      "Kilistazza a fa minden tagjat: index, ertek, szulo es os-szulo. GEDCOM fajlbol\n"
-     "az apai vonalat, --anyai eseten az anyait.\n" BEMENET_SUGO,
+     "az apai vonalat, --anyai eseten az anyait.\n" BEMENET_SUGO JSON_SUGO TSV_SUGO,
      ListaParancs},
     {"kozos", "kozos [kapcsolok] FA A B", "A es B legkozelebbi kozos ose",
-     "Hasznalat: csalfa kozos [--nevfa] [--apai|--anyai] [--szigoru] FA.csfa|FA.ged A B\n"
+     "Hasznalat: csalfa kozos [--nevfa] [--apai|--anyai] [--szigoru] [--json|--tsv] FA.csfa|FA.ged A B\n"
      "\n"
      "Az A. es a B. tag legkozelebbi kozos osei mindket szulon at: azok a kozos osok\n"
      "(egy tag onmaga ose is), amelyekig a ket tavolsag osszege a legkisebb, es hany\n"
-     "generacio mindkettotol.\n" BEMENET_SUGO TAG_SUGO,
+     "generacio mindkettotol.\n" BEMENET_SUGO JSON_SUGO TSV_SUGO TAG_SUGO,
      KozosParancs},
     {"osok", "osok [kapcsolok] [--nemzedek N] FA I", "az I. tag es osei, nemzedekenkent",
-     "Hasznalat: csalfa osok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] FA I\n"
+     "Hasznalat: csalfa osok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] [--json|--tsv] FA I\n"
      "\n"
      "Az I. tag es minden ose egyszer, a legrovidebb tavolsag szerint, azon belul\n"
      "index szerint: soronkent a tavolsag es a tag; az I. tag 0 tavolsagra.\n"
      "\n"
-     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO TAG_SUGO,
+     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO JSON_SUGO TSV_SUGO TAG_SUGO,
      OsokParancs},
     {"utodok", "utodok [kapcsolok] [--nemzedek N] FA I", "az I. tag es utodai, nemzedekenkent",
-     "Hasznalat: csalfa utodok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] FA I\n"
+     "Hasznalat: csalfa utodok [--nevfa] [--apai|--anyai] [--szigoru] [--nemzedek N] [--json|--tsv] FA I\n"
      "\n"
      "Az I. tag es minden utoda (barmelyik szulojen at) egyszer, a legrovidebb\n"
      "tavolsag szerint, azon belul index szerint: soronkent a tavolsag es a tag.\n"
      "\n"
-     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO TAG_SUGO,
+     "  --nemzedek N  csak az N tavolsagon beluliek\n" BEMENET_SUGO JSON_SUGO TSV_SUGO TAG_SUGO,
      UtodokParancs},
     {"keres", "keres [kapcsolok] FA MINTA", "a tagok, akiknek a neve tartalmazza a mintat",
-     "Hasznalat: csalfa keres [--nevfa] [--apai|--anyai] [--szigoru] FA MINTA\n"
+     "Hasznalat: csalfa keres [--nevfa] [--apai|--anyai] [--szigoru] [--json|--tsv] FA MINTA\n"
      "\n"
      "Minden tag, akinek a neve (nevfaban a szava) tartalmazza a MINTA-t, kis- es\n"
      "nagybetutol, ekezetektol fuggetlenul ('kovacs' megtalalja a 'Kovacs'-ot\n"
-     "ekezettel is), index szerint, vegul a talalatok szama.\n" BEMENET_SUGO,
+     "ekezettel is), index szerint, vegul a talalatok szama.\n" BEMENET_SUGO JSON_SUGO TSV_SUGO,
      KeresParancs},
     {"rokon", "rokon [kapcsolok] FA A B", "A minden rokonsaga B-vel, szavakban",
-     "Hasznalat: csalfa rokon [--nevfa] [--apai|--anyai] [--szigoru] FA A B\n"
+     "Hasznalat: csalfa rokon [--nevfa] [--apai|--anyai] [--szigoru] [--json] FA A B\n"
      "\n"
      "Megmondja, milyen rokona az A. tag a B. tagnak. GEDCOM fajlnal soronkent minden\n"
      "rokonsagot: elobb a ver szerintieket minden legalso kozos ostol (apja, novere,\n"
      "feltestvere, unokatestvere, ...), A neme szerint, ahol a magyar nyelvnek kulon\n"
      "szava van, aztan a hazassagot es a sogorsagot (ferje, aposa, menye, sogora,\n"
      "mostohaapja, ...). Fafajlnal egy sort, az elso legkozelebbi kozos os\n"
-     "tavolsagaibol (szuloje, unokaja, testvere, unokatestvere, ...).\n" BEMENET_SUGO TAG_SUGO,
+     "tavolsagaibol (szuloje, unokaja, testvere, unokatestvere, ...).\n" BEMENET_SUGO JSON_SUGO TAG_SUGO,
      RokonParancs},
     {"adatlap", "adatlap [kapcsolok] FA I", "az I. tag adatlapja: adatai, szulei, testverei, csaladjai",
-     "Hasznalat: csalfa adatlap [--nevfa] [--apai|--anyai] [--szigoru] FA I\n"
+     "Hasznalat: csalfa adatlap [--nevfa] [--apai|--anyai] [--szigoru] [--json] FA I\n"
      "\n"
      "GEDCOM fajlnal a szemely neve, neme, szuletese (vagy keresztelese), halala\n"
      "(vagy temetese) datummal es hellyel, ahogy a fajl irja, apja, anyja, testverei,\n"
      "feltestverei, es minden csaladja: a hazastars, a hazassag, a valas es a\n"
-     "gyermekek. Fafajlnal a tag, a szuloje, a testverei es a gyermekei.\n" BEMENET_SUGO TAG_SUGO,
+     "gyermekek. Fafajlnal a tag, a szuloje, a testverei es a gyermekei.\n" BEMENET_SUGO JSON_SUGO TAG_SUGO,
      AdatlapParancs},
     {"kep", "kep [kapcsolok] [--csalad I|--osok I|--utodok I] FA KI.dot|KI.svg|KI.png|KI.html",
      "a fa (vagy egy resze) kepe, Graphviz-zel, vagy bejarhato weblapkent",
      "Hasznalat: csalfa kep [--nevfa] [--apai|--anyai] [--szigoru] [--csalad I|--osok I|--utodok I]\n"
-     "                 [--elrendezes dot|sajat] FA KI.dot|KI.svg|KI.png|KI.html\n"
+     "                 [--elrendezes dot|sajat] [--formatum F] FA KI.dot|KI.svg|KI.png|KI.html|-\n"
      "\n"
      "Megrajzolja a fat felulrol lefele, az os-szuloktol kezdve. A .dot kimenet\n"
      "Graphviz DOT szoveg; a .svg es a .png kepet a Graphviz programjai\n"
@@ -188,7 +196,10 @@ constexpr Parancs kParancsok[] = {
      "              ki rendezi el a .dot, .svg es .png kepet: a Graphviz dot\n"
      "              programja, vagy a csalfa maga (a Graphviz neato -n2 rajzolja\n"
      "              meg); alapesetben 1000 tagig a dot, folotte a csalfa. A .html\n"
-     "              lapot mindig a csalfa rendezi el.\n" BEMENET_SUGO TAG_SUGO,
+     "              lapot mindig a csalfa rendezi el.\n"
+     "  --formatum dot|svg|png|html\n"
+     "              a kep formatuma, ha nem a kiterjesztese mondja meg; a KI\n"
+     "              helyett - a szabvanyos kimenet, alapesetben DOT szoveggel\n" BEMENET_SUGO TAG_SUGO,
      KepParancs},
 };
 

@@ -14,6 +14,7 @@
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Szemelyek.h"
+#include "eszkoz/Tagok.h"
 
 namespace eszkoz {
 
@@ -82,6 +83,17 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
   }
   if (szavak.empty()) szavak.emplace_back("nem rokonok");
   Kimenet ki(k.ki);
+  if (a.forma == Forma::json) {
+    JsonIro j(ki.Puffer());
+    j.Objektum().Kulcs("a");
+    TagJson(j, egyik, be);
+    j.Kulcs("b");
+    TagJson(j, masik, be);
+    j.Kulcs("rokonsagok").Tomb();
+    for (const std::string& sz : szavak) j.Szoveg(sz);
+    j.Vege().Vege();
+    return kRendben;
+  }
   for (const std::string& sz : szavak) {
     ki << "rokonsag: ";
     Tagja(ki, egyik, be);
@@ -95,7 +107,7 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagot");
+  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagot", {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Rokon<typename decltype(t)::type>(a, k); });
 }
 
