@@ -9,11 +9,18 @@
 
 #if defined(_WIN32)
 #include <io.h>
+
+#include <csalfa/detail/Windows.h>
 #else
 #include <unistd.h>
 #endif
 
 namespace {
+
+#if defined(_WIN32)
+// The console shows the UTF-8 names the demonstration writes.
+[[maybe_unused]] const bool kUtf8Konzol = SetConsoleOutputCP(CP_UTF8) != 0;
+#endif
 
 // Empties the console so that the next output starts on its top line. Output
 // that is not a terminal gets nothing, so that a redirected run holds exactly

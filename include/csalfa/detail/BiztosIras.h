@@ -87,7 +87,10 @@ class IdeiglenesFajlok {
 inline bool AtnevezFelulir(const std::string& regi, const std::string& uj, std::string& hiba) {
 #if defined(_WIN32)
   // rename() refuses an existing target on Windows; this call replaces it.
-  if (MoveFileExA(regi.c_str(), uj.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) return true;
+  // The paths are UTF-8, whatever code page the process has.
+  if (MoveFileExW(Szeles(regi).c_str(), Szeles(uj).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0) {
+    return true;
+  }
   hiba = std::system_category().message(static_cast<int>(GetLastError()));
 #else
   if (std::rename(regi.c_str(), uj.c_str()) == 0) return true;
