@@ -191,7 +191,8 @@ inline const char* Vezeteknev(int i) {
 }
 inline const char* Utonev(std::size_t i, char nem) {
   static const char* const nevek[2][8] = {
-      {"\u00c1rp\u00e1d", "Bence", "Ferenc", "G\u00e1bor", "Istv\u00e1n", "J\u00e1nos", "L\u00e1szl\u00f3", "P\u00e9ter"},
+      {"\u00c1rp\u00e1d", "Bence", "Ferenc", "G\u00e1bor", "Istv\u00e1n", "J\u00e1nos", "L\u00e1szl\u00f3",
+       "P\u00e9ter"},
       {"Anna", "Csilla", "D\u00f3ra", "\u00c9va", "Ilona", "Katalin", "M\u00e1ria", "Zs\u00f3fia"}};
   return nevek[nem == 'M' ? 0 : 1][i % 8];
 }
