@@ -260,7 +260,8 @@ bool GedcomE(const std::string& fajl) {
   return GedcomEleje(std::string_view(eleje, db));
 }
 
-Olvasas OlvasasOf(const Argumentumok& a, const std::string& ut, const std::string& fajl, bool vonalFafajlon) {
+Olvasas OlvasasOf(const Argumentumok& a, const std::string& ut, const std::string& nev, bool vonalFafajlon) {
+  const std::string& fajl = nev;
   gedcom::Beallitas beallitas;
   beallitas.kodolas = a.kodolas;
   beallitas.nev = fajl;

@@ -69,7 +69,7 @@ TEST(Json, SzovegekVisszaolvashatok) {
        "Kov\xC3\xA1"
        "cs"},
       {"\"idezet\" \\ /", "\"idezet\" \\ /"},
-      {std::string("tab\there\nsor\r\x01\x1f\x7f", 17), std::string("tab\there\nsor\r\x01\x1f\x7f", 17)},
+      {std::string("tab\there\nsor\r\x01\x1f\x7f") + '\0', std::string("tab\there\nsor\r\x01\x1f\x7f") + '\0'},
       {"</script><b>&amp;", "</script><b>&amp;"},
       {"rossz \xFF bajt \xC3", "rossz \xEF\xBF\xBD bajt \xEF\xBF\xBD"},
       {"", ""},
@@ -135,7 +135,7 @@ TEST_F(GepiKimenet, MintASzoveg) {
     const std::vector<std::string> s = Sorok(Szoveg({"lista", be}));
     ASSERT_EQ(j["tagok"].size(), j["tagDb"].get<std::size_t>());
     for (const json& t : j["tagok"]) {
-      const std::string sor = s[t["index"].get<std::size_t>() + 1];
+      const std::string& sor = s[t["index"].get<std::size_t>() + 1];
       const std::string vege =
           "'->" + std::to_string(t["szulo"].get<int>()) + "\tos-szuloje:" + std::to_string(t["osSzulo"].get<int>());
       EXPECT_EQ(sor.substr(sor.size() - vege.size()), vege) << sor;
