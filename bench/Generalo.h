@@ -105,6 +105,41 @@ inline void Ir(const std::string& fajl, const Szulok& szulo, const std::vector<i
   std::fclose(f);
 }
 
+// A GEDCOM file being written: its header first, then pieces appended and
+// written a MiB at a time, the rest and the trailer when it is closed.
+class GedcomFajl {
+ public:
+  explicit GedcomFajl(const std::string& fajl) : f_(std::fopen(fajl.c_str(), "wb")) {
+    if (f_ == nullptr) throw std::runtime_error("cannot write " + fajl);
+  }
+  GedcomFajl(const GedcomFajl&) = delete;
+  GedcomFajl& operator=(const GedcomFajl&) = delete;
+  ~GedcomFajl() {
+    p_ += "0 TRLR\n";
+    Urit(true);
+    std::fclose(f_);
+  }
+
+  // Appends the pieces one by one: chains of operator+ on temporaries make
+  // g++ 12 misjudge the copies at -O3 (-Wrestrict).
+  template <class... Reszek>
+  void Ir(const Reszek&... reszek) {
+    (p_.append(reszek), ...);
+    Urit(false);
+  }
+
+ private:
+  void Urit(bool mindenkepp) {
+    if (mindenkepp || p_.size() > (1U << 20)) {
+      std::fwrite(p_.data(), 1, p_.size(), f_);
+      p_.clear();
+    }
+  }
+
+  std::FILE* f_;
+  std::string p_ = "0 HEAD\n1 SOUR csalfa_generalo\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+};
+
 // Writes `szulo` as a GEDCOM 5.5.1 file, as genealogy programs export one: a
 // person record of about a dozen lines each (name, sex, birth and death with
 // their places, families, change date), persons listed in `sorrend` (member order if empty), then one
@@ -116,18 +151,8 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
   const int n = static_cast<int>(szulo.size()) - 1;
   std::vector<int> gyerekDb(szulo.size(), 0);
   for (int x = 1; x <= n; ++x) ++gyerekDb[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])];
-  std::FILE* f = std::fopen(fajl.c_str(), "wb");
-  if (f == nullptr) throw std::runtime_error("cannot write " + fajl);
-  std::string p = "0 HEAD\n1 SOUR csalfa_generalo\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
-  const auto urit = [&](bool mindenkepp) {
-    if (mindenkepp || p.size() > (1U << 20)) {
-      std::fwrite(p.data(), 1, p.size(), f);
-      p.clear();
-    }
-  };
-  // Appended piece by piece: chains of operator+ on temporaries make g++ 12
-  // misjudge the copies at -O3 (-Wrestrict).
-  const auto ir = [&](auto... reszek) { (p.append(reszek), ...); };
+  GedcomFajl ged(fajl);
+  const auto ir = [&](const auto&... reszek) { ged.Ir(reszek...); };
   const auto szam = [](int x) { return std::to_string(x); };
   const auto szemely = [&](int x) {
     const std::string i = szam(x);
@@ -139,7 +164,6 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     if (szulo[static_cast<std::size_t>(x)] != 0) ir("1 FAMC @F", szam(szulo[static_cast<std::size_t>(x)]), "@\n");
     if (gyerekDb[static_cast<std::size_t>(x)] != 0) ir("1 FAMS @F", i, "@\n");
     ir("1 CHAN\n2 DATE 16 DEC 2026\n");
-    urit(false);
   };
   if (sorrend.empty()) {
     for (int x = 1; x <= n; ++x) szemely(x);
@@ -157,11 +181,7 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     if (ketSzulo && x > 1) ir("1 WIFE @I", szam(x - 1), "@\n");
     for (const int c : gyerekek[static_cast<std::size_t>(x)]) ir("1 CHIL @I", szam(c), "@\n");
     ir("1 MARR\n2 DATE ABT ", szam(1520 + x % 500), "\n2 PLAC Eger, Magyarorszag\n");
-    urit(false);
   }
-  p += "0 TRLR\n";
-  urit(true);
-  std::fclose(f);
 }
 
 // A connected family over both parents, as a genealogist's whole tree is:
@@ -255,34 +275,21 @@ inline void OsszefuggoIr(const std::string& fajl, const Osszefuggo& cs) {
     sajat[static_cast<std::size_t>(cs.hazassagok[h].ferj)].push_back(static_cast<int>(h) + 1);
     sajat[static_cast<std::size_t>(cs.hazassagok[h].feleseg)].push_back(static_cast<int>(h) + 1);
   }
-  std::FILE* f = std::fopen(fajl.c_str(), "wb");
-  if (f == nullptr) throw std::runtime_error("cannot write " + fajl);
-  std::string p = "0 HEAD\n1 SOUR csalfa_generalo\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
-  const auto urit = [&](bool mindenkepp) {
-    if (mindenkepp || p.size() > (1U << 20)) {
-      std::fwrite(p.data(), 1, p.size(), f);
-      p.clear();
-    }
-  };
-  const auto ir = [&](auto... reszek) { (p.append(reszek), ...); };
+  GedcomFajl ged(fajl);
+  const auto ir = [&](const auto&... reszek) { ged.Ir(reszek...); };
   const auto szam = [](auto x) { return std::to_string(x); };
   for (std::size_t i = 1; i <= n; ++i) {
     ir("0 @I", szam(i), "@ INDI\n1 NAME ", Utonev(i, cs.nem[i]), " /", Vezeteknev(cs.vezetek[i]));
     ir("/\n1 SEX ", std::string(1, cs.nem[i]), "\n1 BIRT\n2 DATE ", szam(cs.ev[i]), "\n2 PLAC Eger\n");
     if (szuloi[i] != 0) ir("1 FAMC @F", szam(szuloi[i]), "@\n");
     for (const int h : sajat[i]) ir("1 FAMS @F", szam(h), "@\n");
-    urit(false);
   }
   for (std::size_t h = 0; h < cs.hazassagok.size(); ++h) {
     const auto& hz = cs.hazassagok[h];
     ir("0 @F", szam(h + 1), "@ FAM\n1 HUSB @I", szam(hz.ferj), "@\n1 WIFE @I", szam(hz.feleseg), "@\n");
     for (const int gy : hz.gyermekek) ir("1 CHIL @I", szam(gy), "@\n");
     ir("1 MARR\n2 DATE ", szam(cs.ev[static_cast<std::size_t>(hz.ferj)] + 24), "\n");
-    urit(false);
   }
-  p += "0 TRLR\n";
-  urit(true);
-  std::fclose(f);
 }
 
 // Writes the input of kind `fajta` ("erdo", "kevert" or "lanc") with `n`

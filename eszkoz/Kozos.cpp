@@ -24,10 +24,8 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
   Kimenet ki(k.ki);
   if (a.forma == Forma::json) {
     JsonIro j(ki.Puffer());
-    j.Objektum().Kulcs("a");
-    TagJson(j, egyik, be);
-    j.Kulcs("b");
-    TagJson(j, masik, be);
+    j.Objektum();
+    KetTagJson(j, egyik, masik, be);
     j.Kulcs("kozosOsok").Tomb();
     for (const csalfa::KozosOs& os : osok) {
       j.Objektum().Kulcs("egyiktol").Szam(os.egyiktol).Kulcs("masiktol").Szam(os.masiktol);

@@ -85,10 +85,8 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
   Kimenet ki(k.ki);
   if (a.forma == Forma::json) {
     JsonIro j(ki.Puffer());
-    j.Objektum().Kulcs("a");
-    TagJson(j, egyik, be);
-    j.Kulcs("b");
-    TagJson(j, masik, be);
+    j.Objektum();
+    KetTagJson(j, egyik, masik, be);
     j.Kulcs("rokonsagok").Tomb();
     for (const std::string& sz : szavak) j.Szoveg(sz);
     j.Vege().Vege();

@@ -29,6 +29,15 @@ void TagJson(JsonIro& j, int i, const Bemenet<T>& be) {
   j.Vege();
 }
 
+// The two members an answer is about, as the object's "a" and "b".
+template <class T>
+void KetTagJson(JsonIro& j, int a, int b, const Bemenet<T>& be) {
+  j.Kulcs("a");
+  TagJson(j, a, be);
+  j.Kulcs("b");
+  TagJson(j, b, be);
+}
+
 // The header of the tab-separated lines of `be`'s members, and member i's
 // line, each without its line end: the fields TagMezoi writes, an event's
 // as <event>_datum, <event>_ev and <event>_hely.
