@@ -257,11 +257,28 @@
     ctx.stroke();
     ctx.restore();
   };
-  const Doboz = (x, y, w, h, szin) => {
-    ctx.fillStyle = szin[0];
-    ctx.strokeStyle = szin[1];
-    ctx.fillRect(x - w / 2, y - h / 2, w, h);
-    ctx.strokeRect(x - w / 2, y - h / 2, w, h);
+  // Boxes of members, batched by colour: one path a colour, however many
+  // are in view. `dobozok` holds [k, x, y]; names go on where they can be read.
+  const Dobozok = (dobozok, szine, nevekkel) => {
+    const szerint = new Map();
+    for (const d of dobozok) {
+      const szin = szine(d[0]);
+      if (!szerint.has(szin)) szerint.set(szin, []);
+      szerint.get(szin).push(d);
+    }
+    for (const [szin, lista] of szerint) {
+      ctx.fillStyle = szin[0];
+      ctx.strokeStyle = szin[1];
+      ctx.beginPath();
+      for (const [, x, y] of lista) ctx.rect(x - dobozSz / 2, y - dobozM / 2, dobozSz, dobozM);
+      ctx.fill();
+      Vonalaz(1);
+    }
+    if (!nevekkel) return;
+    ctx.font = kBetu + "px Helvetica, Arial, sans-serif";
+    ctx.textAlign = "center";
+    ctx.textBaseline = "middle";
+    for (const [k, x, y] of dobozok) Szoveg(k, x, y, szine(k));
   };
   const Szoveg = (k, x, y, szin) => {
     ctx.fillStyle = szin[2];
@@ -334,21 +351,17 @@
     ctx.restore();
     if (dobozok) {
       // Boxes, and the families' dots; names where they can be read.
-      const nevekkel = kBetu * nezet.s >= kOlvashato;
-      ctx.font = kBetu + "px Helvetica, Arial, sans-serif";
-      ctx.textAlign = "center";
-      ctx.textBaseline = "middle";
+      const dobozLista = [];
       for (let v = 0; v < N; ++v) {
         if (!Latszik(v)) continue;
         if (v >= P) {
           ctx.fillStyle = jel[v] ? (jel[v] === kOs ? szinek.os[1] : szinek.utod[1]) : "#5b4d36";
           ctx.fillRect(X[v] - kPont / 2, Y[v] - kPont / 2, kPont, kPont);
-          continue;
+        } else {
+          dobozLista.push([v, X[v], Y[v]]);
         }
-        const szin = Szine(v);
-        Doboz(X[v], Y[v], dobozSz, dobozM, szin);
-        if (nevekkel) Szoveg(v, X[v], Y[v], szin);
       }
+      Dobozok(dobozLista, Szine, kBetu * nezet.s >= kOlvashato);
     } else {
       // Far out, every person marked stays in sight, however small.
       const [mx, my] = [Math.max(5 / nezet.s, dobozSz), Math.max(5 / Sy(), dobozM)];
@@ -423,27 +436,24 @@
 
   function HomokoraRajzol() {
     const { elemek, vonalak } = homokora;
+    // A chart of many generations holds thousands: only what is in view.
+    const [x0, y0, x1, y1] = Latohatar();
+    const Latszik = (e) => e.x + dobozSz / 2 >= x0 && e.x - dobozSz / 2 <= x1 && e.y + dobozM / 2 >= y0 && e.y - dobozM / 2 <= y1;
     ctx.strokeStyle = "#8c7a5b";
     ctx.beginPath();
     for (const [a, b] of vonalak) {
       const [ea, eb] = [elemek[a], elemek[b]];
+      if (Math.max(ea.x, eb.x) < x0 || Math.min(ea.x, eb.x) > x1 || Math.max(ea.y, eb.y) < y0 || Math.min(ea.y, eb.y) > y1) continue;
       const kozep = (ea.y + eb.y) / 2;
       ctx.moveTo(ea.x, ea.y + dobozM / 2);
       ctx.lineTo(ea.x, kozep);
       ctx.lineTo(eb.x, kozep);
       ctx.lineTo(eb.x, eb.y - dobozM / 2);
     }
-    ctx.stroke();
-    ctx.font = kBetu + "px Helvetica, Arial, sans-serif";
-    ctx.textAlign = "center";
-    ctx.textBaseline = "middle";
-    const nevekkel = kBetu * nezet.s >= kOlvashato;
-    for (const e of elemek) {
-      if (!e) continue;
-      const szin = e.k === homokora.k ? szinek.kivalasztott : szinek[adatok.nem[e.k]];
-      Doboz(e.x, e.y, dobozSz, dobozM, szin);
-      if (nevekkel) Szoveg(e.k, e.x, e.y, szin);
-    }
+    Vonalaz(1);
+    const lista = [];
+    for (const e of elemek) if (e && Latszik(e)) lista.push([e.k, e.x, e.y]);
+    Dobozok(lista, (k) => (k === homokora.k ? szinek.kivalasztott : szinek[adatok.nem[k]]), kBetu * nezet.s >= kOlvashato);
   }
 
   const Nagyit = (szorzo, x, y) => {
