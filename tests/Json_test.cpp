@@ -22,6 +22,18 @@ using teszt::Futtat;
 using teszt::IdeiglenesMappa;
 using teszt::Tartalom;
 
+// The pieces one after another: chains of operator+ on temporaries make g++
+// 12 misjudge the copies at -O3 (-Wrestrict).
+template <class... Reszek>
+std::string Fuz(const Reszek&... reszek) {
+  std::string ki;
+  (ki.append(reszek), ...);
+  return ki;
+}
+
+// A JSON number as text.
+std::string Sz(const json& j) { return std::to_string(j.get<long long>()); }
+
 std::vector<std::string> Sorok(const std::string& s) {
   std::vector<std::string> sorok;
   std::istringstream be(s);
@@ -121,12 +133,12 @@ TEST_F(GepiKimenet, MintASzoveg) {
   {
     const json j = Json({"adatok", ged});
     const std::vector<std::string> s = Sorok(Szoveg({"adatok", ged}));
-    EXPECT_EQ(s[0], "tagok: " + std::to_string(j["tagok"].get<int>()));
-    EXPECT_EQ(s[1], "kapcsolatok: " + std::to_string(j["kapcsolatok"].get<int>()));
-    EXPECT_EQ(s[2], "csaladok: " + std::to_string(j["csaladok"].get<int>()));
-    EXPECT_EQ(s[3], "generaciok: " + std::to_string(j["generaciok"].get<int>()));
-    EXPECT_EQ(s[4], "legnagyobb csalad: " + std::to_string(j["legnagyobbCsalad"]["tagok"].get<int>()) +
-                        " tag, os: " + std::to_string(j["legnagyobbCsalad"]["os"]["index"].get<int>()));
+    EXPECT_EQ(s[0], Fuz("tagok: ", Sz(j["tagok"])));
+    EXPECT_EQ(s[1], Fuz("kapcsolatok: ", Sz(j["kapcsolatok"])));
+    EXPECT_EQ(s[2], Fuz("csaladok: ", Sz(j["csaladok"])));
+    EXPECT_EQ(s[3], Fuz("generaciok: ", Sz(j["generaciok"])));
+    EXPECT_EQ(s[4], Fuz("legnagyobb csalad: ", Sz(j["legnagyobbCsalad"]["tagok"]),
+                        " tag, os: ", Sz(j["legnagyobbCsalad"]["os"]["index"])));
   }
   for (const std::string& be : {ged, fa}) {
     SCOPED_TRACE(be);
@@ -136,11 +148,10 @@ TEST_F(GepiKimenet, MintASzoveg) {
     ASSERT_EQ(j["tagok"].size(), j["tagDb"].get<std::size_t>());
     for (const json& t : j["tagok"]) {
       const std::string& sor = s[t["index"].get<std::size_t>() + 1];
-      const std::string vege =
-          "'->" + std::to_string(t["szulo"].get<int>()) + "\tos-szuloje:" + std::to_string(t["osSzulo"].get<int>());
+      const std::string vege = Fuz("'->", Sz(t["szulo"]), "\tos-szuloje:", Sz(t["osSzulo"]));
       EXPECT_EQ(sor.substr(sor.size() - vege.size()), vege) << sor;
     }
-    EXPECT_EQ(s[s.size() - 2], "Kapcsolatok szama:" + std::to_string(j["kapcsolatok"].get<int>()));
+    EXPECT_EQ(s[s.size() - 2], Fuz("Kapcsolatok szama:", Sz(j["kapcsolatok"])));
     // osok, utodok: "<distance> <index> ..."
     for (const char* parancs : {"osok", "utodok"}) {
       for (const std::vector<std::string>& n : {std::vector<std::string>{}, {"-n", "1"}}) {
@@ -151,7 +162,7 @@ TEST_F(GepiKimenet, MintASzoveg) {
         for (const std::string& sor : Sorok(Szoveg(p))) vart.push_back(sor.substr(0, sor.find(' ', sor.find(' ') + 1)));
         std::vector<std::string> kapott;
         for (const json& t : lista) {
-          kapott.push_back(std::to_string(t["tavolsag"].get<int>()) + " " + std::to_string(t["index"].get<int>()));
+          kapott.push_back(Fuz(Sz(t["tavolsag"]), " ", Sz(t["index"])));
         }
         EXPECT_EQ(kapott, vart) << parancs;
       }
@@ -162,9 +173,9 @@ TEST_F(GepiKimenet, MintASzoveg) {
     const std::vector<std::string> s = Sorok(Szoveg({"keres", ged, "kovacs"}));
     ASSERT_EQ(j["tagok"].size() + 1, s.size());
     for (std::size_t i = 0; i < j["tagok"].size(); ++i) {
-      EXPECT_EQ(s[i].rfind(std::to_string(j["tagok"][i]["index"].get<int>()) + " ", 0), 0U) << s[i];
+      EXPECT_EQ(s[i].rfind(Fuz(Sz(j["tagok"][i]["index"]), " "), 0), 0U) << s[i];
     }
-    EXPECT_EQ(s.back(), "talalatok: " + std::to_string(j["talalatok"].get<int>()));
+    EXPECT_EQ(s.back(), Fuz("talalatok: ", Sz(j["talalatok"])));
   }
   {
     const json j = Json({"kozos", ged, "12", "16"});
@@ -172,9 +183,8 @@ TEST_F(GepiKimenet, MintASzoveg) {
     ASSERT_EQ(2 * j["kozosOsok"].size(), s.size());
     for (std::size_t i = 0; i < j["kozosOsok"].size(); ++i) {
       const json& os = j["kozosOsok"][i];
-      EXPECT_EQ(s[2 * i].rfind("kozos os: " + std::to_string(os["index"].get<int>()) + " ", 0), 0U);
-      EXPECT_EQ(s[2 * i + 1], "tavolsag: " + std::to_string(os["egyiktol"].get<int>()) + " es " +
-                                  std::to_string(os["masiktol"].get<int>()) + " generacio");
+      EXPECT_EQ(s[2 * i].rfind(Fuz("kozos os: ", Sz(os["index"]), " "), 0), 0U);
+      EXPECT_EQ(s[2 * i + 1], Fuz("tavolsag: ", Sz(os["egyiktol"]), " es ", Sz(os["masiktol"]), " generacio"));
     }
     EXPECT_EQ(j["a"]["index"], 12);
     EXPECT_EQ(j["b"]["index"], 16);
@@ -184,7 +194,7 @@ TEST_F(GepiKimenet, MintASzoveg) {
     std::vector<std::string> szavak;
     for (const std::string& sor : Sorok(Szoveg({"rokon", ged, par[0], par[1]}))) {
       // "rokonsag: a(z) 12. tag (Bence Kovacs) a(z) 16. tag (Dora Kovacs) <words>"
-      const std::string b = "(" + j["b"]["nev"].get<std::string>() + ") ";
+      const std::string b = Fuz("(", j["b"]["nev"].get<std::string>(), ") ");
       szavak.push_back(sor.substr(sor.rfind(b) + b.size()));
     }
     EXPECT_EQ(j["rokonsagok"].get<std::vector<std::string>>(), szavak);
@@ -195,10 +205,10 @@ TEST_F(GepiKimenet, MintASzoveg) {
     ASSERT_EQ(j["sorok"].size(), s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
       const json& sor = j["sorok"][i];
-      const std::string eleje = sor["cimke"].get<std::string>() + ": ";
-      EXPECT_EQ(s[i], sor.contains("tag") ? s[i] : eleje + sor["ertek"].get<std::string>());
+      const std::string eleje = Fuz(sor["cimke"].get<std::string>(), ": ");
+      EXPECT_EQ(s[i], sor.contains("tag") ? s[i] : Fuz(eleje, sor["ertek"].get<std::string>()));
       if (sor.contains("tag")) {
-        EXPECT_EQ(s[i].rfind(eleje + std::to_string(sor["tag"]["index"].get<int>()) + " ", 0), 0U) << s[i];
+        EXPECT_EQ(s[i].rfind(Fuz(eleje, Sz(sor["tag"]["index"]), " "), 0), 0U) << s[i];
       }
     }
   }
@@ -220,7 +230,7 @@ TEST_F(GepiKimenet, Szamok) {
     const std::vector<std::string> s = Sorok(Szoveg(e.parancs));
     ASSERT_EQ(s.size(), e.nevek.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-      EXPECT_EQ(s[i], e.nevek[i] + ": " + std::to_string(j[e.nevek[i]].get<int>()));
+      EXPECT_EQ(s[i], Fuz(e.nevek[i], ": ", Sz(j[e.nevek[i]])));
     }
   }
 }
@@ -262,7 +272,7 @@ TEST_F(GepiKimenet, Tsv) {
     if (e.parancs[0] == "kozos") {
       vart.clear();
       const json kozos = Json(e.parancs);
-      for (const json& os : kozos["kozosOsok"]) vart.push_back(std::to_string(os["index"].get<int>()));
+      for (const json& os : kozos["kozosOsok"]) vart.push_back(Sz(os["index"]));
     }
     if (e.parancs[0] != "lista") {
       EXPECT_EQ(indexek, vart);
