@@ -1,9 +1,8 @@
-// The kep command: a tree drawn, as DOT text or through Graphviz as SVG or PNG, written durably.
+// The kep command: a tree as DOT text, as SVG or PNG by Graphviz, or as the page the tool lays out; written durably.
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <type_traits>
