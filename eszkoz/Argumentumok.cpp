@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdio>
+#include <initializer_list>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -54,6 +55,21 @@ int NemNegativ(const std::string& s, std::string_view kapcsolo) {
   return ertek;
 }
 
+// The place of `ertek` among the values `ismertek` a switch takes; throws
+// ParancsHiba naming them when it is none of them. `mi` names the value.
+std::size_t Egyike(const std::string& ertek, std::initializer_list<std::string_view> ismertek, const char* mi) {
+  std::string felsorolas;
+  std::size_t hely = 0;
+  for (const std::string_view lehet : ismertek) {
+    if (lehet == ertek) return hely;
+    ++hely;
+    if (!felsorolas.empty()) felsorolas += ", ";
+    felsorolas += lehet;
+  }
+  throw ParancsHiba{std::string("ismeretlen ") + mi + ": '" + csalfa::Lathato(ertek) + "' (ismertek: " + felsorolas +
+                    ")"};
+}
+
 // Sets in `a` the switch `l`, with its value `ertek` if it takes one.
 void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
   switch (l.kapcsolo) {
@@ -94,15 +110,10 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       a.hazastarsakkal = true;
       break;
     case Kapcsolo::elrendezes:
-      if (ertek != "dot" && ertek != "sajat") {
-        throw ParancsHiba{"ismeretlen elrendezes: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, sajat)"};
-      }
-      a.elrendezes = ertek == "dot" ? Elrendezo::dot : Elrendezo::sajat;
+      a.elrendezes = Egyike(ertek, {"dot", "sajat"}, "elrendezes") == 0 ? Elrendezo::dot : Elrendezo::sajat;
       break;
     case Kapcsolo::formatum:
-      if (ertek != "dot" && ertek != "svg" && ertek != "png" && ertek != "html") {
-        throw ParancsHiba{"ismeretlen formatum: '" + csalfa::Lathato(ertek) + "' (ismertek: dot, svg, png, html)"};
-      }
+      Egyike(ertek, {"dot", "svg", "png", "html"}, "formatum");
       a.formatum = ertek;
       break;
     case Kapcsolo::json:

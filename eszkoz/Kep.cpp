@@ -141,6 +141,7 @@ std::vector<Pont> Egyenesitett(Pont eleje, const std::vector<Pont>& ut, Pont veg
 // `csaladok`. The edges run from each family's spouses to its dot and from
 // the dot to its children; along one line from parent to child.
 struct Elrendezett {
+  std::vector<bool> benne;  // by member: whether it is drawn
   Graf graf;
   Elrendezes hely;
   std::vector<CsaladCsucs> csaladok;
@@ -149,13 +150,14 @@ struct Elrendezett {
 template <class T>
 Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
   const csalfa::CsaladFa<T>& cs = be.csalad;
-  std::vector<bool> benne(static_cast<std::size_t>(cs.TagDb()) + 1, false);
+  Elrendezett r;
+  std::vector<bool>& benne = r.benne;
+  benne.assign(static_cast<std::size_t>(cs.TagDb()) + 1, false);
   std::vector<int> hol(static_cast<std::size_t>(cs.TagDb()) + 1, -1);  // by member: its node
   for (std::size_t k = 0; k < tagok.size(); ++k) {
     benne[static_cast<std::size_t>(tagok[k])] = true;
     hol[static_cast<std::size_t>(tagok[k])] = static_cast<int>(k);
   }
-  Elrendezett r;
   Graf& g = r.graf;
   g.csucsok.assign(tagok.size(), {kDobozSzelesseg, kDobozMagassag});
   if constexpr (std::is_same_v<T, TSzemely>) {
@@ -187,15 +189,13 @@ Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
 template <class T>
 OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
   Elrendezett r = Elrendezve(tagok, be);
-  std::vector<bool> benne(static_cast<std::size_t>(be.csalad.TagDb()) + 1, false);
-  for (const int i : tagok) benne[static_cast<std::size_t>(i)] = true;
   const Elrendezes& e = r.hely;
   OldalAdatok o;
   o.szelesseg = e.szelesseg;
   o.magassag = e.magassag;
   o.tagok.reserve(tagok.size());
   for (std::size_t k = 0; k < tagok.size(); ++k) {
-    o.tagok.push_back(OldalTagja(tagok[k], be, benne));
+    o.tagok.push_back(OldalTagja(tagok[k], be, r.benne));
     o.tagok.back().hely = e.helyek[k];
   }
   for (std::size_t c = 0; c < r.csaladok.size(); ++c) {

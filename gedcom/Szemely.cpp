@@ -2,7 +2,10 @@
 #include <gedcom/Szemely.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
 
@@ -67,6 +70,27 @@ struct Atiras {
 using detail::kHelyettes;
 using detail::kIsmert;
 
+namespace {
+
+// Entry i of a table of runs: elemek[kezdet[i]] up to elemek[kezdet[i + 1]];
+// none past the table's end.
+std::span<const int> Szakasz(const std::vector<int>& elemek, const std::vector<std::uint64_t>& kezdet, std::size_t i) {
+  if (i + 1 >= kezdet.size()) return {};
+  return std::span<const int>(elemek).subspan(kezdet[i], kezdet[i + 1] - kezdet[i]);
+}
+
+// Two tables equal value by value.
+template <class Tabla>
+bool ErtekenkentEgyenlo(const Tabla& a, const Tabla& b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    if (!(a[i] == b[i])) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 Szemely Szemelyek::operator[](std::size_t i) const {
   const Tetel& t = tetelek_[i];
   Szemely sz;
@@ -95,18 +119,9 @@ Esemeny Szemelyek::Halala(std::size_t i) const {
 
 int Szemelyek::SzuloCsaladja(std::size_t i) const { return tetelek_[i].szuloCsalad; }
 
-std::span<const int> Szemelyek::Csaladjai(std::size_t i) const {
-  if (i + 1 >= csaladKezdet_.size()) return {};
-  return std::span<const int>(csaladok_).subspan(csaladKezdet_[i], csaladKezdet_[i + 1] - csaladKezdet_[i]);
-}
+std::span<const int> Szemelyek::Csaladjai(std::size_t i) const { return Szakasz(csaladok_, csaladKezdet_, i); }
 
-bool operator==(const Szemelyek& a, const Szemelyek& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (!(a[i] == b[i])) return false;
-  }
-  return true;
-}
+bool operator==(const Szemelyek& a, const Szemelyek& b) { return ErtekenkentEgyenlo(a, b); }
 
 void Szemelyek::Foglal(std::size_t db) {
   tetelek_.reserve(db);
@@ -162,18 +177,9 @@ Csalad Csaladok::operator[](std::size_t c) const {
   return cs;
 }
 
-std::span<const int> Csaladok::Gyermekei(std::size_t c) const {
-  if (c + 1 >= gyermekKezdet_.size()) return {};
-  return std::span<const int>(gyermekek_).subspan(gyermekKezdet_[c], gyermekKezdet_[c + 1] - gyermekKezdet_[c]);
-}
+std::span<const int> Csaladok::Gyermekei(std::size_t c) const { return Szakasz(gyermekek_, gyermekKezdet_, c); }
 
-bool operator==(const Csaladok& a, const Csaladok& b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t c = 0; c < a.size(); ++c) {
-    if (!(a[c] == b[c])) return false;
-  }
-  return true;
-}
+bool operator==(const Csaladok& a, const Csaladok& b) { return ErtekenkentEgyenlo(a, b); }
 
 void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
 

@@ -396,16 +396,10 @@ TEST(GedcomIras, MasOlvasok) {
   std::string hianyzik;
   for (const auto& olvaso : olvasok) {
     SCOPED_TRACE(olvaso.nev);
-    if (std::system((olvaso.proba + " >/dev/null 2>&1").c_str()) != 0) {
-      if (ci) ADD_FAILURE() << olvaso.nev << " nincs telepitve, pedig CI alatt kotelezo";
-      hianyzik += hianyzik.empty() ? olvaso.nev : std::string(", ") + olvaso.nev;
-      continue;
-    }
-    const std::string kimenet = mappa.Ut("kimenet.txt");
-    std::string parancs = olvaso.parancs;
-    parancs.append("'").append(ki).append("' >'").append(kimenet).append("' 2>&1");
-    ASSERT_EQ(std::system(parancs.c_str()), 0) << Tartalom(kimenet);
-    EXPECT_EQ(Tartalom(kimenet), vart);
+    if (!teszt::Telepitve(olvaso, ci, hianyzik)) continue;
+    const teszt::Olvasott o = teszt::Olvas(olvaso, ki, mappa.Ut("kimenet.txt"));
+    ASSERT_EQ(o.kilepes, 0) << o.ki;
+    EXPECT_EQ(o.ki, vart);
   }
   if (!hianyzik.empty() && !ci) GTEST_SKIP() << "nincs telepitve: " << hianyzik;
 #endif

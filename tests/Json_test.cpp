@@ -19,17 +19,9 @@ namespace {
 using nlohmann::json;
 using teszt::Futas;
 using teszt::Futtat;
+using teszt::Fuz;
 using teszt::IdeiglenesMappa;
 using teszt::Tartalom;
-
-// The pieces one after another: chains of operator+ on temporaries make g++
-// 12 misjudge the copies at -O3 (-Wrestrict).
-template <class... Reszek>
-std::string Fuz(const Reszek&... reszek) {
-  std::string ki;
-  (ki.append(reszek), ...);
-  return ki;
-}
 
 // A JSON number as text.
 std::string Sz(const json& j) { return std::to_string(j.get<long long>()); }

@@ -371,17 +371,11 @@ TEST(Kivonat, MasOlvasok) {
   std::string hianyzik;
   for (const auto& olvaso : olvasok) {
     SCOPED_TRACE(olvaso.nev);
-    if (std::system((olvaso.proba + " >/dev/null 2>&1").c_str()) != 0) {
-      if (ci) ADD_FAILURE() << olvaso.nev << " nincs telepitve, pedig CI alatt kotelezo";
-      hianyzik += hianyzik.empty() ? olvaso.nev : std::string(", ") + olvaso.nev;
-      continue;
-    }
+    if (!teszt::Telepitve(olvaso, ci, hianyzik)) continue;
     const auto olvas = [&](const std::string& fajl) {
-      const std::string kimenet = mappa.Ut("kimenet.txt");
-      std::string parancs = olvaso.parancs;
-      parancs.append("'").append(fajl).append("' >'").append(kimenet).append("' 2>&1");
-      EXPECT_EQ(std::system(parancs.c_str()), 0) << Tartalom(kimenet);
-      return Tartalom(kimenet);
+      const teszt::Olvasott o = teszt::Olvas(olvaso, fajl, mappa.Ut("kimenet.txt"));
+      EXPECT_EQ(o.kilepes, 0) << o.ki;
+      return o.ki;
     };
     // The whole file's lines of the persons the branch holds, a parent it
     // does not hold left empty.

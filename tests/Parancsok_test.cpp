@@ -36,17 +36,9 @@
 
 namespace {
 
+using teszt::Fuz;
 using teszt::IdeiglenesMappa;
 using teszt::Tartalom;
-
-// The pieces one after another: chains of operator+ on temporaries make
-// g++ 12 misjudge the copies at -O3 (-Wrestrict), mingw's the most.
-template <class... Reszek>
-std::string Fuz(const Reszek&... reszek) {
-  std::string ki;
-  (ki.append(reszek), ...);
-  return ki;
-}
 
 using teszt::Futas;
 using teszt::Futtat;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -35,6 +36,15 @@ inline std::ostream& operator<<(std::ostream& ki, const std::optional<FajlHiba>&
 }  // namespace csalfa
 
 namespace teszt {
+
+// The pieces one after another: chains of operator+ on temporaries make
+// g++ 12 misjudge the copies at -O3 (-Wrestrict), mingw's the most.
+template <class... Reszek>
+std::string Fuz(const Reszek&... reszek) {
+  std::string ki;
+  (ki.append(reszek), ...);
+  return ki;
+}
 
 // A directory of its own for the running test, removed at the end.
 class IdeiglenesMappa {
@@ -193,6 +203,29 @@ inline std::vector<GedcomOlvaso> GedcomOlvasok(const std::string& forras, const 
       {"Perl Gedcom (libgedcom-perl)", "perl -MGedcom -e 1", "perl '" + mappa + "/olvas.pl' "},
       {"npm parse-gedcom", nodeUt + "node -e \"require('parse-gedcom')\"", nodeUt + "node '" + mappa + "/olvas.js' "},
   };
+}
+
+// Whether `olvaso` is installed. One that is not is named in `hianyzik`
+// (for the skip that ends the test), and under CI, which installs them all,
+// fails the test.
+inline bool Telepitve(const GedcomOlvaso& olvaso, bool ci, std::string& hianyzik) {
+  if (std::system((olvaso.proba + " >/dev/null 2>&1").c_str()) == 0) return true;
+  if (ci) ADD_FAILURE() << olvaso.nev << " nincs telepitve, pedig CI alatt kotelezo";
+  if (!hianyzik.empty()) hianyzik += ", ";
+  hianyzik += olvaso.nev;
+  return false;
+}
+
+// What `olvaso` printed of `fajl`, through the file `kimenet`, and its exit status.
+struct Olvasott {
+  int kilepes;
+  std::string ki;
+};
+inline Olvasott Olvas(const GedcomOlvaso& olvaso, const std::string& fajl, const std::string& kimenet) {
+  std::string parancs = olvaso.parancs;
+  parancs.append("'").append(fajl).append("' >'").append(kimenet).append("' 2>&1");
+  const int kilepes = std::system(parancs.c_str());
+  return {kilepes, Tartalom(kimenet)};
 }
 
 }  // namespace teszt
