@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
+#include <csalfa/Lathato.h>
 #include <csalfa/detail/Elofeltetel.h>
 #include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
@@ -38,9 +39,12 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be) {
   const auto tag = [&](const char* cimke, int j) { sorok.push_back({cimke, {}, j}); };
   if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
     std::string nev = sz.utonev;
-    nev += " /";
-    nev += sz.vezeteknev;
-    nev += '/';
+    if (!sz.vezeteknev.empty()) {
+      if (!nev.empty()) nev += ' ';
+      nev += '/';
+      nev += sz.vezeteknev;
+      nev += '/';
+    }
     szoveg("nev", std::move(nev));
   }
   szoveg("nem", sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen");
@@ -116,7 +120,7 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
     if (sor.tag != 0) {
       TagIr(ki.Puffer(), sor.tag, be);
     } else {
-      ki << sor.ertek;
+      csalfa::LathatoHozzafuz(ki.Puffer(), sor.ertek);
     }
     ki << '\n';
   }

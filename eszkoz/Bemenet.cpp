@@ -109,7 +109,7 @@ int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
   std::vector<int> egyenlok;
   std::vector<int> tartalmazok;
   for (int i = 1; i <= be.csalad.TagDb(); ++i) {
-    const std::string sajat = Egyszerusit(std::string_view(be.csalad.TagErtek(i).nev).substr(1));
+    const std::string sajat = Egyszerusit(NevSzovege(be.csalad.TagErtek(i)));
     if (sajat == minta) {
       egyenlok.push_back(i);
     } else if (egyenlok.empty() && sajat.find(minta) != std::string::npos) {

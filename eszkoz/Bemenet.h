@@ -73,6 +73,12 @@ void FigyelmeztetesekIr(const Olvasott& be, std::ostream& hibaKi) {
 // the reason written, if it is refused.
 bool GedcomVonal(const Olvasas& olvasas, const Forras& fajl, gedcom::Beolvasott& be, Kornyezet& k);
 
+// A GEDCOM person's name as its member form writes it: the tree value's,
+// less the blank it begins with; empty for a person the file names not.
+inline std::string_view NevSzovege(const TSzemely& ertek) {
+  return std::string_view(ertek.nev).substr(ertek.nev.empty() ? 0 : 1);
+}
+
 // The member of a GEDCOM input whose name, folded as keres folds it, is
 // `nev` folded, or else the one whose name holds it. Throws ParancsHiba when
 // none fits, or several, naming at most 20 of them.
@@ -104,15 +110,15 @@ void TagIr(std::string& ki, int i, const Bemenet<T>& be) {
   ki += std::to_string(i);
   if constexpr (std::is_same_v<T, TSzemely>) {
     if (be.gedcom) {
-      // Each part with a blank before it, where it says something.
+      // Each part with a blank before it, where it says something, its
+      // control characters visible: a file's bytes never steer a terminal.
       const auto resz = [&](std::string_view s) {
         if (s.empty()) return;
         ki += ' ';
-        ki += s;
+        csalfa::LathatoHozzafuz(ki, s);
       };
       resz(be.azonositok.Nev(i));
-      const std::string nev = be.csalad.TagErtek(i).nev;
-      resz(std::string_view(nev).substr(nev.empty() ? 0 : 1));
+      resz(NevSzovege(be.csalad.TagErtek(i)));
       const auto j = static_cast<std::size_t>(i) - 1;
       if (const std::string elet = Elete(be.szemelyek.Szuletese(j), be.szemelyek.Halala(j)); !elet.empty()) {
         resz("(" + elet + ")");
@@ -121,8 +127,15 @@ void TagIr(std::string& ki, int i, const Bemenet<T>& be) {
     }
   }
   ki += ' ';
+  const std::size_t eleje = ki.size();
   using csalfa::Megjelenit;
   Megjelenit(ki, be.csalad.TagErtek(i));
+  if (std::any_of(ki.begin() + static_cast<std::ptrdiff_t>(eleje), ki.end(),
+                  [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; })) {
+    const std::string ertek = ki.substr(eleje);
+    ki.resize(eleje);
+    csalfa::LathatoHozzafuz(ki, ertek);
+  }
 }
 
 }  // namespace eszkoz

@@ -112,8 +112,25 @@ void SzamokIr(std::ostream& ki, bool json, std::initializer_list<std::pair<std::
 
 void TsvMezo(std::string& ki, std::string_view s) {
   const std::string javitott = csalfa::detail::Utf8E(s) ? std::string() : csalfa::detail::Utf8Javitott(s);
-  for (const char c : javitott.empty() ? s : std::string_view(javitott)) {
-    ki += c == '\t' || c == '\n' || c == '\r' ? ' ' : c;
+  // Every character that a spreadsheet or a line reader may take for a
+  // field's or a line's end, or that steers a terminal, is a blank: the C0
+  // controls, DEL, NEL (U+0085) and the Unicode line and paragraph
+  // separators (U+2028, U+2029).
+  const std::string_view t = javitott.empty() ? s : std::string_view(javitott);
+  for (std::size_t i = 0; i < t.size(); ++i) {
+    const auto b = static_cast<unsigned char>(t[i]);
+    if (b < 0x20 || b == 0x7f) {
+      ki += ' ';
+    } else if (b == 0xC2 && i + 1 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x85) {
+      ki += ' ';
+      ++i;
+    } else if (b == 0xE2 && i + 2 < t.size() && static_cast<unsigned char>(t[i + 1]) == 0x80 &&
+               (static_cast<unsigned char>(t[i + 2]) == 0xA8 || static_cast<unsigned char>(t[i + 2]) == 0xA9)) {
+      ki += ' ';
+      i += 2;
+    } else {
+      ki += t[i];
+    }
   }
 }
 

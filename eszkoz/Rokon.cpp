@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
+#include <csalfa/Lathato.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
@@ -59,7 +60,11 @@ void Tagja(Kimenet& ki, int i, const Bemenet<T>& be) {
   ki << "a(z) ";
   ki.Szam(i) << ". tag";
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) ki << " (" << std::string_view(be.csalad.TagErtek(i).nev).substr(1) << ')';
+    if (be.gedcom) {
+      ki << " (";
+      csalfa::LathatoHozzafuz(ki.Puffer(), NevSzovege(be.csalad.TagErtek(i)));
+      ki << ')';
+    }
   }
 }
 

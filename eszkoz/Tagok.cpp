@@ -30,10 +30,6 @@ const char* PontossagNeve(gedcom::Pontossag p) {
   return "pontos";
 }
 
-// A person's name as the member form writes it: the tree value's, less the
-// blank it starts with.
-std::string_view Neve(const std::string& nev) { return std::string_view(nev).substr(nev.empty() ? 0 : 1); }
-
 void Esemeny(JsonIro& j, std::string_view kulcs, const gedcom::Esemeny& e, const char* jelleg, const char* helyette) {
   if (!e.ismert) return;
   j.Kulcs(kulcs).Objektum();
@@ -64,13 +60,13 @@ void TagMezoi(JsonIro& j, int i, const Bemenet<TSzemely>& be) {
   j.Kulcs("index").Szam(i);
   const TSzemely ertek = be.csalad.TagErtek(i);
   if (!be.gedcom) {
-    j.Kulcs("nev").Szoveg(Neve(ertek.nev));
+    j.Kulcs("nev").Szoveg(NevSzovege(ertek));
     if (ertek.szam != 0) j.Kulcs("szuletes").Objektum().Kulcs("ev").Szam(ertek.szam).Vege();
     return;
   }
   const gedcom::Szemely sz = be.szemelyek[static_cast<std::size_t>(i) - 1];
   j.Kulcs("xref").Szoveg(be.azonositok.Nev(i));
-  j.Kulcs("nev").Szoveg(Neve(ertek.nev));
+  j.Kulcs("nev").Szoveg(NevSzovege(ertek));
   j.Kulcs("vezeteknev").Szoveg(sz.vezeteknev);
   j.Kulcs("utonev").Szoveg(sz.utonev);
   j.Kulcs("nem").Szoveg(NemNeve(sz.nem));
@@ -97,13 +93,13 @@ void TagTsv(std::string& ki, int i, const Bemenet<TSzemely>& be) {
   ki += std::to_string(i);
   const TSzemely ertek = be.csalad.TagErtek(i);
   if (!be.gedcom) {
-    Mezo(ki, Neve(ertek.nev));
+    Mezo(ki, NevSzovege(ertek));
     Mezo(ki, ertek.szam != 0 ? std::to_string(ertek.szam) : std::string());
     return;
   }
   const gedcom::Szemely sz = be.szemelyek[static_cast<std::size_t>(i) - 1];
   Mezo(ki, be.azonositok.Nev(i));
-  Mezo(ki, Neve(ertek.nev));
+  Mezo(ki, NevSzovege(ertek));
   Mezo(ki, sz.vezeteknev);
   Mezo(ki, sz.utonev);
   Mezo(ki, NemNeve(sz.nem));

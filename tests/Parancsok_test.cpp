@@ -984,7 +984,7 @@ TEST(Adatlap, GedcomKartya) {
             "gyermek: 8 @I@ Pista (+)\n");
   EXPECT_EQ(
       Futtat({"adatlap", ged, "@I@"}).ki,
-      "szemely: 8 @I@ Pista (+)\nnev: Pista //\nnem: ismeretlen\nhalal: igen\napa: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
+      "szemely: 8 @I@ Pista (+)\nnev: Pista\nnem: ismeretlen\nhalal: igen\napa: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
       "feltestver: 7 @H@ Lajos Erdos\n");
   // A tree file: the parent, the other children of the parent, the children.
   const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
@@ -1039,6 +1039,62 @@ TEST(Adatlap, NevSzerint) {
   EXPECT_EQ(f.ki, "");
   EXPECT_NE(f.hiba.find("\n20 @P20@ Kovacs 20\n...\n"), std::string::npos) << f.hiba;
   EXPECT_EQ(f.hiba.find("@P21@"), std::string::npos);
+}
+
+// A person the file names not, as many real files and the GEDCOM 7 test
+// files have, leaves every lookup by name and every answer whole.
+TEST(Adatlap, NevtelenSzemely) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl(
+      "n.ged",
+      "0 HEAD\n1 CHAR UTF-8\n0 @N@ INDI\n1 SEX M\n1 FAMS @F@\n0 @E@ INDI\n1 NAME Elizabeth /Windsor/\n1 FAMC @F@\n"
+      "0 @S@ INDI\n1 NAME /Scobell/\n0 @F@ FAM\n1 HUSB @N@\n1 CHIL @E@\n0 TRLR\n");
+  const struct {
+    std::vector<std::string> parancs;
+    std::string ki;
+  } esetek[] = {
+      {{"adatlap", ged, "Elizabeth"},
+       "szemely: 2 @E@ Elizabeth Windsor\nnev: Elizabeth /Windsor/\nnem: ismeretlen\napa: 1 @N@\n"},
+      {{"adatlap", ged, "@N@"},
+       "szemely: 1 @N@\nnem: ferfi\nhazastars: ismeretlen\ngyermek: 2 @E@ Elizabeth Windsor\n"},
+      {{"adatlap", ged, "scobell"}, "szemely: 3 @S@ Scobell\nnev: /Scobell/\nnem: ismeretlen\n"},
+      {{"rokon", ged, "1", "2"}, "rokonsag: a(z) 1. tag () a(z) 2. tag (Elizabeth Windsor) apja\n"},
+      {{"keres", ged, "windsor"}, "2 @E@ Elizabeth Windsor\ntalalatok: 1\n"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.parancs[0] + " " + e.parancs.back());
+    const Futas f = Futtat(e.parancs);
+    EXPECT_EQ(f.kilepes, 0) << f.hiba;
+    EXPECT_EQ(f.ki, e.ki);
+  }
+  const Futas nincs = Futtat({"osok", ged, "Victoria"});
+  EXPECT_EQ(nincs.kilepes, 2);
+  EXPECT_EQ(nincs.hiba, "csalfa: nincs ilyen szemely: \"Victoria\"\n");
+}
+
+// A file's control characters reach no terminal raw: every text answer
+// writes them as \xNN; a line of a value (CONT) keeps the answer's line
+// whole; a spreadsheet's field takes no character that ends a line.
+TEST(Adatlap, VezerloKarakterekLathatoan) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl(
+      "v.ged",
+      "0 HEAD\n1 CHAR UTF-8\n0 @V@ INDI\n1 NAME Evil\x1b[2J /Red\x07/\n1 BIRT\n2 DATE 1900\n2 PLAC Gen\x1b]0;x\x07"
+      "eve\n0 @C@ INDI\n1 NAME Anna\n2 CONT Maria /Kis/\n0 @T@ INDI\n1 NAME Vera /\x0b\x0c\xC2\x85\xE2\x80\xA8x/\n0 TRLR\n");
+  EXPECT_EQ(Futtat({"keres", ged, "evil"}).ki, "1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"adatlap", ged, "@V@"}).ki,
+            "szemely: 1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\nnev: Evil\\x1b[2J /Red\\x07/\nnem: ismeretlen\n"
+            "szuletes: 1900, Gen\\x1b]0;x\\x07eve\n");
+  EXPECT_EQ(Futtat({"rokon", ged, "1", "1"}).ki,
+            "rokonsag: a(z) 1. tag (Evil\\x1b[2J Red\\x07) a(z) 1. tag (Evil\\x1b[2J Red\\x07) ugyanaz\n");
+  const Futas cont = Futtat({"adatlap", ged, "@C@"});
+  EXPECT_EQ(cont.ki, "szemely: 2 @C@ Anna Maria Kis\nnev: Anna\\x0aMaria /Kis/\nnem: ismeretlen\n");
+  // In a tree file too.
+  const std::string fa = mappa.Fajl("v.csfa", "1 0\n1900 Evil\x1b[2J\n1 0\n");
+  EXPECT_EQ(Futtat({"adatlap", fa, "1"}).ki, "szemely: 1 nev:' Evil\\x1b[2J' (1900) \n");
+  // TSV: a blank for each of them.
+  const Futas tsv = Futtat({"keres", "--tsv", ged, "vera"});
+  EXPECT_NE(tsv.ki.find("\tVera     x\t    x\tVera\t"), std::string::npos) << tsv.ki;
 }
 
 }  // namespace

@@ -9,12 +9,20 @@
 
 namespace csalfa {
 
-// `szoveg` with its control characters, and its bytes that are not part of
-// UTF-8, written as \xNN, so that a diagnostic stays one visible line of
-// text whatever a file or its name holds.
-inline std::string Lathato(std::string_view szoveg) {
-  std::string ki;
-  ki.reserve(szoveg.size());
+// Appends `szoveg` to `ki` with its control characters, and its bytes that
+// are not part of UTF-8, written as \xNN, so that a line of text stays one
+// visible line whatever a file or its name holds.
+inline void LathatoHozzafuz(std::string& ki, std::string_view szoveg) {
+  // Nearly every text is printable ASCII, which goes as it is.
+  bool egyszeru = true;
+  for (const char c : szoveg) {
+    const auto b = static_cast<unsigned char>(c);
+    egyszeru = egyszeru && b >= 0x20 && b < 0x7f;
+  }
+  if (egyszeru) {
+    ki += szoveg;
+    return;
+  }
   const auto kodolva = [&](char c) {
     constexpr char jegyek[] = "0123456789abcdef";
     const auto b = static_cast<unsigned char>(c);
@@ -44,6 +52,13 @@ inline std::string Lathato(std::string_view szoveg) {
     }
     i += n;
   }
+}
+
+// `szoveg` as LathatoHozzafuz writes it.
+inline std::string Lathato(std::string_view szoveg) {
+  std::string ki;
+  ki.reserve(szoveg.size());
+  LathatoHozzafuz(ki, szoveg);
   return ki;
 }
 
