@@ -47,7 +47,9 @@ void JelzesekKezelese() {
 #if defined(_WIN32)
   SetConsoleCtrlHandler(Megszakitas, TRUE);
 #else
-  for (const int jel : {SIGINT, SIGTERM, SIGHUP}) {
+  // SIGPIPE too: a reader of standard output that stops early (head) ends
+  // the tool as it would, and the copy of what it had to read goes.
+  for (const int jel : {SIGINT, SIGTERM, SIGHUP, SIGPIPE}) {
     struct sigaction regi {};
     sigaction(jel, nullptr, &regi);
     if (regi.sa_handler == SIG_IGN) continue;

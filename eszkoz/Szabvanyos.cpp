@@ -12,6 +12,7 @@
 #include <system_error>
 #include <vector>
 
+#include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/FajlZaro.h>
 
 #if defined(_WIN32)
@@ -62,11 +63,14 @@ IdeiglenesFajl::IdeiglenesFajl() {
   close(fd);
   ut_ = nev.data();
 #endif
+  // Removed on an interrupt too, as an unfinished save is.
+  hely_ = csalfa::detail::IdeiglenesFajlok::Felvesz(ut_);
 }
 
 IdeiglenesFajl::~IdeiglenesFajl() {
   std::error_code hibakod;
   std::filesystem::remove(ut_, hibakod);
+  csalfa::detail::IdeiglenesFajlok::Torol(hely_);
 }
 
 Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {

@@ -21,7 +21,8 @@ struct RendszerHiba {
 };
 
 // A temporary file of the tool's own, created empty in the system's folder
-// for them, readable and writable by the user alone, removed with this.
+// for them, readable and writable by the user alone, removed with this, or
+// by the interrupt that ends the tool (JelzesekKezelese).
 class IdeiglenesFajl {
  public:
   // Throws RendszerHiba when no such file can be made.
@@ -33,6 +34,7 @@ class IdeiglenesFajl {
 
  private:
   std::string ut_;
+  int hely_ = -1;  // its slot among the files an interrupt removes
 };
 
 // An input named on the command line: the file itself, or for "-" all of
