@@ -88,8 +88,9 @@ bool FaMentes(const std::string& fajl, const CsalFa<T>& fa, std::ostream& hibaKi
   return false;
 }
 
-// Throws ParancsHiba when `ki` names the file `be` names, by whatever path:
-// writing it would destroy the input.
+// Throws ParancsHiba when `ki` names the file `be` names, by whatever path,
+// or for a `be` of "-" the file standard input is redirected from (on
+// POSIX systems): writing it would destroy the input.
 void NemAzonos(const std::string& be, const std::string& ki);
 
 }  // namespace eszkoz

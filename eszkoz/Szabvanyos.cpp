@@ -2,6 +2,7 @@
 #include "eszkoz/Szabvanyos.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <istream>
@@ -12,6 +13,7 @@
 #include <system_error>
 #include <vector>
 
+#include <csalfa/Lathato.h>
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/FajlZaro.h>
 
@@ -73,21 +75,62 @@ IdeiglenesFajl::~IdeiglenesFajl() {
   csalfa::detail::IdeiglenesFajlok::Torol(hely_);
 }
 
-Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {
-  if (!eszkoz::SzabvanyosE(nev)) return;
-  if (k.be == nullptr) throw RendszerHiba{"-: a szabvanyos bemenet nem olvashato"};
-  ideiglenes_ = std::make_unique<IdeiglenesFajl>();
-  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(ideiglenes_->Ut().c_str(), "wb"));
+namespace {
+
+// Whether `nev` names a pipe, a device or a socket: an input that cannot be
+// read twice, nor read from an offset, nor be looked at without taking its
+// bytes. A file that does not exist, or a folder, is the reader's to refuse.
+bool FolyamE(const std::string& nev) {
+  std::error_code hibakod;
+  const std::filesystem::file_status allapot = std::filesystem::status(nev, hibakod);
+  if (hibakod) return false;
+  const std::filesystem::file_type t = allapot.type();
+  return t == std::filesystem::file_type::fifo || t == std::filesystem::file_type::character ||
+         t == std::filesystem::file_type::block || t == std::filesystem::file_type::socket;
+}
+
+// Copies what `olvas` gives, chunk by chunk, into `ut`; `olvas(puffer, meret)`
+// returns how many bytes it read, 0 at the end, -1 on an error. Throws
+// RendszerHiba naming `nev` when the bytes cannot be read or kept.
+template <class Olvaso>
+void Tarol(const std::string& ut, const std::string& nev, const char* mi, Olvaso olvas) {
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(ut.c_str(), "wb"));
   if (fajl == nullptr) throw RendszerHiba{"az ideiglenes fajl nem irhato: " + Ok(errno)};
   std::vector<char> puffer(kDarab);
-  while (k.be->read(puffer.data(), static_cast<std::streamsize>(puffer.size())) || k.be->gcount() > 0) {
-    const auto db = static_cast<std::size_t>(k.be->gcount());
-    if (std::fwrite(puffer.data(), 1, db, fajl.get()) != db) {
-      throw RendszerHiba{"-: a szabvanyos bemenet nem tarolhato: " + Ok(errno)};
+  for (;;) {
+    errno = 0;
+    const std::int64_t db = olvas(puffer.data(), puffer.size());
+    if (db < 0) throw RendszerHiba{nev + ": " + mi + " nem olvashato" + (errno != 0 ? ": " + Ok(errno) : "")};
+    if (db == 0) break;
+    if (std::fwrite(puffer.data(), 1, static_cast<std::size_t>(db), fajl.get()) != static_cast<std::size_t>(db)) {
+      throw RendszerHiba{nev + ": " + mi + " nem tarolhato: " + Ok(errno)};
     }
   }
-  if (k.be->bad()) throw RendszerHiba{"-: a szabvanyos bemenet nem olvashato"};
-  if (std::fflush(fajl.get()) != 0) throw RendszerHiba{"-: a szabvanyos bemenet nem tarolhato: " + Ok(errno)};
+  if (std::fflush(fajl.get()) != 0) throw RendszerHiba{nev + ": " + mi + " nem tarolhato: " + Ok(errno)};
+}
+
+}  // namespace
+
+Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {
+  if (eszkoz::SzabvanyosE(nev)) {
+    if (k.be == nullptr) throw RendszerHiba{"-: a szabvanyos bemenet nem olvashato"};
+    ideiglenes_ = std::make_unique<IdeiglenesFajl>();
+    Tarol(ideiglenes_->Ut(), "-", "a szabvanyos bemenet", [&](char* puffer, std::size_t meret) -> std::int64_t {
+      if (k.be->read(puffer, static_cast<std::streamsize>(meret)) || k.be->gcount() > 0) return k.be->gcount();
+      return k.be->bad() ? -1 : 0;
+    });
+    return;
+  }
+  // A pipe named on the command line (a FIFO, bash's <(...) as /dev/fd/N)
+  // is kept whole as standard input is: read once, it is then a file.
+  if (!FolyamE(nev)) return;
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> be(std::fopen(nev.c_str(), "rb"));
+  if (be == nullptr) throw RendszerHiba{csalfa::Lathato(nev) + ": a fajl nem olvashato: " + Ok(errno)};
+  ideiglenes_ = std::make_unique<IdeiglenesFajl>();
+  Tarol(ideiglenes_->Ut(), csalfa::Lathato(nev), "a fajl", [&](char* puffer, std::size_t meret) -> std::int64_t {
+    const std::size_t db = std::fread(puffer, 1, meret, be.get());
+    return db > 0 ? static_cast<std::int64_t>(db) : std::ferror(be.get()) != 0 ? -1 : 0;
+  });
 }
 
 Cel::Cel(const std::string& nev) : nev_(nev) {

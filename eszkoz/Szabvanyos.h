@@ -38,12 +38,14 @@ class IdeiglenesFajl {
 };
 
 // An input named on the command line: the file itself, or for "-" all of
-// standard input, kept in a temporary file for as long as the command reads
-// it (readers read a file twice: once to tell its kind, once to read it).
+// standard input, and for a pipe or a device named so (a FIFO, /dev/fd/N)
+// all it gives, kept in a temporary file for as long as the command reads
+// it (readers read a file more than once: to tell its kind, to read it, to
+// read it again in another character set or for the records it copies).
 class Forras {
  public:
-  // Throws RendszerHiba when standard input cannot be read or kept, and
-  // ParancsHiba when the command has none.
+  // Throws RendszerHiba when standard input or the pipe cannot be read or
+  // kept, and ParancsHiba when the command has none.
   Forras(const std::string& nev, Kornyezet& k);
   Forras(const Forras&) = delete;
   Forras& operator=(const Forras&) = delete;
@@ -51,7 +53,7 @@ class Forras {
 
   const std::string& Ut() const { return ideiglenes_ ? ideiglenes_->Ut() : nev_; }  // the file to read
   const std::string& Nev() const { return nev_; }                                   // how messages name it
-  bool SzabvanyosE() const { return ideiglenes_ != nullptr; }
+  bool SzabvanyosE() const { return ideiglenes_ != nullptr; }  // read through a copy
 
  private:
   std::string nev_;

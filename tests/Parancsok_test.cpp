@@ -29,9 +29,13 @@
 #include "tests/TesztSeged.h"
 
 #if defined(__unix__)
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
+#include <thread>
 #endif
 
 namespace {
@@ -1243,6 +1247,64 @@ TEST(Szokasok, KotojelMindketIranyban) {
   }
   EXPECT_EQ(ideiglenesek(), elotte) << "temporary files left behind";
 }
+
+#if defined(__unix__)
+// A pipe named on the command line, a FIFO or bash's <(...) as /dev/fd/N,
+// is read whole as a file would be: its kind told by its content without a
+// byte lost, and read again where the command reads twice (kivonat).
+TEST(Szokasok, CsoMintFajl) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
+  // Runs `parancs` with `be` (in it, "CSO" for the pipe) fed `tartalom`
+  // through a pipe of the kind `fifo` says, from a thread of its own.
+  const auto csobol = [&](bool fifo, std::vector<std::string> parancs, const std::string& tartalom) {
+    std::string ut;
+    int iro = -1;
+    int olvaso = -1;
+    if (fifo) {
+      ut = mappa.Ut("cso");
+      std::filesystem::remove(ut);
+      EXPECT_EQ(::mkfifo(ut.c_str(), 0600), 0);
+    } else {
+      int vegek[2];
+      EXPECT_EQ(::pipe(vegek), 0);
+      olvaso = vegek[0];
+      iro = vegek[1];
+      ut = "/dev/fd/" + std::to_string(olvaso);
+    }
+    std::thread ir([&] {
+      const int fd = fifo ? ::open(ut.c_str(), O_WRONLY) : iro;
+      std::string_view maradt = tartalom;
+      while (!maradt.empty()) {
+        const ssize_t db = ::write(fd, maradt.data(), maradt.size());
+        if (db <= 0) break;
+        maradt.remove_prefix(static_cast<std::size_t>(db));
+      }
+      ::close(fd);
+    });
+    for (std::string& sz : parancs) {
+      if (sz == "CSO") sz = ut;
+    }
+    const Futas f = Futtat(parancs);
+    ir.join();
+    if (olvaso >= 0) ::close(olvaso);
+    return f;
+  };
+  for (const bool fifo : {true, false}) {
+    SCOPED_TRACE(fifo ? "FIFO" : "/dev/fd");
+    for (const std::string& be : {ged, fa}) {
+      const Futas f = csobol(fifo, {"adatok", "CSO"}, Tartalom(be));
+      EXPECT_EQ(f.kilepes, 0) << f.hiba;
+      EXPECT_EQ(f.ki, Futtat({"adatok", be}).ki);
+    }
+    const Futas kivonat = csobol(fifo, {"kivonat", "--osok", "3", "CSO", mappa.Ut("cso.ged")}, Tartalom(ged));
+    EXPECT_EQ(kivonat.kilepes, 0) << kivonat.hiba;
+    ASSERT_EQ(Futtat({"kivonat", "--osok", "3", ged, mappa.Ut("fajl.ged")}).kilepes, 0);
+    EXPECT_EQ(Tartalom(mappa.Ut("cso.ged")), Tartalom(mappa.Ut("fajl.ged")));
+  }
+}
+#endif
 
 }  // namespace
 
