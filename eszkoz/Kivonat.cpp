@@ -77,16 +77,26 @@ void Soronkent(std::string_view szoveg, Fuggveny&& f) {
   }
 }
 
-// The pointers of a record's lines below its level-0 line.
-std::vector<std::string_view> Mutatoi(std::string_view szoveg) {
-  std::vector<std::string_view> ki;
+// Calls `f` with each line of a record that is written: a line that points
+// to a record `irando` says is not written goes, with the lines under it.
+template <class Irando, class Fuggveny>
+void IrtSorai(std::string_view szoveg, const Irando& irando, Fuggveny&& f) {
   bool elso = true;
+  int kihagyottSzint = -1;
   Soronkent(szoveg, [&](std::string_view sor) {
+    const Reszek r = Bontva(sor);
+    if (kihagyottSzint >= 0 && r.szint > kihagyottSzint) return;
+    kihagyottSzint = -1;
+    std::string_view m;
     if (!std::exchange(elso, false)) {
-      if (const std::string_view m = MutatoOf(Bontva(sor).ertek); !m.empty()) ki.push_back(m);
+      m = MutatoOf(r.ertek);
+      if (!m.empty() && !irando(m)) {
+        kihagyottSzint = r.szint;
+        return;
+      }
     }
+    f(sor, m);
   });
-  return ki;
 }
 
 enum class Fajta : std::uint8_t { fejlec, szemely, csalad, egyeb };
@@ -168,25 +178,14 @@ bool CsaladIrando(std::size_t c, const Bemenet<TSzemely>& be, const std::vector<
   return std::any_of(gyermekek.begin(), gyermekek.end(), v);
 }
 
-// Appends the lines of a record that are written: a line that points to a
-// record not written goes, with the lines under it.
+// Appends the lines of a record that are written (IrtSorai).
 void Irja(std::string& ki, std::string_view szoveg, const std::unordered_set<std::string_view>& irtak) {
-  bool elso = true;
-  int kihagyottSzint = -1;
-  Soronkent(szoveg, [&](std::string_view sor) {
-    const Reszek r = Bontva(sor);
-    if (kihagyottSzint >= 0 && r.szint > kihagyottSzint) return;
-    kihagyottSzint = -1;
-    if (!std::exchange(elso, false)) {
-      const std::string_view m = MutatoOf(r.ertek);
-      if (!m.empty() && !irtak.contains(m)) {
-        kihagyottSzint = r.szint;
-        return;
-      }
-    }
-    ki += sor;
-    ki += '\n';
-  });
+  IrtSorai(
+      szoveg, [&](std::string_view m) { return irtak.contains(m); },
+      [&](std::string_view sor, std::string_view) {
+        ki += sor;
+        ki += '\n';
+      });
 }
 
 void Datum(std::string& ki) {
@@ -330,14 +329,18 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     if (rekordok[i].fajta == Fajta::csalad) irtak.insert(rekordok[i].azon);
     sor.push_back(i);
   }
+  // Only the lines written lead on: a note under a FAMC or an ASSO to a
+  // person outside the branch goes with that line, and is not written.
+  const auto irando = [&](std::string_view m) { return irtak.contains(m) || egyebek.contains(std::string(m)); };
   for (std::size_t j = 0; j < sor.size(); ++j) {
-    for (const std::string_view m : Mutatoi(rekordok[sor[j]].szoveg)) {
+    IrtSorai(rekordok[sor[j]].szoveg, irando, [&](std::string_view, std::string_view m) {
+      if (m.empty()) return;
       const auto it = egyebek.find(std::string(m));
-      if (it == egyebek.end() || rekordok[it->second].irando) continue;
+      if (it == egyebek.end() || rekordok[it->second].irando) return;
       rekordok[it->second].irando = true;
       irtak.insert(rekordok[it->second].azon);
       sor.push_back(it->second);
-    }
+    });
   }
 
   std::string ki;

@@ -183,6 +183,28 @@ TEST(Kivonat, Valasztasok) {
   }
 }
 
+// Only the lines written lead on to other records: a note or a source cited
+// under a line that goes (a FAMC to a family outside the branch, an ASSO to a
+// person outside it) stays out of a file meant for sharing.
+TEST(Kivonat, ElhagyottSorNemVisz) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl(
+      "fa.ged",
+      "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa\n1 FAMS @F@\n1 NOTE @N3@\n"
+      "0 @B@ INDI\n1 NAME Fiu\n1 FAMC @F@\n2 NOTE @N1@\n1 ASSO @A@\n2 SOUR @S1@\n3 NOTE @N3@\n1 NOTE @N2@\n"
+      "0 @F@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @N1@ NOTE titok a csaladrol\n0 @S1@ SOUR\n1 TITL titkos forras\n"
+      "0 @N2@ NOTE kozos\n0 @N3@ NOTE az apa titka\n0 TRLR\n");
+  const std::string ki = mappa.Ut("ag.ged");
+  const Futas f = Futtat({"kivonat", "--utodok", "@B@", fa, ki});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki, "szemelyek: 1\ncsaladok: 0\nrekordok: 3\n");
+  const std::string ag = Tartalom(ki);
+  EXPECT_NE(ag.find("0 @B@ INDI\n1 NAME Fiu\n1 NOTE @N2@\n0 @N2@ NOTE kozos\n"), std::string::npos) << ag;
+  for (const char* titok : {"@N1@", "@S1@", "@N3@", "titok", "titkos"}) {
+    EXPECT_EQ(ag.find(titok), std::string::npos) << titok << " in\n" << ag;
+  }
+}
+
 // What the branch answers of its persons is what the whole file answers,
 // within what the branch holds.
 TEST(Kivonat, UgyanazokAValaszok) {
