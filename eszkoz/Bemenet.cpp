@@ -91,6 +91,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
     be.szemelyek = std::move(vonal.szemelyek);
     be.csaladok = std::move(vonal.csaladok);
     be.kodolas = std::move(vonal.kodolas);
+    be.ansiUtf8Helyett = vonal.ansiUtf8Helyett;
     return true;
   }
   gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl.Ut(), o.gedcomBeallitas);
@@ -100,6 +101,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
   be.szemelyek = std::move(csalad.szemelyek);
   be.csaladok = std::move(csalad.csaladok);
   be.kodolas = std::move(csalad.kodolas);
+  be.ansiUtf8Helyett = csalad.ansiUtf8Helyett;
   be.ketSzulo = true;
   return true;
 }

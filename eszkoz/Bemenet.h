@@ -49,6 +49,7 @@ struct Bemenet {
   gedcom::Szemelyek szemelyek;      // what a GEDCOM file records of each member
   gedcom::Csaladok csaladok;        // and its families
   std::string kodolas;              // the set a GEDCOM file was read in (gedcom::Beolvasott::kodolas)
+  bool ansiUtf8Helyett = false;     // and how (gedcom::Beolvasott::ansiUtf8Helyett)
   bool gedcom = false;
   bool ketSzulo = false;  // a GEDCOM input over both parents
 };

@@ -242,9 +242,10 @@ bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<s
 
 // How the records are read the second time: in the set the first reading
 // found, the file named as its user named it.
-gedcom::Beallitas Masodszor(const std::string& kodolas, const std::string& nev) {
+gedcom::Beallitas Masodszor(const Bemenet<TSzemely>& be, const std::string& nev) {
   gedcom::Beallitas b;
-  b.kodolas = kodolas;
+  b.kodolas = be.kodolas;
+  b.ansiUtf8Helyett = be.ansiUtf8Helyett;
   b.nev = nev;
   return b;
 }
@@ -296,7 +297,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     return cimke != "TRLR" && !azon.empty();  // nothing can point to a record without an id
   };
   const std::optional<csalfa::FajlHiba> hiba =
-      gedcom::Rekordonkent(forras.Ut(), Masodszor(be.kodolas, forras.Nev()), kell, [&](const gedcom::NyersRekord& r) {
+      gedcom::Rekordonkent(forras.Ut(), Masodszor(be, forras.Nev()), kell, [&](const gedcom::NyersRekord& r) {
         Tartott t;
         t.azon = std::string(r.azon);
         if (r.cimke == "INDI") {

@@ -269,7 +269,17 @@ const char* KodolasNevek() {
 }
 
 bool VanMagasBajt(std::string_view s) {
-  return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  // Eight bytes at a time: every line of a file is asked.
+  constexpr std::uint64_t kMagas = 0x8080808080808080ULL;
+  std::size_t i = 0;
+  std::uint64_t vagy = 0;
+  for (; i + 8 <= s.size(); i += 8) {
+    std::uint64_t w = 0;
+    std::memcpy(&w, s.data() + i, 8);
+    vagy |= w;
+  }
+  for (; i < s.size(); ++i) vagy |= static_cast<unsigned char>(s[i]);
+  return (vagy & kMagas) != 0;
 }
 
 Atalakito::~Atalakito() {

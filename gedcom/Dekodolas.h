@@ -114,6 +114,9 @@ struct Kodlap {
   std::string nyelv;     // the header's LANG
   bool jelzett = false;  // the file began with a byte order mark
   std::string kotott;    // the set the reader was told, which no CHAR line changes; empty: none
+  // Whatever a header declares UTF-8 (or ASCII, or nothing) is read in its
+  // ANSI set instead: the reading again of a file that said so wrongly.
+  bool ansiUtf8Helyett = false;
 
   // A header's CHAR line, its value `ertek`.
   void Char(std::string_view ertek) {
@@ -135,6 +138,7 @@ struct Kodlap {
     if (jelzett) return;
     kodolas =
         KodolasOf(kotott.empty() ? nev : kotott, kotott.empty() ? std::string_view(vers) : std::string_view(), nyelv);
+    if (ansiUtf8Helyett && kotott.empty() && kodolas == Kodolas::utf8) kodolas = KodolasOf("ANSI", {}, nyelv);
   }
   bool operator==(const Kodlap&) const = default;
 };

@@ -28,6 +28,14 @@ class Figyelmeztetesek {
 
   std::size_t Db() const { return db_; }
 
+  // Whether a warning of kind `fajta` on line `sor` is among those kept.
+  bool VanE(std::int64_t sor, FigyelmeztetesFajta fajta) const {
+    for (const Elem& e : kupac_) {
+      if (e.sor == sor && e.fajta == fajta) return true;
+    }
+    return false;
+  }
+
   // The kept warnings as "<file>:<line>: figyelmeztetes: <text>" in line
   // order (ties in the order they came), `fajl` naming the file.
   std::vector<std::string> Szovegek(const std::string& fajl) const;

@@ -35,7 +35,7 @@ using csalfa::Lathato;
 // any. `meret` is the file's size if known, 0 if not.
 std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret, const Beallitas& beallitas,
                                            Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
-  std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, beallitas.kodolas, rekordok, figyelmeztetesek);
+  std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, beallitas, rekordok, figyelmeztetesek);
   if (hiba) return hiba;
   Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
@@ -74,6 +74,7 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   eredmeny.fa = FaEpit(rekordok, v.szulo);
   eredmeny.szemelyek = std::move(rekordok.adatok);
   eredmeny.kodolas = std::move(rekordok.kodolas);
+  eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
@@ -91,6 +92,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   eredmeny.csalad = CsaladEpit(rekordok, szulok, eredmeny.azonositok, figyelmeztetesek);
   eredmeny.szemelyek = std::move(rekordok.adatok);
   eredmeny.kodolas = std::move(rekordok.kodolas);
+  eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;

@@ -34,15 +34,19 @@ struct Megallithato {
 };
 
 // Reads the part of a file from byte `kezdet`, a level 0 line after the
-// header, in the code page `kodlap`, into the target `cel`, numbering its
-// lines after `elotte`.
+// header, in the code page `kodlap` and as the filter of the part before it,
+// `elso`, reads, into the target `cel`, numbering its lines after `elotte`;
+// `nyom` gets what its lines read as UTF-8 held.
 template <class Cel>
-std::optional<FajlHiba> ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const Kodlap& kodlap, std::int64_t elotte,
-                                  Cel& cel) {
+std::optional<FajlHiba> ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const Kodlap& kodlap, const SorSzuro& elso,
+                                  std::int64_t elotte, Cel& cel, Utf8Nyom& nyom) {
   Forras forras(Bajtok{fajl, kezdet});
   Sorok sorok(forras, elotte);
   SorSzuro szuro(sorok, forras, kodlap);
-  return szuro.Fut(cel);
+  if (elso.MegallNemUtf8nalE()) szuro.MegallNemUtf8nal();
+  std::optional<FajlHiba> hiba = szuro.Fut(cel);
+  nyom = szuro.Nyom();
+  return hiba;
 }
 
 }  // namespace
@@ -81,8 +85,9 @@ std::optional<FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};
   std::optional<FajlHiba> masHiba;
+  Utf8Nyom masNyom;
   alap::Kozben masik([&] {
-    masHiba = ReszOlvas(fajl, kezdet, kodlap, 0, masCel);
+    masHiba = ReszOlvas(fajl, kezdet, kodlap, szuro, 0, masCel, masNyom);
     if (!masHiba) masOlvaso.Vege();
   });
   {
@@ -110,11 +115,14 @@ std::optional<FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::
     olvaso.Vege();
     if (std::optional<FajlHiba> foglalt = Osszefuz(rekordok, masRekordok, elotte)) return foglalt;
     figyelmeztetesek.Hozzafuz(masFigyelmeztetesek, elotte);
+    szuro.NyomHozzafuz(masNyom, elotte);
     return std::nullopt;
   }
   masRekordok = Rekordok();
   Kozvetlen cel{olvaso};
-  return ReszOlvas(fajl, kezdet, szuro.Kodlapja(), elotte, cel);
+  std::optional<FajlHiba> hiba = ReszOlvas(fajl, kezdet, szuro.Kodlapja(), szuro, elotte, cel, masNyom);
+  szuro.NyomHozzafuz(masNyom, 0);
+  return hiba;
 }
 
 bool OsszefuzhetoE(const Rekordok& a, const Rekordok& b) {
@@ -129,8 +137,6 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
   Felszabadit(b.azonositok);
   const auto azon = [&](int id) { return id == Azonositok::kNincs ? id : uj[static_cast<std::size_t>(id)]; };
 
-  if (a.nemUtf8Sor == 0 && b.nemUtf8Sor != 0) a.nemUtf8Sor = b.nemUtf8Sor + elotte;
-  if (a.magasSor == 0 && b.magasSor != 0) a.magasSor = b.magasSor + elotte;
   const std::size_t szemelyDb = a.szemelyek.size();
   const std::size_t csaladDb = a.csaladok.size();
   a.rekordok.resize(a.azonositok.Db());

@@ -33,6 +33,7 @@ std::optional<std::uintmax_t> MasodikReszOf(std::FILE* fajl, std::uintmax_t mere
 // one), where the later part was refused (its lines then are the file's), or
 // where the two hold more persons or FAMC pointers than one reading keeps,
 // the later part is read again after the first, on the calling thread.
+// What the later part's lines read as UTF-8 held is taken into szuro.Nyom().
 // REQUIRES: `olvaso` reads into `rekordok` and `figyelmeztetesek`, and has read the header.
 std::optional<csalfa::FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::uintmax_t meret,
                                            SorSzuro& szuro, const Sorok& sorok, RekordOlvaso& olvaso,

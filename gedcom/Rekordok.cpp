@@ -59,10 +59,6 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
   }
   if (sor.szint == 0) {
     RekordVege();
-    if (megallNemUtf8nal_ && r_.nemUtf8Sor != 0) {
-      hiba = {sorszam, "nem UTF-8"};
-      return false;
-    }
     std::optional<FajlHiba> elutasitas = UjRekord(sor, sorszam);
     if (!elutasitas) return true;
     hiba = std::move(*elutasitas);
@@ -115,7 +111,6 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = false;
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
-    if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = sorszam;
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
                   "az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: " + Lathato(sor.azon));
   }
@@ -147,14 +142,12 @@ void RekordOlvaso::RekordVege() {
   NevReszei(nevNyers_, surn_, givn_, utonev_, vezeteknev_);
   std::string nev = Nev(nevNyers_);
   const bool magas = VanMagasBajt(nev);
-  if (magas && r_.magasSor == 0) r_.magasSor = nevSor_;
   // No output may hold bytes that are not UTF-8 (a picture's XML would not
   // be well-formed): what a file declared UTF-8 has of them is replaced.
   if (magas && !csalfa::detail::Utf8E(nev)) {
     nev = csalfa::detail::Utf8Javitott(nev);
     utonev_ = csalfa::detail::Utf8Javitott(utonev_);
     vezeteknev_ = csalfa::detail::Utf8Javitott(vezeteknev_);
-    if (r_.nemUtf8Sor == 0) r_.nemUtf8Sor = nevSor_;
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
                   "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
   }

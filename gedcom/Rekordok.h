@@ -160,14 +160,11 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Csaladok csaladAdatok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
-  // The first line whose name or cross-reference held bytes that are not
-  // UTF-8 (made U+FFFD), and the first whose name held a byte above 127;
-  // 0: none.
-  std::int64_t nemUtf8Sor = 0;
-  std::int64_t magasSor = 0;
   // The set the lines were read in whatever the header says, as
   // Beallitas::kodolas names it; empty: as the header says.
   std::string kodolas;
+  // Whether what the headers declare UTF-8 was read in the ANSI set.
+  bool ansiUtf8Helyett = false;
 };
 
 // The refusal of a record on line `sor` whose id `azon` the record on line
@@ -188,11 +185,8 @@ class RekordOlvaso {
  public:
   // `jelzett`: the file began with a byte order mark, which then decides its
   // encoding over a CHAR line.
-  // `megallNemUtf8nal`: the reading stops at the first record after a name
-  // that is not UTF-8 (a trial of whether the file is UTF-8 at all).
-  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett, ErtekCel ertekCel = ErtekCel::fa,
-               bool megallNemUtf8nal = false)
-      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett), ertekCel_(ertekCel), megallNemUtf8nal_(megallNemUtf8nal) {}
+  RekordOlvaso(Rekordok& cel, Figyelmeztetesek& figyelmeztetesek, bool jelzett, ErtekCel ertekCel = ErtekCel::fa)
+      : r_(cel), figy_(figyelmeztetesek), jelzett_(jelzett), ertekCel_(ertekCel) {}
 
   // Reserves room for `meret` bytes of records of typical density, whose
   // ids are numbered as in a file of `szamozas` bytes where that is more
@@ -242,7 +236,6 @@ class RekordOlvaso {
   Figyelmeztetesek& figy_;
   bool jelzett_;
   ErtekCel ertekCel_;
-  bool megallNemUtf8nal_;
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;

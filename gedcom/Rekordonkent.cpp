@@ -75,7 +75,8 @@ std::optional<csalfa::FajlHiba> Rekordonkent(const std::string& fajlNev, const B
   std::setvbuf(fajl.get(), nullptr, _IONBF, 0);  // read in large chunks of its own
   Forras forras(Bajtok{fajl.get(), 0, Bajtok::kVegeig, true});
   Sorok sorok(forras);
-  SorSzuro szuro(sorok, forras, beallitas.kodolas);
+  SorSzuro szuro = beallitas.kodolas.empty() && beallitas.ansiUtf8Helyett ? SorSzuro(sorok, forras, true)
+                                                                          : SorSzuro(sorok, forras, beallitas.kodolas);
   szuro.MindenSort();
   Gyujto gyujto(kell, rekord);
   std::optional<csalfa::FajlHiba> hiba = szuro.Fut(gyujto);

@@ -11,6 +11,7 @@
 
 #include <csalfa/FajlHiba.h>
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Dekodolas.h"
 #include "gedcom/Rekordok.h"
@@ -18,6 +19,28 @@
 #include "gedcom/Szoveg.h"
 
 namespace gedcom {
+
+// What the lines read as UTF-8 held, every line of them, whether the records
+// read it or not: every byte of a file decides how it is read. Line
+// numbers; 0: none.
+struct Utf8Nyom {
+  std::int64_t magasSor = 0;       // the first with a byte above 127
+  std::int64_t asciiMagasSor = 0;  // the first such under a CHAR of ASCII
+  std::int64_t nemUtf8Sor = 0;     // the first whose bytes are not all UTF-8
+  Kodlap nemUtf8Kodlap;            // the code page in force there
+
+  // Takes in those of `b`, whose lines come `elotte` lines after these'
+  // first, where these have none.
+  void Hozzafuz(const Utf8Nyom& b, std::int64_t elotte) {
+    const auto sor = [&](std::int64_t& ez, std::int64_t az) {
+      if (ez == 0 && az != 0) ez = az + elotte;
+    };
+    sor(magasSor, b.magasSor);
+    sor(asciiMagasSor, b.asciiMagasSor);
+    if (nemUtf8Sor == 0 && b.nemUtf8Sor != 0) nemUtf8Kodlap = b.nemUtf8Kodlap;
+    sor(nemUtf8Sor, b.nemUtf8Sor);
+  }
+};
 
 // Checks the structure of each line as it is read: the file begins with
 // 0 HEAD, every line has a level and a tag, no level is more than one deeper
@@ -50,6 +73,19 @@ class SorSzuro {
   SorSzuro(Sorok& sorok, Forras& forras, Kodlap kodlap)
       : sorok_(sorok), forras_(forras), kodlap_(std::move(kodlap)), elso_(false) {}
 
+  // Lines whose code page is UTF-8 unless a header declares another, and
+  // ANSI for whatever a header declares UTF-8 (Kodlap::ansiUtf8Helyett).
+  SorSzuro(Sorok& sorok, Forras& forras, bool ansiUtf8Helyett) : sorok_(sorok), forras_(forras) {
+    kodlap_.jelzett = forras.BajtsorrendJel() != Jel::nincs;
+    kodlap_.ansiUtf8Helyett = ansiUtf8Helyett;
+    kodlap_.Dont();
+  }
+
+  // From now on the first line read as UTF-8 that is not refuses the file,
+  // its reason "nem UTF-8": a trial of whether a file is UTF-8 at all.
+  void MegallNemUtf8nal() { megallNemUtf8nal_ = true; }
+  bool MegallNemUtf8nalE() const { return megallNemUtf8nal_; }
+
   // Reads lines into `cel` to the end of the bytes, or with `fejlecig` only
   // to the first line after the header, the line that begins the next
   // record. Returns the refusal of the file, if any.
@@ -65,6 +101,11 @@ class SorSzuro {
 
   // The code page of the lines read next.
   const Kodlap& Kodlapja() const { return kodlap_; }
+
+  // What the lines read as UTF-8 so far held; with those of a later part of
+  // the file, read by a filter of its own, taken in (Utf8Nyom::Hozzafuz).
+  const Utf8Nyom& Nyom() const { return nyom_; }
+  void NyomHozzafuz(const Utf8Nyom& b, std::int64_t elotte) { nyom_.Hozzafuz(b, elotte); }
 
  private:
   template <class Cel>
@@ -143,6 +184,19 @@ class SorSzuro {
     if (sor.szint == 2 && al_ == Al::karakter && sor.cimke == "VERS") kodlap_.Vers(Vagott(sor.ertek));
   }
 
+  // Notes line `sorszam`, `s` as read, of the UTF-8 code page with a byte
+  // above 127; false when it stops a trial of UTF-8.
+  bool Utf8Nyomoz(std::string_view s, std::int64_t sorszam) {
+    if (nyom_.magasSor == 0) nyom_.magasSor = sorszam;
+    if (nyom_.asciiMagasSor == 0 && EgyenloKisNagy(Vagott(kodlap_.nev), "ASCII")) nyom_.asciiMagasSor = sorszam;
+    if (nyom_.nemUtf8Sor == 0 && !csalfa::detail::Utf8E(s)) {
+      nyom_.nemUtf8Sor = sorszam;
+      nyom_.nemUtf8Kodlap = kodlap_;
+      return !megallNemUtf8nal_;
+    }
+    return true;
+  }
+
   void UjRekord(std::string_view cimke) {
     rekord_ = cimke == "INDI"   ? Rekord::szemely
               : cimke == "FAM"  ? Rekord::csalad
@@ -157,9 +211,11 @@ class SorSzuro {
   Atalakito atalakito_;
   std::string hibasResz_;
   Kodlap kodlap_;
+  Utf8Nyom nyom_;
   bool elso_ = true;
   bool vege_ = false;
   bool mind_ = false;
+  bool megallNemUtf8nal_ = false;
   int elozoSzint_ = 0;
   Rekord rekord_ = Rekord::egyeb;
   Al al_ = Al::egyeb;
@@ -178,7 +234,11 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     // the records do not read: only their level is checked.
     // The others of that form need no more than their value found.
     Sor sor;
-    if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !VanMagasBajt(nyers)) &&
+    const bool magas = VanMagasBajt(nyers);
+    if (magas && kodlap_.kodolas == Kodolas::utf8 && !Utf8Nyomoz(nyers, sorok_.Sorszam())) {
+      return FajlHiba{sorok_.Sorszam(), "nem UTF-8"};
+    }
+    if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !magas) &&
         EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
       if (!OlvasandoE(sor.szint, sor.cimke) && !(mind_ && Gyujt(cel))) {
@@ -193,7 +253,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     const std::int64_t sorszam = sorok_.Sorszam();
     if (Vagott(nyers).empty()) continue;
     std::string_view s = nyers;
-    if (kodlap_.kodolas != Kodolas::utf8 && VanMagasBajt(s)) {
+    if (kodlap_.kodolas != Kodolas::utf8 && magas) {
       if (kodlap_.kodolas == Kodolas::mas) {
         return FajlHiba{sorszam, csalfa::Lathato(kodlap_.kotott.empty() ? kodlap_.nev : kodlap_.kotott) +
                                      " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at "

@@ -45,14 +45,22 @@ Kodlap Fejlece(std::FILE* fajl) {
   return szuro.Kodlapja();
 }
 
-// One reading of the records; `kodlap` gets the code page the lines ended in.
-// `proba`: a trial of UTF-8, which stops after the first name that is not.
-std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
-                                        Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, Kodlap& kodlap,
-                                        bool proba = false) {
+// How one reading takes the file's code pages: as the header declares them,
+// in the set the reader was told (kotott), UTF-8 on trial (proba: the first
+// line that is not stops it), or ANSI for what the file says is UTF-8.
+struct Olvasasmod {
+  std::string_view kotott;
+  bool proba = false;
+  bool ansiUtf8Helyett = false;
+  bool egySzalon = false;  // Beallitas::egySzalon
+};
+
+// One reading of the records; `nyom` gets what its lines read as UTF-8 held.
+std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, const Olvasasmod& mod,
+                                        Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek, Utf8Nyom& nyom) {
   // A large file is cut where a record begins near its middle; UTF-16 is
   // not, as its bytes are no lines until they are decoded.
-  const bool ketSzal = KetSzalE(meret);
+  const bool ketSzal = !mod.egySzalon && KetSzalE(meret);
   std::optional<std::uintmax_t> vagas;
   if (ketSzal && FajlJele(fajl) != Jel::utf16) vagas = MasodikReszOf(fajl, meret);
   // A file of known size is a regular file, open from its start: every part
@@ -60,14 +68,15 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, s
   SajatSoron<Forras> forrasHely(meret > 0 ? Bajtok{fajl, 0, vagas.value_or(Bajtok::kVegeig)}
                                           : Bajtok{fajl, 0, Bajtok::kVegeig, true});
   Forras& forras = forrasHely.t;
-  SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs, ErtekCel::fa,
-                                      proba);
+  SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs, ErtekCel::fa);
   RekordOlvaso& olvaso = olvasoHely.t;
   if (meret > 0) olvaso.Foglal(meret);
   SajatSoron<Sorok> sorokHely(forras);
   Sorok& sorok = sorokHely.t;
-  SajatSoron<SorSzuro> szuroHely(sorok, forras, kodolas);
+  SajatSoron<SorSzuro> szuroHely = mod.ansiUtf8Helyett ? SajatSoron<SorSzuro>(sorok, forras, true)
+                                                       : SajatSoron<SorSzuro>(sorok, forras, mod.kotott);
   SorSzuro& szuro = szuroHely.t;
+  if (mod.proba) szuro.MegallNemUtf8nal();
   Kozvetlen kozvetlen{olvaso};
   const auto olvas = [&]() -> std::optional<csalfa::FajlHiba> {
     if (!ketSzal) return szuro.Fut(kozvetlen);
@@ -80,7 +89,7 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, s
   };
   std::optional<csalfa::FajlHiba> hiba = olvas();
   if (!hiba) olvaso.Vege();
-  kodlap = szuro.Kodlapja();
+  nyom = szuro.Nyom();
   return hiba;
 }
 
@@ -95,22 +104,30 @@ void UtfNyolcVolt(Figyelmeztetesek& figyelmeztetesek, std::int64_t sor, const st
 
 }  // namespace
 
-std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, const Beallitas& beallitas,
                                                  Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
+  const std::string_view kodolas = beallitas.kodolas;
+  const bool egy = beallitas.egySzalon;
+  if (kodolas.empty() && beallitas.ansiUtf8Helyett) {
+    rekordok.ansiUtf8Helyett = true;
+    Utf8Nyom nyom;
+    return Olvasas(fajl, meret, {{}, false, true, egy}, rekordok, figyelmeztetesek, nyom);
+  }
   // Files are often labelled wrongly, and a regular file can be read again.
   // A file that says it is in an 8-bit set or ANSEL, but whose bytes above
   // 127 all form UTF-8, is UTF-8: a program labelled it wrongly far more
   // often than 8-bit text happens to be UTF-8. It is first read as UTF-8, a
-  // trial that stops after the first name that is not, most often one of the
-  // first persons; the trial stands, with a warning, when none is found.
+  // trial that stops at the first line that is not, most often one of the
+  // first; the trial stands, with a warning, when none is found.
   const bool talalhato = meret > 0 && kodolas.empty();
-  Kodlap kodlap;
+  Utf8Nyom nyom;
   if (talalhato) {
     const Kodlap fejlec = Fejlece(fajl);
     if (!fejlec.jelzett && fejlec.kodolas != Kodolas::utf8 && fejlec.kodolas != Kodolas::mas) {
-      std::optional<csalfa::FajlHiba> proba = Olvasas(fajl, meret, "UTF-8", rekordok, figyelmeztetesek, kodlap, true);
-      if (!proba && rekordok.nemUtf8Sor == 0) {
-        if (rekordok.magasSor != 0) UtfNyolcVolt(figyelmeztetesek, rekordok.magasSor, fejlec.nev);
+      std::optional<csalfa::FajlHiba> proba =
+          Olvasas(fajl, meret, {"UTF-8", true, false, egy}, rekordok, figyelmeztetesek, nyom);
+      if (!proba && nyom.nemUtf8Sor == 0) {
+        if (nyom.magasSor != 0) UtfNyolcVolt(figyelmeztetesek, nyom.magasSor, fejlec.nev);
         rekordok.kodolas = "UTF-8";
         return proba;
       }
@@ -118,29 +135,36 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
       figyelmeztetesek = Figyelmeztetesek();
     }
   }
-  std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, kodolas, rekordok, figyelmeztetesek, kodlap);
+  std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, {kodolas, false, false, egy}, rekordok, figyelmeztetesek, nyom);
   rekordok.kodolas = std::string(kodolas);
-  const bool utf8Kent = kodolas.empty() && !kodlap.jelzett && kodlap.kodolas == Kodolas::utf8;
-  if (hiba || !utf8Kent) return hiba;
+  if (hiba) return hiba;
   // ASCII holds no byte above 127: those it has are UTF-8, as they were read.
-  const std::int64_t nemUtf8 = rekordok.nemUtf8Sor;
-  if (nemUtf8 == 0) {
-    if (rekordok.magasSor != 0 && EgyenloKisNagy(Vagott(kodlap.nev), "ASCII")) {
-      UtfNyolcVolt(figyelmeztetesek, rekordok.magasSor, kodlap.nev);
+  if (nyom.nemUtf8Sor == 0) {
+    if (nyom.asciiMagasSor != 0 && kodolas.empty()) {
+      UtfNyolcVolt(figyelmeztetesek, nyom.asciiMagasSor, "ASCII");
     }
     return hiba;
   }
-  // A file that says it is UTF-8 (or ASCII, or says nothing) but whose names
-  // hold bytes that are not is, far more often than not, in the ANSI set of
-  // the program that wrote it: it is read again, whole, in that set
-  // (Windows-1252, or -1250 or -1251 by its LANG), with a warning on the line
-  // that showed it. A stream keeps its U+FFFD.
-  if (!talalhato) return hiba;
+  // A file that says it is UTF-8 (or ASCII, or says nothing) but holds bytes
+  // that are not is, far more often than not, in the ANSI set of the program
+  // that wrote it: it is read again, whole, with that set (Windows-1252, or
+  // -1250 or -1251 by its LANG) for each header that says UTF-8, and a
+  // warning on the line that showed it. A stream, a file told its set, or
+  // one that begins with a byte order mark keeps its U+FFFD, with a warning.
+  const Kodlap utf8 = nyom.nemUtf8Kodlap;
+  if (!talalhato || utf8.jelzett) {
+    // A name or a cross-reference has said so on its line already.
+    if (!figyelmeztetesek.VanE(nyom.nemUtf8Sor, FigyelmeztetesFajta::utf8)) {
+      figyelmeztetesek.Hozzaad(nyom.nemUtf8Sor, FigyelmeztetesFajta::utf8,
+                               "a sorban nem UTF-8 bajtok allnak, helyettuk U+FFFD");
+    }
+    return hiba;
+  }
+  const std::int64_t nemUtf8 = nyom.nemUtf8Sor;
   rekordok = Rekordok();
   figyelmeztetesek = Figyelmeztetesek();
-  const Kodlap utf8 = kodlap;
-  hiba = Olvasas(fajl, meret, "ANSI", rekordok, figyelmeztetesek, kodlap);
-  rekordok.kodolas = "ANSI";
+  hiba = Olvasas(fajl, meret, {{}, false, true, egy}, rekordok, figyelmeztetesek, nyom);
+  rekordok.ansiUtf8Helyett = true;
   const Kodolas ansi = KodolasOf("ANSI", {}, utf8.nyelv);
   figyelmeztetesek.Hozzaad(nemUtf8, FigyelmeztetesFajta::kodolas,
                            (utf8.nev.empty() ? std::string("a fajl nem mondja meg a kodolasat")

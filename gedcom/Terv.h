@@ -41,9 +41,12 @@ struct alignas(kGyorsitotarSor) SajatSoron {
 // or a stream, on the calling thread alone. Whichever way, the result is the
 // one thread's, each refusal with its line. The persons' values are those of
 // rekordok.fa.
-// `kodolas`, unless empty, is the character set the lines are read in,
-// whatever the header declares; rekordok.kodolas the one they were read in.
-std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, std::string_view kodolas,
+// `beallitas` says which character set the lines are read in whatever the
+// header declares (Beallitas::kodolas, Beallitas::ansiUtf8Helyett), if any;
+// rekordok.kodolas and rekordok.ansiUtf8Helyett say how they were read.
+// Where it says none, every byte of the file decides: the lines read as
+// UTF-8, whether the records read them or not.
+std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t meret, const Beallitas& beallitas,
                                                  Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek);
 
 // Resolves the parents of `r` (SzulokFeloldasa) and gathers the persons'

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <gedcom/Gedcom.h>
+#include <gedcom/Rekordonkent.h>
 
 #include "gedcom/Ansel.h"
 #include "gedcom/Azonositok.h"
@@ -364,6 +365,65 @@ TEST(Gedcom, NemUtf8Bajtok) {
             std::vector<std::string>{fajl + ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem UTF-8 "
                                             "bajtok allnak benne: egeszen Windows-1252 (ANSI) kodolasu fajlkent "
                                             "olvasva; a --kodolas mas kodolast is megmondhat"});
+}
+
+// Every byte of the file decides its set, not only those the records read:
+// a file labelled in an 8-bit set or ANSEL whose names are ASCII but whose
+// places and notes are not is read in that set, without a warning (so that
+// --szigoru takes it); one labelled UTF-8 with such bytes only in a place is
+// read again in its ANSI set, with the warning on that line; a stream,
+// which cannot be read again, warns on that line instead.
+TEST(Gedcom, MindenBajtDont) {
+  const IdeiglenesMappa mappa;
+  const std::string torzs = "0 @I1@ INDI\n1 NAME Jean /Dupont/\n1 BIRT\n2 DATE 1900\n2 PLAC Gen";  // line 4: PLAC
+  const struct {
+    const char* kar;
+    const char* e;        // the e with a grave accent in that set
+    const char* jegyzet;  // a note after it, in that set
+  } esetek[] = {
+      {"ANSI", "\xE8", "caf\xE9"},
+      {"ISO-8859-1", "\xE8", "caf\xE9"},
+      {"ANSEL", "\xE1" "e", "caf\xE2" "e"},
+      {"IBMPC", "\x8A", "caf\x82"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.kar);
+    const std::string fajl =
+        mappa.Fajl("8.ged", std::string("0 HEAD\n1 CHAR ") + e.kar + "\n" + torzs + e.e + "ve\n1 NOTE " + e.jegyzet +
+                                "\n0 TRLR\n");
+    const auto be = GedcomBeolvas(fajl);
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.szemelyek.Szuletese(0).hely, "Gen\xC3\xA8ve");
+    EXPECT_EQ(be.figyelmeztetesDb, 0U) << ::testing::PrintToString(be.figyelmeztetesek);
+    // The records copied as the file writes them, in the set it was read in.
+    std::string jegyzet;
+    gedcom::Beallitas ahogy;
+    ahogy.kodolas = be.kodolas;
+    ahogy.ansiUtf8Helyett = be.ansiUtf8Helyett;
+    ASSERT_FALSE(gedcom::Rekordonkent(fajl, ahogy, {}, [&](const gedcom::NyersRekord& r) {
+      if (r.cimke == "INDI") jegyzet = std::string(r.szoveg);
+    }));
+    EXPECT_NE(jegyzet.find("1 NOTE caf\xC3\xA9\n"), std::string::npos) << jegyzet;
+  }
+  // A note alone out of ASCII decides too.
+  const auto jegyzetben = GedcomBeolvas(mappa.Fajl(
+      "j.ged", "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Jean\n1 NOTE caf\xE9\n1 BIRT\n2 PLAC Gen\xC3\xA8ve\n0 TRLR\n"));
+  EXPECT_EQ(jegyzetben.szemelyek.Szuletese(0).hely, "Gen\xC3\x83\xC2\xA8ve");
+  EXPECT_EQ(jegyzetben.figyelmeztetesDb, 0U);
+
+  const std::string utf8 = mappa.Fajl("u.ged", Fej(torzs.substr(torzs.find("0 @I1@")) + "\xE8ve\n"));
+  const auto ujra = GedcomBeolvas(utf8);
+  ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
+  EXPECT_EQ(ujra.szemelyek.Szuletese(0).hely, "Gen\xC3\xA8ve");
+  EXPECT_TRUE(ujra.ansiUtf8Helyett);
+  ASSERT_EQ(ujra.figyelmeztetesek.size(), 1U);
+  EXPECT_EQ(ujra.figyelmeztetesek[0].rfind(utf8 + ":7: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat", 0), 0U)
+      << ujra.figyelmeztetesek[0];
+  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> folyam(std::fopen(utf8.c_str(), "rb"));
+  const auto folyamkent = GedcomBeolvas(folyam.get(), utf8);
+  EXPECT_EQ(folyamkent.szemelyek.Szuletese(0).hely, "Gen\xEF\xBF\xBDve");
+  EXPECT_EQ(folyamkent.figyelmeztetesek,
+            std::vector<std::string>{utf8 + ":7: figyelmeztetes: a sorban nem UTF-8 bajtok allnak, helyettuk U+FFFD"});
 }
 
 // A file that says it is UTF-8, or says nothing, and holds the bytes of a
@@ -1219,6 +1279,59 @@ std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
   }
   ir(vege, "0 TRLR\n");
   return ged;
+}
+
+// Every byte decides how a file is read, on one thread as on two: a file
+// that says UTF-8 but holds a Windows-1250 name in its first part is read
+// again in its ANSI set, and a later header of any kind keeps its own set
+// from there on; without that name, the later header's lines decide alone.
+TEST(Gedcom, KesobbiFejlecEgySzalonMintKetton) {
+  const struct {
+    const char* kar;     // the later header's CHAR; empty: none
+    std::string nev;     // a name under it
+    std::string olvasva; // as read after a first part in Windows-1250
+  } kesobbiek[] = {
+      {"ANSEL", "J\xE2ozsef /Kis/", " J\xC3\xB3zsef Kis"},
+      {"ASCII", "J\xC3\xB3zsef /Kis/", " J\xC4\x82\xC5\x82zsef Kis"},
+      {"UTF-8", "J\xC3\xB3zsef /Kis/", " J\xC4\x82\xC5\x82zsef Kis"},
+      {"", "J\xC3\xB3zsef /Kis/", " J\xC4\x82\xC5\x82zsef Kis"},
+      {"ANSI", "J\xF3zsef /Kis/", " J\xC3\xB3zsef Kis"},
+      {"WINDOWS-1250", "J\xF3zsef /Kis/", " J\xC3\xB3zsef Kis"},
+      {"ISO-8859-2", "J\xF3zsef /Kis/", " J\xC3\xB3zsef Kis"},
+      {"MACINTOSH", "J\x97zsef /Kis/", " J\xC3\xB3zsef Kis"},
+  };
+  const IdeiglenesMappa mappa;
+  for (const auto& k : kesobbiek) {
+    for (const bool elejenAnsi : {true, false}) {
+      SCOPED_TRACE(std::string(k.kar) + (elejenAnsi ? ", Windows-1250 elobb" : ""));
+      std::string vege = "0 HEAD\n";
+      if (*k.kar != '\0') vege += std::string("1 CHAR ") + k.kar + "\n1 LANG Hungarian\n";
+      vege += "0 @I999999@ INDI\n1 NAME " + k.nev + "\n";
+      std::string ged = VeletlenCsalad(6000, 7, vege);
+      ged.insert(ged.find("1 CHAR UTF-8\n") + 13, "1 LANG Hungarian\n");
+      ged.insert(ged.find("0 @I2@"), "0 @I999998@ INDI\n1 NAME " +
+                                         std::string(elejenAnsi ? "Erd\xF5s /P\xE1l/" : "Erd\xC5\x91s /P\xC3\xA1l/") + "\n");
+      ASSERT_GT(ged.size(), std::size_t{1} << 20);
+      const std::string fajl = mappa.Fajl("nagy.ged", ged);
+      gedcom::Beallitas egy;
+      egy.egySzalon = true;
+      const auto ketSzal = GedcomBeolvas(fajl);
+      const auto egySzal = GedcomBeolvas(fajl, Vonal::apai, egy);
+      ASSERT_TRUE(ketSzal.SikeresE()) << ketSzal.hiba;
+      ASSERT_TRUE(egySzal.SikeresE()) << egySzal.hiba;
+      EXPECT_EQ(Tagok(ketSzal.fa), Tagok(egySzal.fa));
+      EXPECT_EQ(ketSzal.figyelmeztetesek, egySzal.figyelmeztetesek);
+      EXPECT_EQ(ketSzal.figyelmeztetesDb, egySzal.figyelmeztetesDb);
+      EXPECT_TRUE(ketSzal.szemelyek == egySzal.szemelyek);
+      EXPECT_EQ(ketSzal.ansiUtf8Helyett, egySzal.ansiUtf8Helyett);
+      const int n = ketSzal.fa.TagDb();
+      EXPECT_EQ(ketSzal.fa.TagErtek(2).nev, " Erd\xC5\x91s P\xC3\xA1l");
+      if (elejenAnsi) EXPECT_EQ(ketSzal.fa.TagErtek(n).nev, k.olvasva);
+      if (!elejenAnsi && std::string_view(k.kar) != "ASCII") {
+        EXPECT_EQ(ketSzal.fa.TagErtek(n).nev, " J\xC3\xB3zsef Kis");
+      }
+    }
+  }
 }
 
 // Large files are read on two threads: in two parts at once, cut at a record

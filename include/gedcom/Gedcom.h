@@ -86,6 +86,10 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // Beallitas::kodolas names it (a file labelled wrongly is read in another);
   // empty: as its header says.
   std::string kodolas;
+  // Whether what its headers declare UTF-8 was read in the ANSI set, each
+  // other set as declared: a file whose bytes said it was no UTF-8
+  // (Beallitas::ansiUtf8Helyett).
+  bool ansiUtf8Helyett = false;
   // What the file records of member i, szemelyek[i - 1]; and its families.
   Szemelyek szemelyek;
   Csaladok csaladok;
@@ -105,6 +109,7 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   std::optional<csalfa::FajlHiba> hiba;
   Hivatkozasok azonositok;
   std::string kodolas;
+  bool ansiUtf8Helyett = false;
   Szemelyek szemelyek;
   Csaladok csaladok;
 
@@ -117,6 +122,13 @@ struct Beallitas {
   // name CHAR lines give it, in any case (KodolasIsmertE); empty: as the
   // header says.
   std::string kodolas;
+  // With an empty `kodolas`: what a header declares UTF-8 (or ASCII, or
+  // nothing) is read in its ANSI set, Windows-1252, or -1250 or -1251 by its
+  // LANG, and every other set as declared.
+  bool ansiUtf8Helyett = false;
+  // Reads on the calling thread alone, however large the file: for a caller
+  // that runs readings side by side itself. The result is the same.
+  bool egySzalon = false;
   // How the diagnostics name the file; empty: by its path. (A program that
   // reads standard input through a file of its own names it as its user did.)
   std::string nev;
