@@ -31,7 +31,7 @@ std::string Esemenye(const gedcom::Esemeny& e) {
 }
 
 // The card of a GEDCOM person.
-std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be) {
+std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testverek testverek) {
   const Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   const gedcom::Szemely sz = r.Adat(i);
   std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
@@ -52,12 +52,16 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be) {
   if (sz.halal.ismert) szoveg(sz.halal.helyettes ? "temetes" : "halal", Esemenye(sz.halal));
   if (const int apa = be.csalad.Apja(i); apa != 0) tag("apa", apa);
   if (const int anya = be.csalad.Anyja(i); anya != 0) tag("anya", anya);
-  const std::vector<int> testverek = r.Testverei(i);
-  for (const int t : testverek) {
-    if (r.TestverekE(i, t)) tag("testver", t);
-  }
-  for (const int t : testverek) {
-    if (r.FeltestverekE(i, t)) tag("feltestver", t);
+  if (testverek == Testverek::helyuk) {
+    sorok.push_back({"", {}, 0});
+  } else {
+    const std::vector<int> testverei = r.Testverei(i);
+    for (const int t : testverei) {
+      if (r.TestverekE(i, t)) tag("testver", t);
+    }
+    for (const int t : testverei) {
+      if (r.FeltestverekE(i, t)) tag("feltestver", t);
+    }
   }
   for (const int c : sz.csaladjai) {
     const gedcom::Csalad cs = be.csaladok[static_cast<std::size_t>(c)];
@@ -76,13 +80,17 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be) {
 
 // The card of a tree file's member: its parent, its siblings, its children.
 template <class T>
-std::vector<AdatlapSor> FaAdatlap(int i, const Bemenet<T>& be) {
+std::vector<AdatlapSor> FaAdatlap(int i, const Bemenet<T>& be, Testverek testverek) {
   std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
   const int szulo = be.csalad.Apja(i);
   if (szulo != 0) {
     sorok.push_back({"szulo", {}, szulo});
-    for (const csalfa::Tavolsag& t : be.csalad.Utodok(szulo, 1)) {
-      if (t.tav == 1 && t.tag != i) sorok.push_back({"testver", {}, t.tag});
+    if (testverek == Testverek::helyuk) {
+      sorok.push_back({"", {}, 0});
+    } else {
+      for (const csalfa::Tavolsag& t : be.csalad.Utodok(szulo, 1)) {
+        if (t.tav == 1 && t.tag != i) sorok.push_back({"testver", {}, t.tag});
+      }
     }
   }
   for (const csalfa::Tavolsag& t : be.csalad.Utodok(i, 1)) {
@@ -129,14 +137,14 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
 
 }  // namespace
 
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be) {
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, Testverek t) {
   CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
-  return be.gedcom ? GedcomAdatlap(i, be) : FaAdatlap(i, be);
+  return be.gedcom ? GedcomAdatlap(i, be, t) : FaAdatlap(i, be, t);
 }
 
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be) {
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, Testverek t) {
   CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
-  return FaAdatlap(i, be);
+  return FaAdatlap(i, be, t);
 }
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {

@@ -2,6 +2,7 @@
 #ifndef ESZKOZ_ADATLAP_H
 #define ESZKOZ_ADATLAP_H
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -19,14 +20,20 @@ struct AdatlapSor {
   int tag = 0;
 };
 
+// How a card gives the siblings: a line each, or one line with an empty
+// label where they stand, for a reader that finds them itself (the page: a
+// line for every sibling of every member grows with the square of a
+// family's size).
+enum class Testverek : std::uint8_t { soronkent, helyuk };
+
 // The card of member `i`, its first line the member itself. Of a GEDCOM
 // input: szemely, nev, nem, szuletes (kereszteles), halal (temetes), apa,
 // anya, testver, feltestver, and for each family as spouse hazastars,
 // hazassag, valas and gyermek, each left out when it has nothing to say. Of
 // a tree file: szemely, szulo, testver and gyermek.
 // REQUIRES: 1 <= i <= be.csalad.TagDb().
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be);
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be);
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, Testverek t = Testverek::soronkent);
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, Testverek t = Testverek::soronkent);
 
 }  // namespace eszkoz
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <numeric>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
@@ -307,43 +308,67 @@ class Resz {
     Helyez(reteg);
   }
 
+  // The places of each node's neighbours to one side, sorted, as `helyek`
+  // in the layout of `szomszed`, for the nodes of `reteg`: the neighbours
+  // lie in the layer beside it, which does not change while this one is
+  // swapped.
+  void Rendezett(const std::vector<int>& reteg, const std::vector<int>& eleje, const std::vector<int>& szomszed,
+                 std::vector<int>& helyek) {
+    helyek.resize(szomszed.size());
+    for (const int v : reteg) {
+      const auto vi = static_cast<std::size_t>(v);
+      const auto tol = static_cast<std::size_t>(eleje[vi]);
+      const auto ig = static_cast<std::size_t>(eleje[vi + 1]);
+      for (std::size_t j = tol; j < ig; ++j) helyek[j] = hely_[static_cast<std::size_t>(szomszed[j])];
+      std::sort(helyek.begin() + static_cast<std::ptrdiff_t>(tol), helyek.begin() + static_cast<std::ptrdiff_t>(ig));
+    }
+  }
+
   // The crossings of u's and v's edges to one side with u left of v, and
-  // with v left of u.
-  std::pair<std::int64_t, std::int64_t> Par(int u, int v, const std::vector<int>& eleje,
-                                            const std::vector<int>& szomszed) {
-    const auto helyek = [&](int x, std::vector<int>& ki) {
-      ki.clear();
+  // with v left of u, from their neighbours' places sorted (Rendezett): each
+  // of the fewer looked up among the more, so that a node of thousands of
+  // edges costs little beside one of a few.
+  static std::pair<std::int64_t, std::int64_t> Par(int u, int v, const std::vector<int>& eleje,
+                                                   const std::vector<int>& helyek) {
+    const auto resz = [&](int x) {
       const auto xi = static_cast<std::size_t>(x);
-      for (int j = eleje[xi]; j < eleje[xi + 1]; ++j)
-        ki.push_back(hely_[static_cast<std::size_t>(szomszed[static_cast<std::size_t>(j)])]);
-      std::sort(ki.begin(), ki.end());
+      return std::span<const int>(helyek.data() + eleje[xi], static_cast<std::size_t>(eleje[xi + 1] - eleje[xi]));
     };
-    helyek(u, a_);
-    helyek(v, b_);
-    std::int64_t elol = 0;  // pairs with a > b: crossings with u left of v
+    const std::span<const int> a = resz(u);
+    const std::span<const int> b = resz(v);
+    // Pairs with a > b cross with u left of v, pairs with a < b with v left.
+    std::int64_t elol = 0;
     std::int64_t hatul = 0;
-    std::size_t j = 0;
-    std::size_t k = 0;
-    for (const int a : a_) {
-      while (j < b_.size() && b_[j] < a) ++j;
-      while (k < b_.size() && b_[k] <= a) ++k;
-      elol += static_cast<std::int64_t>(j);
-      hatul += static_cast<std::int64_t>(b_.size() - k);
+    const auto kisebb = [](std::span<const int> s, int x) { return std::lower_bound(s.begin(), s.end(), x) - s.begin(); };
+    const auto nagyobb = [](std::span<const int> s, int x) { return s.end() - std::upper_bound(s.begin(), s.end(), x); };
+    if (a.size() <= b.size()) {
+      for (const int x : a) {
+        elol += kisebb(b, x);
+        hatul += nagyobb(b, x);
+      }
+    } else {
+      for (const int y : b) {
+        elol += nagyobb(a, y);
+        hatul += kisebb(a, y);
+      }
     }
     return {elol, hatul};
   }
 
   // Neighbours of a layer swapped while that crosses less with both
-  // neighbouring layers: a few passes, each linear in the edges.
+  // neighbouring layers: a few passes, each linear in the edges but for the
+  // sorting of a node's neighbours.
   void Cserel() {
     for (int menet = 0; menet < 4; ++menet) {
       bool volt = false;
       for (auto& reteg : retegek_) {
+        Rendezett(reteg, felEleje_, fel_, felHelyek_);
+        Rendezett(reteg, leEleje_, le_, leHelyek_);
         for (std::size_t i = 0; i + 1 < reteg.size(); ++i) {
           const int u = reteg[i];
           const int v = reteg[i + 1];
-          const auto [f1, f2] = Par(u, v, felEleje_, fel_);
-          const auto [l1, l2] = Par(u, v, leEleje_, le_);
+          const auto [f1, f2] = Par(u, v, felEleje_, felHelyek_);
+          const auto [l1, l2] = Par(u, v, leEleje_, leHelyek_);
           if (f2 + l2 < f1 + l1) {
             std::swap(reteg[i], reteg[i + 1]);
             hely_[static_cast<std::size_t>(u)] = static_cast<int>(i + 1);
@@ -487,7 +512,7 @@ class Resz {
   std::vector<int> hely_;                  // by node: its place in its layer
   std::vector<double> x_, y_;              // by node; by layer
   std::vector<std::pair<double, int>> kulcsok_;
-  std::vector<int> a_, b_;
+  std::vector<int> felHelyek_, leHelyek_;  // the neighbours' places, sorted (Rendezett)
   std::vector<Blokk> celok_;
   double szelesseg_ = 0, magassag_ = 0;
   std::int64_t keresztezesek_ = 0;

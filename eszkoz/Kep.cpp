@@ -3,6 +3,9 @@
 #include <cmath>
 #include <filesystem>
 #include <optional>
+#include <unordered_map>
+#include <span>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -74,11 +77,86 @@ int Rajzol(const std::string& dot, std::vector<std::string> program, const Cel& 
   return kRendben;
 }
 
+// The siblings of members that the page does not draw, which it cannot find
+// itself: each parent's and each family's children not drawn, gathered once.
+template <class T>
+class NemRajzoltTestverek {
+ public:
+  NemRajzoltTestverek(const Bemenet<T>& be, const std::vector<bool>& benne) : be_(be), benne_(benne) {}
+
+  // Member i's siblings not drawn, as its card's lines: full ones, then
+  // half ones, each by index, as the tool's card has them.
+  std::vector<AdatlapSor> Sorai(int i) {
+    std::vector<int> jeloltek;
+    const auto hozza = [&](const std::vector<int>& v) { jeloltek.insert(jeloltek.end(), v.begin(), v.end()); };
+    std::vector<AdatlapSor> ki;
+    if constexpr (std::is_same_v<T, TSzemely>) {
+      if (be_.gedcom) {
+        const Rokonsag r{be_.csalad, be_.szemelyek, be_.csaladok};
+        for (const int sz : r.Szulei(i)) {
+          hozza(Gyermekei(szulok_, sz, [&] { return r.Gyermekei(sz); }));
+        }
+        if (const int c = be_.szemelyek.SzuloCsaladja(static_cast<std::size_t>(i) - 1); c >= 0) {
+          hozza(Gyermekei(csaladok_, c, [&] {
+            const std::span<const int> gy = be_.csaladok.Gyermekei(static_cast<std::size_t>(c));
+            return std::vector<int>(gy.begin(), gy.end());
+          }));
+        }
+        std::sort(jeloltek.begin(), jeloltek.end());
+        jeloltek.erase(std::unique(jeloltek.begin(), jeloltek.end()), jeloltek.end());
+        for (const bool teljes : {true, false}) {
+          for (const int j : jeloltek) {
+            if (teljes ? r.TestverekE(i, j) : r.FeltestverekE(i, j)) ki.push_back(Sor(teljes ? "testver" : "feltestver", j));
+          }
+        }
+        return ki;
+      }
+    }
+    if (const int szulo = be_.csalad.Apja(i); szulo != 0) {
+      for (const int j : Gyermekei(szulok_, szulo, [&] {
+             std::vector<int> gy;
+             for (const csalfa::Tavolsag& t : be_.csalad.Utodok(szulo, 1)) {
+               if (t.tav == 1) gy.push_back(t.tag);
+             }
+             return gy;
+           })) {
+        if (j != i) ki.push_back(Sor("testver", j));
+      }
+    }
+    return ki;
+  }
+
+ private:
+  // The children of `kulcs` not drawn, from `osszes` the first time.
+  template <class Osszes>
+  const std::vector<int>& Gyermekei(std::unordered_map<int, std::vector<int>>& tar, int kulcs, Osszes osszes) {
+    const auto [hol, uj] = tar.try_emplace(kulcs);
+    if (uj) {
+      for (const int j : osszes()) {
+        if (!benne_[static_cast<std::size_t>(j)]) hol->second.push_back(j);
+      }
+    }
+    return hol->second;
+  }
+  AdatlapSor Sor(const char* cimke, int j) const {
+    AdatlapSor sor{cimke, {}, 0};
+    TagIr(sor.ertek, j, be_);
+    return sor;
+  }
+
+  const Bemenet<T>& be_;
+  const std::vector<bool>& benne_;
+  std::unordered_map<int, std::vector<int>> szulok_;
+  std::unordered_map<int, std::vector<int>> csaladok_;
+};
+
 // Member `i` as the page shows it.
 template <class T>
-OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne) {
+OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne, NemRajzoltTestverek<T>& testverek) {
   OldalTag t;
   t.index = i;
+  t.apa = be.csalad.Apja(i);
+  t.anya = be.csalad.Anyja(i);
   const T ertek = be.csalad.TagErtek(i);
   if constexpr (std::is_same_v<T, TSzemely>) {
     t.nev = ertek.nev;
@@ -88,6 +166,7 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne)
       t.elet = Elete(be.szemelyek.Szuletese(j), be.szemelyek.Halala(j));
       const gedcom::Nem nem = be.szemelyek.Neme(j);
       t.nem = nem == gedcom::Nem::ferfi ? 'M' : nem == gedcom::Nem::no ? 'F' : 'U';
+      t.szuloCsalad = be.szemelyek.SzuloCsaladja(j);
     } else if (ertek.szam != 0) {
       t.elet = std::to_string(ertek.szam);
     }
@@ -107,13 +186,20 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne)
   std::string tagIr;
   TagIr(tagIr, i, be);
   if (tagIr != forma) t.forma = std::move(tagIr);
-  // A card's member the page does not draw goes as text.
-  t.kartya = AdatlapSorai(i, be);
+  // A card's member the page does not draw goes as text. The page finds
+  // the siblings it draws itself; those it does not follow the line where
+  // they stand.
+  t.kartya = AdatlapSorai(i, be, Testverek::helyuk);
   for (AdatlapSor& sor : t.kartya) {
     if (sor.tag != 0 && !benne[static_cast<std::size_t>(sor.tag)]) {
       TagIr(sor.ertek, sor.tag, be);
       sor.tag = 0;
     }
+  }
+  const auto hely = std::find_if(t.kartya.begin(), t.kartya.end(), [](const AdatlapSor& s) { return *s.cimke == '\0'; });
+  if (hely != t.kartya.end()) {
+    std::vector<AdatlapSor> nemRajzolt = testverek.Sorai(i);
+    t.kartya.insert(hely + 1, std::make_move_iterator(nemRajzolt.begin()), std::make_move_iterator(nemRajzolt.end()));
   }
   return t;
 }
@@ -194,8 +280,10 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
   o.szelesseg = e.szelesseg;
   o.magassag = e.magassag;
   o.tagok.reserve(tagok.size());
+  if constexpr (std::is_same_v<T, TSzemely>) o.gedcom = be.gedcom;
+  NemRajzoltTestverek<T> testverek(be, r.benne);
   for (std::size_t k = 0; k < tagok.size(); ++k) {
-    o.tagok.push_back(OldalTagja(tagok[k], be, r.benne));
+    o.tagok.push_back(OldalTagja(tagok[k], be, r.benne, testverek));
     o.tagok.back().hely = e.helyek[k];
   }
   for (std::size_t c = 0; c < r.csaladok.size(); ++c) {

@@ -110,11 +110,17 @@ std::string Szarmaztatott(std::string_view cimke, const OldalTag& t) {
 // A card as one string, its first line (the member itself) left out: a line
 // a letter and a value, the letter the label's place in `cimkek`, upper case
 // for a text, lower case for a member drawn, by its index; a text the page
-// writes itself (Szarmaztatott) is left out after its letter.
+// writes itself (Szarmaztatott) is left out after its letter. The line "*"
+// stands where the siblings the page draws go, which it finds itself.
 std::string Kartya(const OldalTag& t, std::vector<std::string_view>& cimkek) {
   std::string ki;
   for (std::size_t s = 1; s < t.kartya.size(); ++s) {
     const AdatlapSor& sor = t.kartya[s];
+    if (*sor.cimke == '\0') {
+      if (!ki.empty()) ki += '\n';
+      ki += '*';
+      continue;
+    }
     auto hol = std::find(cimkek.begin(), cimkek.end(), std::string_view(sor.cimke));
     if (hol == cimkek.end()) hol = cimkek.insert(hol, sor.cimke);
     const auto k = static_cast<char>(hol - cimkek.begin());
@@ -158,7 +164,8 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
       "<script type=\"application/json\" id=\"csalfa-adatok\">\n{";
   // The members column by column: a column of numbers or short texts costs
   // a comma an entry, and parses fast.
-  std::vector<std::string_view> cimkek;
+  // The siblings' labels first, where the page's script looks for them.
+  std::vector<std::string_view> cimkek = {"testver", "feltestver"};
   const auto oszlop = [&](const char* nev, auto ir) {
     ki += '"';
     ki += nev;
@@ -181,6 +188,11 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
   oszlop("x", [&](const OldalTag& t) { Szam(ki, t.hely.x); });
   oszlop("y", [&](const OldalTag& t) { Szam(ki, t.hely.y); });
   oszlop("kartya", [&](const OldalTag& t) { Json(ki, Kartya(t, cimkek)); });
+  // Who a member's siblings are, for its card: its parents and its family.
+  oszlop("apa", [&](const OldalTag& t) { ki += std::to_string(t.apa); });
+  oszlop("anya", [&](const OldalTag& t) { ki += std::to_string(t.anya); });
+  oszlop("szcs", [&](const OldalTag& t) { ki += std::to_string(t.szuloCsalad); });
+  Fuz(ki, "\"gedcom\":", adatok.gedcom ? "true" : "false", ",\n");
   ki += "\"nem\":\"";
   for (const OldalTag& t : tagok) ki += t.nem != 0 ? t.nem : '-';
   ki += "\",\n";

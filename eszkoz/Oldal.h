@@ -20,7 +20,12 @@ struct OldalTag {
   std::string forma;               // the member form, TagIr's; the page rebuilds it from the rest where it can
   std::string kereso;              // the text search looks in, as keres looks in it
   char nem = 0;                    // 'M', 'F' or 'U' for a GEDCOM person; 0 where the input records no sex
-  std::vector<AdatlapSor> kartya;  // its card
+  // Its card; the siblings the page draws it finds itself, where the line
+  // with an empty label stands (Testverek::helyuk), by the three below.
+  std::vector<AdatlapSor> kartya;
+  int apa = 0;           // its father's index (a tree file's parent); 0: none
+  int anya = 0;          // its mother's
+  int szuloCsalad = -1;  // the family it comes from, of a GEDCOM input; -1: none
   Pont hely;
 };
 
@@ -39,6 +44,9 @@ struct OldalEl {
 };
 
 struct OldalAdatok {
+  // Of a GEDCOM input: siblings share a family, or both parents, or are
+  // half siblings; of a tree file, the children of one parent.
+  bool gedcom = false;
   std::vector<OldalTag> tagok;
   std::vector<OldalCsalad> csaladok;
   std::vector<OldalEl> elek;

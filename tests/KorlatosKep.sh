@@ -5,6 +5,10 @@
 # temporary file is left, and no dot runs on. The dot here is a stand-in;
 # its processes carry a mark in their environment, by which any left are
 # found.
+# Then any memory limit at all, from one the libraries do not even load in
+# up: the tool runs, or says that memory ran short and exits 1, but is never
+# killed by a signal, not even before main (where an allocator sets itself
+# up).
 set -euo pipefail
 program=$1
 munka=$2
@@ -40,4 +44,26 @@ eset() {
 }
 
 eset "no writer thread" "-s 1073741824" var kep.svg 'szal nem indithato'
+
+printf '0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anna /Kis/\n0 TRLR\n' >kicsi.ged
+for fajta in v d; do
+  for kib in 4096 8192 10240 12288 14336 16384 18432 20480 24576 32768 49152 65536; do
+    for parancs in "--version" "adatok kicsi.ged"; do
+      rc=0
+      # $parancs unquoted: a command and its file.
+      (ulimit -$fajta $kib && "$program" $parancs >/dev/null 2>hiba.txt) || rc=$?
+      # 127: the loader found no room for a library, before the tool.
+      if [[ $rc != 0 && $rc != 1 && $rc != 127 ]]; then
+        echo "ulimit -$fajta $kib, csalfa $parancs: exit status $rc"
+        cat hiba.txt
+        exit 1
+      fi
+      if [[ $rc == 1 ]] && ! grep -q 'nincs eleg memoria' hiba.txt; then
+        echo "ulimit -$fajta $kib, csalfa $parancs: exit status 1 without a word of memory:"
+        cat hiba.txt
+        exit 1
+      fi
+    done
+  done
+done
 echo "korlatos kepek rendben"

@@ -386,8 +386,9 @@ TEST(Kep, Oldal) {
            // A tree file's member form is the tool's own, sent along.
            R"("2":"3 nev:' Árpád' (0) ")",
            // The first's children 2 and 3, the others' parent 1 and sibling.
-           R"("kartya":["a2\na3","b1\nc3","b1\nc2"])",
-           R"("cimkek":["gyermek","szulo","testver"])",
+           R"("kartya":["c2\nc3","d1\n*","d1\n*"])",
+           R"("apa":[0,1,1])",
+           R"("cimkek":["testver","feltestver","gyermek","szulo"])",
            R"("elek":[0,1,0,2])",
        }) {
     EXPECT_NE(lap.find(resz), std::string::npos) << resz;
@@ -395,6 +396,47 @@ TEST(Kep, Oldal) {
   // Nothing the page loads: no script, style or image of another file.
   for (const char* kulso : {"<script src", "<link", "<img", "@import", "url("}) {
     EXPECT_EQ(lap.find(kulso), std::string::npos) << kulso;
+  }
+}
+
+// The page's data grows with the persons and links of a family, not with
+// the square of a couple's children (each card listing every sibling) or of a
+// man's wives (each child's card listing every half sibling).
+TEST(Kep, OldalLinearis) {
+  const IdeiglenesMappa mappa;
+  const auto gyermekek = [](int n) {
+    std::string ged = "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa /Kis/\n1 SEX M\n0 @B@ INDI\n1 NAME Anya\n1 SEX F\n";
+    for (int i = 1; i <= n; ++i) ged += "0 @G" + std::to_string(i) + "@ INDI\n1 NAME Gyerek" + std::to_string(i) + " /Kis/\n";
+    ged += "0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n";
+    for (int i = 1; i <= n; ++i) ged += "1 CHIL @G" + std::to_string(i) + "@\n";
+    return ged + "0 TRLR\n";
+  };
+  const auto feleseg = [](int n) {
+    std::string ged = "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa /Kis/\n1 SEX M\n";
+    for (int i = 1; i <= n; ++i) {
+      const std::string sz = std::to_string(i);
+      ged += "0 @W" + sz + "@ INDI\n1 NAME Feleseg" + sz + "\n1 SEX F\n0 @G" + sz + "@ INDI\n1 NAME Gyerek" + sz +
+             " /Kis/\n0 @F" + sz + "@ FAM\n1 HUSB @A@\n1 WIFE @W" + sz + "@\n1 CHIL @G" + sz + "@\n";
+    }
+    return ged + "0 TRLR\n";
+  };
+  const struct {
+    const char* nev;
+    std::string (*csalad)(int);
+    int n;
+  } esetek[] = {{"4000 gyermek", +gyermekek, 4000}, {"8000 feleseg", +feleseg, 8000}};
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::uintmax_t meret[2] = {};
+    for (const int felezve : {0, 1}) {
+      const std::string ged = mappa.Fajl("c.ged", e.csalad(felezve == 1 ? e.n / 2 : e.n));
+      const std::string html = mappa.Ut("c.html");
+      const Futas f = Futtat({"kep", ged, html});
+      ASSERT_EQ(f.kilepes, 0) << f.hiba;
+      meret[felezve] = std::filesystem::file_size(html);
+    }
+    // Twice the family, about twice the page (its script and styles the same).
+    EXPECT_LT(static_cast<double>(meret[0]), 2.2 * static_cast<double>(meret[1])) << meret[0] << " " << meret[1];
   }
 }
 

@@ -510,13 +510,63 @@
     const koz = nev.lastIndexOf(" ");
     return nev.slice(0, koz) + " /" + nev.slice(koz + 1) + "/";
   };
+  // The siblings drawn, as the tool's card finds them: the children of
+  // either parent and of the family a member comes from. Of a GEDCOM input
+  // full siblings come from one family or share both parents, half siblings
+  // share one; of a tree file, siblings share the parent.
+  let gyermekek = null;
+  const Testverei = (k) => {
+    if (gyermekek === null) {
+      gyermekek = new Map();
+      const Hozza = (kulcs, j) => {
+        const t = gyermekek.get(kulcs);
+        if (t) t.push(j);
+        else gyermekek.set(kulcs, [j]);
+      };
+      for (let j = 0; j < P; ++j) {
+        if (adatok.apa[j]) Hozza("p" + adatok.apa[j], j);
+        if (adatok.anya[j]) Hozza("p" + adatok.anya[j], j);
+        if (adatok.szcs[j] >= 0) Hozza("c" + adatok.szcs[j], j);
+      }
+    }
+    const { apa, anya, szcs } = adatok;
+    const Teljes = (a, b) =>
+      adatok.gedcom
+        ? (szcs[a] >= 0 && szcs[a] === szcs[b]) || (apa[a] && anya[a] && apa[a] === apa[b] && anya[a] === anya[b])
+        : apa[a] && apa[a] === apa[b];
+    const Fel = (a, b) => adatok.gedcom && ((apa[a] && apa[a] === apa[b]) || (anya[a] && anya[a] === anya[b]));
+    const jeloltek = new Set();
+    for (const kulcs of ["p" + apa[k], "p" + anya[k], "c" + szcs[k]]) {
+      for (const j of gyermekek.get(kulcs) ?? []) if (j !== k) jeloltek.add(j);
+    }
+    const ki = [];
+    for (const j of jeloltek) {
+      if (Teljes(k, j)) ki.push([0, adatok.index[j], Forma(j)]);
+      else if (Fel(k, j)) ki.push([1, adatok.index[j], Forma(j)]);
+    }
+    return ki;
+  };
   // The card's lines, from the tool's: a letter for the label (upper case
-  // before a text, lower case before a member's index) and the value.
+  // before a text, lower case before a member's index) and the value; at
+  // "*" the siblings, those drawn found here and those not drawn in the
+  // lines after it, full ones first, each by index.
   const Adatlap = (k) => {
     const dl = document.createElement("dl");
     dl.append(...Sor("szemely", Forma(k)));
     if (adatok.kartya[k]) {
-      for (const sor of adatok.kartya[k].split("\n")) {
+      const sorok = adatok.kartya[k].split("\n");
+      for (let s = 0; s < sorok.length; ++s) {
+        const sor = sorok[s];
+        if (sor === "*") {
+          const testverek = Testverei(k);
+          for (; s + 1 < sorok.length && (sorok[s + 1][0] === "A" || sorok[s + 1][0] === "B"); ++s) {
+            const ertek = sorok[s + 1].slice(1);
+            testverek.push([sorok[s + 1][0] === "A" ? 0 : 1, parseInt(ertek, 10), ertek]);
+          }
+          testverek.sort((a, b) => a[0] - b[0] || a[1] - b[1]);
+          for (const [fel, , forma] of testverek) dl.append(...Sor(adatok.cimkek[fel], forma));
+          continue;
+        }
         const kod = sor.charCodeAt(0);
         const tag = kod >= 97;
         const ertek = sor.slice(1);

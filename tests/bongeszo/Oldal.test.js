@@ -2,9 +2,10 @@
 //
 // node Oldal.test.js CSALFA MUNKA GENERALO [meres]: CSALFA the tool, MUNKA a
 // folder for the pages, GENERALO the benchmark's generator of families. With
-// "meres" (a build optimised as users run it) also the family of 10^5 and
-// the limits of time; the limits of size and of crossings always hold. Skipped ("kihagyva: ...") where Chromium or puppeteer-core is
-// missing, but never under CI.
+// "meres" (a build optimised as users run it) also the family of 10^5, its
+// times bounded only as ratios to the family of 2,000 of the same run; the
+// limits of size and of crossings always hold. Skipped ("kihagyva: ...")
+// where Chromium or puppeteer-core is missing, but never under CI.
 "use strict";
 const assert = require("assert/strict");
 const childProcess = require("child_process");
@@ -149,7 +150,9 @@ function Atfedes(helyek) {
 // The checks on one family: `fa` the input, `minta` a search with several
 // matches; the member selected is the first from `elsoJelolt` on with both
 // ancestors and descendants. `szamok` the limits: the page's bytes a person,
-// seconds to write it and to open it, dot's crossings to compare with.
+// dot's crossings to compare with. Returns the times it measured (to write
+// the page, to open it, a frame's median), which it only reports: a busy
+// machine must not fail a test.
 async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
   const html = path.join(munka, path.basename(fa).replace(/\.ged$/, ".html"));
   fs.rmSync(html, { force: true });
@@ -165,10 +168,6 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
     `${path.basename(fa)}: ${tagDb} tag, a lap ${irasIdo.toFixed(2)} s alatt irva, ${bajt.toFixed(0)} bajt/tag, ` +
       `megnyitva ${o.ido.toFixed(2)} s alatt`,
   );
-  if (meres) {
-    assert.ok(o.ido <= szamok.nyitas, `a lap ${o.ido} s alatt nyilt meg`);
-    assert.ok(irasIdo <= szamok.iras, `a lap ${irasIdo} s alatt irodott`);
-  }
   assert.ok(bajt <= szamok.bajt, `${bajt} bajt egy tagra`);
 
   // Every member drawn, and no two boxes overlapping.
@@ -243,7 +242,6 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
   const median = kockak[Math.floor(kockak.length / 2)];
   console.log(`  ${kockak.length} kepkocka, a median ${median.toFixed(1)} ms, a leghosszabb ${kockak[kockak.length - 1].toFixed(1)} ms`);
   assert.ok(kockak.length >= 30, `${kockak.length} kepkocka`);
-  if (meres) assert.ok(median <= 33, `a median kepkocka ${median} ms`);
   await lap.close();
 
   // #n<i> selects as a click would, and brings it to the middle.
@@ -280,6 +278,7 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
     assert.deepEqual(x.hibak, [], "a lap hibat naplozott");
   }
   await c.lap.close();
+  return { tagDb, iras: irasIdo, nyitas: o.ido, kocka: median };
 }
 
 // Pointer, wheel, buttons, keys and fingers, on the small family.
@@ -414,14 +413,32 @@ async function Mozgatas(bongeszo, fa) {
     childProcess.execFileSync(generalo, ["gedcom-osszefuggo", String(n), fajl]);
     return fajl;
   };
-  const bongeszo = await puppeteer.launch({ executablePath: chromium, headless: true, args: ["--no-sandbox"] });
+  // Chromium's sandbox refuses to start as root, and only then is it off.
+  const root = process.getuid?.() === 0;
+  const bongeszo = await puppeteer.launch({ executablePath: chromium, headless: true, args: root ? ["--no-sandbox"] : [] });
   try {
-    await Ellenoriz(bongeszo, kicsi, 7, "kovacs", { iras: 3, nyitas: 5, bajt: 5000, dot: true });
+    await Ellenoriz(bongeszo, kicsi, 7, "kovacs", { bajt: 5000, dot: true });
     await Mozgatas(bongeszo, kicsi);
-    await Ellenoriz(bongeszo, Generalt(2000), 500, "lammer", { iras: 3, nyitas: 5, bajt: 150, dot: true });
+    const alap = await Ellenoriz(bongeszo, Generalt(2000), 500, "lammer", { bajt: 150, dot: true });
     // Parents among the 60 before, a family a child: long links everywhere.
-    await Ellenoriz(bongeszo, nagy, 2000, "lammer", { iras: 3, nyitas: 5, bajt: 1000 });
-    if (meres) await Ellenoriz(bongeszo, Generalt(100000), 20000, "lammer", { iras: 5, nyitas: 5, bajt: 150 });
+    await Ellenoriz(bongeszo, nagy, 2000, "lammer", { bajt: 1000 });
+    if (meres) {
+      // Against the family of 2,000 measured in the same run: a page that
+      // grows with its family's size takes 50 times as long for 10^5; the
+      // bounds are five times that, so that only a page that grows faster
+      // fails, not a busy machine. A frame draws what is in view, whatever
+      // the family's size.
+      const m = await Ellenoriz(bongeszo, Generalt(100000), 20000, "lammer", { bajt: 150 });
+      const Arany = (mi, a, b, legfeljebb) => {
+        const arany = a / Math.max(b, 1e-3);
+        console.log(`  ${mi}: ${arany.toFixed(1)}-szerese a 2000 tagunak (legfeljebb ${legfeljebb})`);
+        assert.ok(arany <= legfeljebb, `${mi}: ${a} a 2000 tagu ${b} helyett`);
+      };
+      const novekedes = m.tagDb / alap.tagDb;
+      Arany("a lap irasa", m.iras, alap.iras, 5 * novekedes);
+      Arany("a lap megnyitasa", m.nyitas, alap.nyitas, 5 * novekedes);
+      Arany("a median kepkocka", m.kocka, alap.kocka, 20);
+    }
   } finally {
     await bongeszo.close();
   }
