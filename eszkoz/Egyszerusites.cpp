@@ -1,8 +1,12 @@
 // Text folded for searching: case and diacritics dropped, Latin letters to their base letters.
 #include "eszkoz/Egyszerusites.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <utility>
+#include <vector>
 
 namespace eszkoz {
 namespace {
@@ -52,6 +56,34 @@ constexpr const char* kLatinTovabbi[] = {
     "y", "y", "y", "y", "y",  "y", "y", "y", "",  "",  "",  "",  "",  "",
 };
 
+// Every other letter that search folds, by code point: its full case
+// folding, canonically decomposed, combining marks dropped (Cyrillic's and
+// Greek's capitals, final sigma, ...), generated from Unicode's tables; the
+// Latin base letters above apply to what it gives.
+struct Hajtogatas {
+  char32_t kod;
+  const char* alap;
+};
+constexpr Hajtogatas kHajtogatasok[] = {
+#include "eszkoz/EgyszerusitesTabla.inc"
+};
+
+// Whether `kod` is a combining diacritical mark, which search drops: those
+// of the Combining Diacritical Marks blocks (its Extended and Supplement, for
+// Symbols, and the Half Marks).
+bool JelE(char32_t kod) {
+  return (kod >= 0x300 && kod < 0x370) || (kod >= 0x1AB0 && kod < 0x1B00) || (kod >= 0x1DC0 && kod < 0x1E00) ||
+         (kod >= 0x20D0 && kod < 0x2100) || (kod >= 0xFE20 && kod < 0xFE30);
+}
+
+// The Latin base letters of `kod`, or nullptr.
+const char* Latin(char32_t kod) {
+  const char* alap = nullptr;
+  if (kod >= 0xC0 && kod < 0x250) alap = kLatin[kod - 0xC0];
+  if (kod >= 0x1E00 && kod < 0x1F00) alap = kLatinTovabbi[kod - 0x1E00];
+  return alap != nullptr && *alap != '\0' ? alap : nullptr;
+}
+
 // No code point: a byte that begins no valid sequence, kept as it is.
 constexpr char32_t kNemKod = 0x110000;
 
@@ -90,6 +122,38 @@ char32_t Kovetkezo(std::string_view s, std::size_t& i) {
   return kod;
 }
 
+// Appends `kod` folded to `ki`, `eredeti` its bytes; `melyen`: whether the
+// Unicode table may be asked (what it gives is folded by the Latin letters
+// and ASCII alone).
+void Hajtogat(char32_t kod, std::string_view eredeti, std::string& ki, bool melyen) {
+  if (kod < 0x80) {
+    const char c = static_cast<char>(kod);
+    ki += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    return;
+  }
+  // A combining mark (decomposed text, as macOS writes it: "o" + U+030B)
+  // goes, as the accent of a composed letter does.
+  if (JelE(kod)) return;
+  if (const char* alap = Latin(kod)) {
+    ki += alap;
+    return;
+  }
+  if (melyen) {
+    const auto* hol = std::lower_bound(std::begin(kHajtogatasok), std::end(kHajtogatasok), kod,
+                                       [](const Hajtogatas& h, char32_t k) { return h.kod < k; });
+    if (hol != std::end(kHajtogatasok) && hol->kod == kod) {
+      const std::string_view alap = hol->alap;
+      for (std::size_t i = 0; i < alap.size();) {
+        const std::size_t eleje = i;
+        const char32_t k = Kovetkezo(alap, i);
+        Hajtogat(k, alap.substr(eleje, i - eleje), ki, false);
+      }
+      return;
+    }
+  }
+  ki += eredeti;
+}
+
 }  // namespace
 
 std::string Egyszerusit(std::string_view s) {
@@ -103,18 +167,22 @@ std::string Egyszerusit(std::string_view s) {
       ki += c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
       continue;
     }
-    // A combining mark (decomposed text, as macOS writes it: "o" + U+030B)
-    // goes, as the accent of a composed letter does.
-    if (kod >= 0x300 && kod < 0x370) continue;
-    const char* alap = nullptr;
-    if (kod >= 0xC0 && kod < 0x250) alap = kLatin[kod - 0xC0];
-    if (kod >= 0x1E00 && kod < 0x1F00) alap = kLatinTovabbi[kod - 0x1E00];
-    if (alap != nullptr && *alap != '\0') {
-      ki += alap;
-    } else {
-      ki.append(s.substr(eleje, i - eleje));
-    }
+    Hajtogat(kod, s.substr(eleje, i - eleje), ki, true);
   }
+  return ki;
+}
+
+std::vector<char32_t> HajtogatottBetuk() {
+  std::vector<char32_t> ki;
+  for (char32_t kod = 0xC0; kod < 0x250; ++kod) ki.push_back(kod);
+  for (char32_t kod = 0x1E00; kod < 0x1F00; ++kod) ki.push_back(kod);
+  for (const Hajtogatas& h : kHajtogatasok) ki.push_back(h.kod);
+  for (const auto& [tol, ig] : {std::pair<char32_t, char32_t>{0x300, 0x370}, {0x1AB0, 0x1B00}, {0x1DC0, 0x1E00},
+                                {0x20D0, 0x2100}, {0xFE20, 0xFE30}}) {
+    for (char32_t kod = tol; kod < ig; ++kod) ki.push_back(kod);
+  }
+  std::sort(ki.begin(), ki.end());
+  ki.erase(std::unique(ki.begin(), ki.end()), ki.end());
   return ki;
 }
 

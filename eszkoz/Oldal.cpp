@@ -48,8 +48,12 @@ std::string Utf8(char32_t kod) {
   std::string s;
   if (kod < 0x800) {
     s += static_cast<char>(0xC0 | (kod >> 6));
-  } else {
+  } else if (kod < 0x10000) {
     s += static_cast<char>(0xE0 | (kod >> 12));
+    s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
+  } else {
+    s += static_cast<char>(0xF0 | (kod >> 18));
+    s += static_cast<char>(0x80 | ((kod >> 12) & 0x3F));
     s += static_cast<char>(0x80 | ((kod >> 6) & 0x3F));
   }
   s += static_cast<char>(0x80 | (kod & 0x3F));
@@ -61,18 +65,16 @@ std::string Utf8(char32_t kod) {
 void Alapbetuk(std::string& ki) {
   ki += '{';
   bool elso = true;
-  for (const auto& [tol, ig] : {std::pair<char32_t, char32_t>{0xC0, 0x250}, {0x300, 0x370}, {0x1E00, 0x1F00}}) {
-    for (char32_t kod = tol; kod < ig; ++kod) {
-      const std::string betu = Utf8(kod);
-      const std::string alap = Egyszerusit(betu);
-      if (alap == betu) continue;
-      if (!elso) ki += ',';
-      elso = false;
-      ki += '"';
-      ki += std::to_string(kod);
-      ki += "\":";
-      Json(ki, alap);
-    }
+  for (const char32_t kod : HajtogatottBetuk()) {
+    const std::string betu = Utf8(kod);
+    const std::string alap = Egyszerusit(betu);
+    if (alap == betu) continue;
+    if (!elso) ki += ',';
+    elso = false;
+    ki += '"';
+    ki += std::to_string(kod);
+    ki += "\":";
+    Json(ki, alap);
   }
   ki += '}';
 }

@@ -1118,6 +1118,26 @@ TEST(Adatlap, NevtelenSzemely) {
   EXPECT_EQ(nincs.hiba, "csalfa: nincs ilyen szemely: \"Victoria\"\n");
 }
 
+// Names in any script are found as typed in lower case, as Unicode folds
+// them: a Cyrillic name, read from a Windows-1251 file, and a Greek one.
+TEST(Adatlap, NevMindenIrassal) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl(
+      "c.ged",
+      "0 HEAD\n1 CHAR WINDOWS-1251\n0 @I@ INDI\n1 NAME \xC8\xE2\xE0\xED /\xCF\xE5\xF2\xF0\xEE\xE2/\n"  // Иван /Петров/
+      "0 @S@ INDI\n1 NAME \xD1\xEE\xEA\xF0\xE0\xF2\n0 TRLR\n");                                           // Сократ
+  const std::string ivan = "1 @I@ \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
+  EXPECT_EQ(Futtat({"keres", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}).ki, ivan + "\ntalalatok: 1\n");
+  const Futas osok = Futtat({"osok", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD \xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"});
+  EXPECT_EQ(osok.kilepes, 0) << osok.hiba;
+  EXPECT_EQ(osok.ki, "0 " + ivan + "\n");
+  const std::string gorog = mappa.Fajl(
+      "g.ged", "0 HEAD\n1 CHAR UTF-8\n0 @G@ INDI\n1 NAME \xCE\xA3\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82\n0 TRLR\n");
+  EXPECT_EQ(Futtat({"keres", gorog, "\xCF\x83\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82"}).kilepes, 0);
+  EXPECT_NE(Futtat({"keres", gorog, "\xCF\x83\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82"}).ki.find("@G@"),
+            std::string::npos);
+}
+
 // A file's control characters reach no terminal raw: every text answer
 // writes them as \xNN; a line of a value (CONT) keeps the answer's line
 // whole; a spreadsheet's field takes no character that ends a line.
