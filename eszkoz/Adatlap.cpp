@@ -47,7 +47,7 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testve
     }
     szoveg("nev", std::move(nev));
   }
-  szoveg("nem", sz.nem == gedcom::Nem::ferfi ? "ferfi" : sz.nem == gedcom::Nem::no ? "no" : "ismeretlen");
+  szoveg("nem", NemSzava(sz.nem));
   if (sz.szuletes.ismert) szoveg(sz.szuletes.helyettes ? "kereszteles" : "szuletes", Esemenye(sz.szuletes));
   if (sz.halal.ismert) szoveg(sz.halal.helyettes ? "temetes" : "halal", Esemenye(sz.halal));
   if (const int apa = be.csalad.Apja(i); apa != 0) tag("apa", apa);
@@ -72,7 +72,7 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testve
       szoveg("hazastars", "ismeretlen");
     }
     if (cs.hazassag.ismert) szoveg("hazassag", Esemenye(cs.hazassag));
-    if (cs.valas) szoveg("valas", "igen");
+    if (cs.valas.ismert) szoveg("valas", Esemenye(cs.valas));
     for (const int gy : cs.gyermekek) tag("gyermek", gy);
   }
   return sorok;

@@ -92,6 +92,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
     be.csaladok = std::move(vonal.csaladok);
     be.kodolas = std::move(vonal.kodolas);
     be.ansiUtf8Helyett = vonal.ansiUtf8Helyett;
+    be.het = vonal.het;
     return true;
   }
   gedcom::CsaladBeolvasott csalad = gedcom::GedcomCsaladBeolvas(fajl.Ut(), o.gedcomBeallitas);
@@ -102,6 +103,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
   be.csaladok = std::move(csalad.csaladok);
   be.kodolas = std::move(csalad.kodolas);
   be.ansiUtf8Helyett = csalad.ansiUtf8Helyett;
+  be.het = csalad.het;
   be.ketSzulo = true;
   return true;
 }

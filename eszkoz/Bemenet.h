@@ -50,6 +50,7 @@ struct Bemenet {
   gedcom::Csaladok csaladok;        // and its families
   std::string kodolas;              // the set a GEDCOM file was read in (gedcom::Beolvasott::kodolas)
   bool ansiUtf8Helyett = false;     // and how (gedcom::Beolvasott::ansiUtf8Helyett)
+  bool het = false;                 // a GEDCOM 7 file (gedcom::Beolvasott::het)
   bool gedcom = false;
   bool ketSzulo = false;  // a GEDCOM input over both parents
 };

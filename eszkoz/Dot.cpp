@@ -70,6 +70,8 @@ const char* NemStilus(gedcom::Nem nem) {
       return "shape=box, style=filled, fillcolor=\"#dbe8f6\", color=\"#3f6a99\"";
     case gedcom::Nem::no:
       return "shape=box, style=\"rounded,filled\", fillcolor=\"#f8dfe8\", color=\"#a34d6d\"";
+    case gedcom::Nem::egyeb:
+    case gedcom::Nem::nemTudott:
     case gedcom::Nem::ismeretlen:
       break;
   }

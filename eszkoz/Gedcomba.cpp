@@ -72,7 +72,8 @@ int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   // family of the file, each with its own cross-reference.
   Bemenet<TSzemely> csalad;
   if (!Betolt(olvasas, be, csalad, k)) return kHibasFajl;
-  const gedcom::GedcomAdatok adatok{csalad.csalad, csalad.azonositok, csalad.szemelyek, csalad.csaladok};
+  // A GEDCOM 7 file goes out as 7, its dates in their own grammar.
+  const gedcom::GedcomAdatok adatok{csalad.csalad, csalad.azonositok, csalad.szemelyek, csalad.csaladok, csalad.het};
   return Eredmeny(gedcom::GedcomMent(ki.Ut(), adatok), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), json, k);
 }
 

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include <csalfa/detail/Utf8.h>
@@ -60,15 +61,38 @@ std::string Utf8(char32_t kod) {
   return s;
 }
 
+// The code points of UTF-8 text `s`, each once, into `ki`.
+void Kodpontjai(std::string_view s, std::unordered_set<char32_t>& ki) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    const std::size_t hossz = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+    char32_t kod = hossz == 1 ? b : hossz == 2 ? (b & 0x1FU) : hossz == 3 ? (b & 0x0FU) : (b & 0x07U);
+    for (std::size_t k = 1; k < hossz && i + k < s.size(); ++k) kod = (kod << 6U) | (s[i + k] & 0x3FU);
+    ki.insert(kod);
+    i += hossz;
+  }
+}
+
 // The letters that search folds to others, from the tool's own folding, so
-// that the page finds what keres finds: {"193":"a", ...}.
-void Alapbetuk(std::string& ki) {
+// that the page finds what keres finds: {"193":"a", ...}. Only those that
+// fold to letters of the folded names, or to ASCII: a text that folds to any
+// other letter finds no name, whichever way the page folded it, and the
+// whole table would take more than the data of a thousand persons.
+void Alapbetuk(std::string& ki, const std::vector<OldalTag>& tagok) {
+  std::unordered_set<char32_t> nevekben;
+  for (const OldalTag& t : tagok) Kodpontjai(t.kereso.empty() ? Egyszerusit(t.nev) : t.kereso, nevekben);
   ki += '{';
   bool elso = true;
+  std::unordered_set<char32_t> alapban;
   for (const char32_t kod : HajtogatottBetuk()) {
     const std::string betu = Utf8(kod);
     const std::string alap = Egyszerusit(betu);
     if (alap == betu) continue;
+    alapban.clear();
+    Kodpontjai(alap, alapban);
+    if (!std::all_of(alapban.begin(), alapban.end(), [&](char32_t k) { return k < 0x80 || nevekben.contains(k); })) {
+      continue;
+    }
     if (!elso) ki += ',';
     elso = false;
     ki += '"';
@@ -248,7 +272,7 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
   ki += "\"cimkek\":";
   Tomb(ki, cimkek, [&](std::string_view c) { Json(ki, c); });
   ki += ",\n\"alapbetuk\":";
-  Alapbetuk(ki);
+  Alapbetuk(ki, tagok);
   ki += "}\n</script>\n<script>\n";
   ki += kOldalJs;
   ki += "</script>\n</body>\n</html>\n";

@@ -147,6 +147,9 @@ namespace {
 // word of its own; `teljes` whether they are full siblings, `szuletesSorrend`
 // below 0 when A was born first, above 0 when later, 0 when unknown.
 std::string VerSzavai(int ga, int gb, Nem nem, bool teljes, int szuletesSorrend) {
+  // Words of a man's or a woman's; any other sex, or none known, has the
+  // words of either.
+  if (nem != Nem::ferfi && nem != Nem::no) nem = Nem::ismeretlen;
   if (nem != Nem::ismeretlen) {
     const bool ferfi = nem == Nem::ferfi;
     if (ga == 0 && gb >= 1 && gb <= 5) {

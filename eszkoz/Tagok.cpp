@@ -10,9 +10,6 @@
 namespace eszkoz {
 namespace {
 
-const char* NemNeve(gedcom::Nem nem) {
-  return nem == gedcom::Nem::ferfi ? "ferfi" : nem == gedcom::Nem::no ? "no" : "ismeretlen";
-}
 
 const char* PontossagNeve(gedcom::Pontossag p) {
   switch (p) {
@@ -55,6 +52,21 @@ void EsemenyTsv(std::string& ki, const gedcom::Esemeny& e) {
 
 }  // namespace
 
+const char* NemSzava(gedcom::Nem nem) {
+  switch (nem) {
+    case gedcom::Nem::ferfi:
+      return "ferfi";
+    case gedcom::Nem::no:
+      return "no";
+    case gedcom::Nem::egyeb:
+      return "egyeb";
+    case gedcom::Nem::ismeretlen:
+    case gedcom::Nem::nemTudott:
+      break;
+  }
+  return "ismeretlen";
+}
+
 void TagMezoi(JsonIro& j, int i, const Bemenet<TSzemely>& be) {
   CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
   j.Kulcs("index").Szam(i);
@@ -69,7 +81,7 @@ void TagMezoi(JsonIro& j, int i, const Bemenet<TSzemely>& be) {
   j.Kulcs("nev").Szoveg(NevSzovege(ertek));
   j.Kulcs("vezeteknev").Szoveg(sz.vezeteknev);
   j.Kulcs("utonev").Szoveg(sz.utonev);
-  j.Kulcs("nem").Szoveg(NemNeve(sz.nem));
+  j.Kulcs("nem").Szoveg(NemSzava(sz.nem));
   Esemeny(j, "szuletes", sz.szuletes, "szuletes", "kereszteles");
   Esemeny(j, "halal", sz.halal, "halal", "temetes");
 }
@@ -102,7 +114,7 @@ void TagTsv(std::string& ki, int i, const Bemenet<TSzemely>& be) {
   Mezo(ki, NevSzovege(ertek));
   Mezo(ki, sz.vezeteknev);
   Mezo(ki, sz.utonev);
-  Mezo(ki, NemNeve(sz.nem));
+  Mezo(ki, NemSzava(sz.nem));
   EsemenyTsv(ki, sz.szuletes);
   EsemenyTsv(ki, sz.halal);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Bemenet.h"
@@ -11,9 +12,13 @@
 
 namespace eszkoz {
 
+// A person's sex as the tool's texts and scripts name it: "ferfi", "no",
+// "egyeb" (GEDCOM 7's X), "ismeretlen" (U, or none recorded).
+const char* NemSzava(gedcom::Nem nem);
+
 // Writes the members of member i's object into the object open in `j`:
 // index, and as the input knows them nev, of a GEDCOM person xref,
-// vezeteknev, utonev, nem ("ferfi", "no", "ismeretlen"), szuletes and halal
+// vezeteknev, utonev, nem (NemSzava), szuletes and halal
 // (each with datum, ev, ev2 of a range, hely, jelleg: which event the file
 // records, and pontossag: "pontos", "korul", "elott", "utan", "kozott"), of a
 // tree file's person its year as szuletes.ev.

@@ -117,7 +117,12 @@ struct Kodlap {
   // Whatever a header declares UTF-8 (or ASCII, or nothing) is read in its
   // ANSI set instead: the reading again of a file that said so wrongly.
   bool ansiUtf8Helyett = false;
+  // The header's GEDC VERS is 7 or later: of a value only a leading @ is
+  // doubled, as an escape.
+  bool het = false;
 
+  // The VERS under a header's GEDC line.
+  void Gedc(std::string_view vers) { het = !vers.empty() && vers.front() >= '7' && vers.front() <= '9'; }
   // A header's CHAR line, its value `ertek`.
   void Char(std::string_view ertek) {
     nev = std::string(ertek);

@@ -75,6 +75,7 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   eredmeny.szemelyek = std::move(rekordok.adatok);
   eredmeny.kodolas = std::move(rekordok.kodolas);
   eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
+  eredmeny.het = rekordok.het;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
@@ -93,6 +94,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   eredmeny.szemelyek = std::move(rekordok.adatok);
   eredmeny.kodolas = std::move(rekordok.kodolas);
   eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
+  eredmeny.het = rekordok.het;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;

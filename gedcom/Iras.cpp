@@ -68,7 +68,9 @@ struct Irando {
 
 class Iro {
  public:
-  explicit Iro(std::string& ki) : ki_(ki) {}
+  // `het`: GEDCOM 7's lines, of any length (7 has no CONC), and of a value
+  // only a leading @ doubled.
+  explicit Iro(std::string& ki, bool het = false) : ki_(ki), het_(het) {}
 
   void Szam(std::int64_t x) {
     char szam[24];
@@ -117,6 +119,12 @@ class Iro {
  private:
   // One line's text of a value, cut into CONC lines.
   void Darabok(int szint, std::string_view nev, bool kukac) {
+    if (het_) {
+      ki_ += ' ';
+      if (kukac && nev.starts_with('@')) ki_ += '@';
+      ki_ += nev;
+      return;
+    }
     const auto hossza = [&](char c) -> std::size_t { return kukac && c == '@' ? 2 : 1; };
     std::size_t i = 0;
     while (i < nev.size()) {
@@ -157,6 +165,7 @@ class Iro {
   }
 
   std::string& ki_;
+  bool het_;
 };
 
 // A file's text going out durably in blocks of a fixed size, never held
@@ -442,18 +451,23 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   if (!ki.iras.Nyit(fajl)) return hibas(ki.iras.Hiba());
   std::string& szoveg = ki.szoveg;
   bool& jo = ki.jo;
-  Iro iro(szoveg);
+  Iro iro(szoveg, a.het);
   const auto mutato = [&](const char* cimke, std::string_view azon) {
     szoveg += cimke;
     szoveg += azon;
     szoveg += '\n';
   };
-  const std::size_t bekuldo = szabad('U', 1);
-  szoveg += "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
-  mutato("1 SUBM ", sajatAzon[bekuldo]);
-  szoveg += "0 ";
-  szoveg += sajatAzon[bekuldo];
-  szoveg += " SUBM\n1 NAME csalfa\n";
+  if (a.het) {
+    // GEDCOM 7: UTF-8 with its byte order mark, no CHAR, no submitter asked.
+    szoveg += "\xEF\xBB\xBF0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n";
+  } else {
+    const std::size_t bekuldo = szabad('U', 1);
+    szoveg += "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
+    mutato("1 SUBM ", sajatAzon[bekuldo]);
+    szoveg += "0 ";
+    szoveg += sajatAzon[bekuldo];
+    szoveg += " SUBM\n1 NAME csalfa\n";
+  }
   for (std::size_t i = 1; i <= n && jo; ++i) {
     szoveg += "0 ";
     szoveg += szemelyNeve(i);
@@ -461,8 +475,22 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     const Szemely sz = a.szemelyek[i - 1];
     const TSzemely ertek = a.csalad.TagErtek(static_cast<int>(i));
     NevIr(iro, AdatOf(ertek).nev, sz);
-    if (sz.nem == Nem::ferfi) szoveg += "1 SEX M\n";
-    if (sz.nem == Nem::no) szoveg += "1 SEX F\n";
+    switch (sz.nem) {
+      case Nem::ferfi:
+        szoveg += "1 SEX M\n";
+        break;
+      case Nem::no:
+        szoveg += "1 SEX F\n";
+        break;
+      case Nem::egyeb:
+        szoveg += "1 SEX X\n";
+        break;
+      case Nem::nemTudott:
+        szoveg += "1 SEX U\n";
+        break;
+      case Nem::ismeretlen:
+        break;
+    }
     EsemenyIr(iro, szoveg, sz.szuletes.helyettes ? "CHR" : "BIRT", sz.szuletes);
     EsemenyIr(iro, szoveg, sz.halal.helyettes ? "BURI" : "DEAT", sz.halal);
     if (sz.szuloCsalad >= 0) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(sz.szuloCsalad)));
@@ -481,7 +509,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     if (cs.feleseg != 0) mutato("1 WIFE ", szemelyNeve(static_cast<std::size_t>(cs.feleseg)));
     for (const int gy : cs.gyermekek) mutato("1 CHIL ", szemelyNeve(static_cast<std::size_t>(gy)));
     EsemenyIr(iro, szoveg, "MARR", cs.hazassag);
-    if (cs.valas) szoveg += "1 DIV Y\n";
+    EsemenyIr(iro, szoveg, "DIV", cs.valas);
     ki.Urit(false);
   }
   szoveg += "0 TRLR\n";

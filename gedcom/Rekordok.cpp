@@ -72,7 +72,16 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
       CsaladSor(sor, sorszam);
       break;
     case Fajta::egyeb:
-      if (fejlecben_ && sor.szint == 1 && sor.cimke == "CHAR") CharSor(Vagott(sor.ertek), sorszam);
+      if (!fejlecben_) break;
+      if (sor.szint == 1) {
+        if (sor.cimke == "CHAR") CharSor(Vagott(sor.ertek), sorszam);
+        gedcAlatt_ = sor.cimke == "GEDC";
+      } else if (sor.szint == 2 && gedcAlatt_ && sor.cimke == "VERS" && fejlecDb_ == 1) {
+        // The version of the file is its first header's.
+        Kodlap k;
+        k.Gedc(Vagott(sor.ertek));
+        r_.het = k.het;
+      }
       break;
     case Fajta::nincs:
       break;
@@ -82,6 +91,8 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
 
 std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sorszam) {
   fejlecben_ = sor.cimke == "HEAD";
+  gedcAlatt_ = false;
+  if (fejlecben_) ++fejlecDb_;
   if (sor.cimke == "INDI") {
     if (r_.szemelyek.size() == kMaxSzemely) return FajlHiba{sorszam, "tul sok szemely egy fahoz"};
     rekord_ = Fajta::szemely;
@@ -97,7 +108,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
     hazassag_.Torol();
-    valas_ = false;
+    valas_.Torol();
     // As a person's, no output may hold bytes that are not UTF-8.
     csaladAzon_.assign(sor.azon);
     if (VanMagasBajt(csaladAzon_) && !csalfa::detail::Utf8E(csaladAzon_)) {
@@ -108,7 +119,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   }
   alRekord_ = AlRekord::egyeb;
   esemeny_ = EsemenyFajta::nincs;
-  vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = false;
+  vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = vanValas_ = false;
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
@@ -134,7 +145,7 @@ void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   EsemenyVege();
   if (rekord_ == Fajta::csalad) {
-    r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_);
+    r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz());
     rekord_ = Fajta::nincs;
     return;
   }
@@ -210,6 +221,9 @@ void RekordOlvaso::EsemenyVege() {
     case EsemenyFajta::hazassag:
       cel = &hazassag_;
       break;
+    case EsemenyFajta::valas:
+      cel = &valas_;
+      break;
     case EsemenyFajta::kereszteles:
     case EsemenyFajta::temetes:
       // Only the first with a date stands in.
@@ -258,7 +272,11 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
         vanSex_ = true;
         const std::string_view ertek = Atlep(sor.ertek);
         const char betu = ertek.empty() ? ' ' : ertek.front();
-        nem_ = betu == 'M' ? Nem::ferfi : betu == 'F' ? Nem::no : Nem::ismeretlen;
+        nem_ = betu == 'M'   ? Nem::ferfi
+               : betu == 'F' ? Nem::no
+               : betu == 'X' ? Nem::egyeb
+               : betu == 'U' ? Nem::nemTudott
+                             : Nem::ismeretlen;
         break;
       }
       case CimkeKod("FAMC"): {
@@ -322,8 +340,9 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
   } else if (sor.cimke == "MARR" && !vanHazassag_) {
     vanHazassag_ = true;
     EsemenyKezdete(EsemenyFajta::hazassag);
-  } else if (sor.cimke == "DIV") {
-    valas_ = true;
+  } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N")) {
+    vanValas_ = true;
+    EsemenyKezdete(EsemenyFajta::valas);
   }
 }
 

@@ -165,6 +165,8 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   std::string kodolas;
   // Whether what the headers declare UTF-8 was read in the ANSI set.
   bool ansiUtf8Helyett = false;
+  // Whether the file's first header says GEDCOM 7 (GEDC VERS 7.0, 7.1, ...).
+  bool het = false;
 };
 
 // The refusal of a record on line `sor` whose id `azon` the record on line
@@ -215,7 +217,7 @@ class RekordOlvaso {
   enum class AlRekord { egyeb, elsoNev, esemeny, famc };
   // The events a record's level 1 lines may begin: a person's birth and
   // death and what stands in for them, a family's marriage.
-  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag };
+  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag, valas };
 
   std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
   void RekordVege();
@@ -239,6 +241,8 @@ class RekordOlvaso {
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;
+  bool gedcAlatt_ = false;  // a header's GEDC line and those under it
+  int fejlecDb_ = 0;        // the headers read
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
   std::string nevNyers_;     // the person's first NAME, as written
@@ -273,7 +277,7 @@ class RekordOlvaso {
   bool vanDatum_ = false;
   bool vanHely_ = false;
   bool vanHazassag_ = false;
-  bool valas_ = false;
+  bool vanValas_ = false;
   std::string csaladAzon_;  // the family's cross-reference
   // The events of the record so far: a person's first BIRT and DEAT, and the
   // first christening and burial that have a date; a family's marriage.
@@ -282,6 +286,7 @@ class RekordOlvaso {
   Gyujtott halal_;
   Gyujtott temetes_;
   Gyujtott hazassag_;
+  Gyujtott valas_;
   Gyujtott kesz_;  // the event just ended
   bool vanSex_ = false;
   Nem nem_ = Nem::ismeretlen;

@@ -173,7 +173,7 @@ Csalad Csaladok::operator[](std::size_t c) const {
   const std::span<const int> gy = Gyermekei(c);
   cs.gyermekek.assign(gy.begin(), gy.end());
   cs.hazassag = detail::Ertek(szovegek_, t.hazassag, t.pontossag, t.jel);
-  cs.valas = t.valas;
+  cs.valas = detail::Ertek(szovegek_, t.valas, t.valasPontossag, t.valasJel);
   return cs;
 }
 
@@ -183,14 +183,16 @@ bool operator==(const Csaladok& a, const Csaladok& b) { return ErtekenkentEgyenl
 
 void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
 
-void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, bool valas) {
+void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas) {
   Tetel t;
   t.azon = szovegek_.Hozzaad(azon);
   t.azonHossz = static_cast<std::uint32_t>(azon.size());
   t.hazassag = detail::Tarol(szovegek_, hazassag);
   t.pontossag = hazassag.pontossag;
   t.jel = detail::Jel(hazassag);
-  t.valas = valas;
+  t.valas = detail::Tarol(szovegek_, valas);
+  t.valasPontossag = valas.pontossag;
+  t.valasJel = detail::Jel(valas);
   tetelek_.push_back(t);
 }
 
@@ -198,6 +200,7 @@ void Csaladok::Atvesz(Csaladok& b) {
   const detail::Atiras atir(szovegek_, b.szovegek_);
   for (Tetel t : b.tetelek_) {
     atir(t.hazassag);
+    atir(t.valas);
     t.azon += atir.eltolas;
     tetelek_.push_back(t);
   }

@@ -118,7 +118,7 @@ class SorSzuro {
   }
 
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
-  enum class Al : std::uint8_t { nev, esemeny, famc, karakter, egyeb };
+  enum class Al : std::uint8_t { nev, esemeny, famc, karakter, gedc, egyeb };
 
   // Whether the records read a line of level `szint` and tag `cimke`, which
   // is no level 0 line; notes its substructure for the lines under it. Whether
@@ -155,18 +155,19 @@ class SorSzuro {
                  (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) || (al_ == Al::famc && cimke == "PEDI")));
       case Rekord::csalad:
         if (szint == 1) {
-          al_ = cimke == "MARR" ? Al::esemeny : Al::egyeb;
-          return al_ == Al::esemeny || cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL" || cimke == "DIV";
+          al_ = cimke == "MARR" || cimke == "DIV" ? Al::esemeny : Al::egyeb;
+          return al_ == Al::esemeny || cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL";
         }
         return cimke == "CONC" || cimke == "CONT" ||
                (szint == 2 && al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC"));
       case Rekord::fejlec:
-        // CHAR, its VERS and LANG decide the code page.
+        // CHAR, its VERS and LANG decide the code page; GEDC's VERS the
+        // escapes of the values.
         if (szint == 1) {
-          al_ = cimke == "CHAR" ? Al::karakter : Al::egyeb;
-          return al_ == Al::karakter || cimke == "LANG";
+          al_ = cimke == "CHAR" ? Al::karakter : cimke == "GEDC" ? Al::gedc : Al::egyeb;
+          return al_ != Al::egyeb || cimke == "LANG";
         }
-        return szint == 2 && al_ == Al::karakter && cimke == "VERS";
+        return szint == 2 && (al_ == Al::karakter || al_ == Al::gedc) && cimke == "VERS";
       case Rekord::egyeb:
         break;
     }
@@ -182,6 +183,22 @@ class SorSzuro {
     if (sor.szint == 1 && sor.cimke == "CHAR") kodlap_.Char(Vagott(sor.ertek));
     if (sor.szint == 1 && sor.cimke == "LANG") kodlap_.Nyelv(Vagott(sor.ertek));
     if (sor.szint == 2 && al_ == Al::karakter && sor.cimke == "VERS") kodlap_.Vers(Vagott(sor.ertek));
+    if (sor.szint == 2 && al_ == Al::gedc && sor.cimke == "VERS") kodlap_.Gedc(Vagott(sor.ertek));
+  }
+
+  // GEDCOM 7 doubles only a leading @ of a value; the records read every
+  // value by 5.5.1's rule, each @@ one @. So a 7 value's other @s are handed
+  // on doubled (a pointer, a value that begins with one @, stays as it is).
+  void HetesKukacok(Sor& sor) {
+    const std::string_view e = sor.ertek;
+    const std::size_t eleje = e.starts_with("@@") ? 2 : 0;
+    if ((eleje == 0 && e.starts_with('@')) || e.find('@', eleje) == std::string_view::npos) return;
+    kukacos_.assign(e.substr(0, eleje));
+    for (std::size_t i = eleje; i < e.size(); ++i) {
+      if (e[i] == '@') kukacos_ += '@';
+      kukacos_ += e[i];
+    }
+    sor.ertek = kukacos_;
   }
 
   // Notes line `sorszam`, `s` as read, of the UTF-8 code page with a byte
@@ -208,6 +225,7 @@ class SorSzuro {
   Sorok& sorok_;
   Forras& forras_;
   std::string atirt_;
+  std::string kukacos_;  // a GEDCOM 7 value as 5.5.1 escapes it (HetesKukacok)
   Atalakito atalakito_;
   std::string hibasResz_;
   Kodlap kodlap_;
@@ -246,6 +264,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
         continue;
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
+      if (kodlap_.het) HetesKukacok(sor);
       if (FajlHiba hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
       Atadott(sor);
       continue;
@@ -282,6 +301,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
       } else {
         OlvasandoE(sor.szint, sor.cimke);
       }
+      if (kodlap_.het) HetesKukacok(sor);
       if (cel.Sor(s, sor, sorszam, hiba)) Atadott(sor);
     }
     if (!hiba.ok.empty()) return elutasitva(std::move(hiba));

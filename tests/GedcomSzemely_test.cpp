@@ -102,7 +102,8 @@ TEST(GedcomSzemely, Nem) {
       {"1 SEX M\n", Nem::ferfi},
       {"1 SEX F\n", Nem::no},
       {"1 SEX Male\n", Nem::ferfi},
-      {"1 SEX U\n", Nem::ismeretlen},
+      {"1 SEX U\n", Nem::nemTudott},
+      {"1 SEX X\n", Nem::egyeb},
       {"1 SEX f\n", Nem::ismeretlen},
       {"", Nem::ismeretlen},
       {"1 SEX\n1 SEX M\n", Nem::ismeretlen},  // the first SEX decides
@@ -182,8 +183,8 @@ TEST(GedcomSzemely, Csaladok) {
       "0 @E@ INDI\n1 FAMC @F3@\n"
       "0 @G@ INDI\n"
       "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 CHIL @C@\n1 CHIL @C@\n1 MARR\n2 DATE 1900\n2 PLAC Eger\n1 DIV\n"
-      "0 @F2@ FAM\n1 HUSB @A@\n1 WIFE @X@\n1 MARR Y\n"
-      "0 @F3@ FAM\n1 CHIL @G@\n1 CHIL @E@\n");
+      "0 @F2@ FAM\n1 HUSB @A@\n1 WIFE @X@\n1 MARR Y\n1 DIV N\n"  // PAF's "not divorced"
+      "0 @F3@ FAM\n1 CHIL @G@\n1 CHIL @E@\n1 DIV\n2 DATE 2 MAY 1912\n2 PLAC Vac\n");
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
   ASSERT_EQ(be.csaladok.size(), 3U);
   const Csalad f1 = be.csaladok[0];
@@ -193,13 +194,14 @@ TEST(GedcomSzemely, Csaladok) {
   EXPECT_EQ(f1.feleseg, 2);
   EXPECT_EQ(f1.gyermekek, (std::vector<int>{3, 4}));
   Egyezik(f1.hazassag, {true, false, "1900", "Eger"});
-  EXPECT_TRUE(f1.valas);
+  Egyezik(f1.valas, {true, false, "", ""});
   const Csalad f2 = be.csaladok[1];
   EXPECT_EQ(f2.ferj, 1);
   EXPECT_EQ(f2.feleseg, 0);  // a pointer to no person, with a warning
   Egyezik(f2.hazassag, {true, false, "", ""});
-  EXPECT_FALSE(f2.valas);
+  EXPECT_FALSE(f2.valas.ismert);
   EXPECT_EQ(be.csaladok[2].gyermekek, (std::vector<int>{6, 5}));
+  Egyezik(be.csaladok[2].valas, {true, false, "2 MAY 1912", "Vac"});
   EXPECT_EQ(be.szemelyek[0].csaladjai, (std::vector<int>{0, 1}));
   EXPECT_EQ(be.szemelyek[1].csaladjai, (std::vector<int>{0}));
   EXPECT_TRUE(be.szemelyek[2].csaladjai.empty());

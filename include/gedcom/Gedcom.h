@@ -90,6 +90,10 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // other set as declared: a file whose bytes said it was no UTF-8
   // (Beallitas::ansiUtf8Helyett).
   bool ansiUtf8Helyett = false;
+  // Whether its first header says GEDCOM 7 (GEDC VERS 7.0, 7.1, ...), whose
+  // values double only a leading @, and whose dates have a grammar of their
+  // own.
+  bool het = false;
   // What the file records of member i, szemelyek[i - 1]; and its families.
   Szemelyek szemelyek;
   Csaladok csaladok;
@@ -110,6 +114,7 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   Hivatkozasok azonositok;
   std::string kodolas;
   bool ansiUtf8Helyett = false;
+  bool het = false;
   Szemelyek szemelyek;
   Csaladok csaladok;
 

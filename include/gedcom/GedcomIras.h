@@ -46,24 +46,28 @@ struct GedcomAdatok {
   const Hivatkozasok& azonositok;
   const Szemelyek& szemelyek;
   const Csaladok& csaladok;
+  // Written as GEDCOM 7.0, as a 7 file was read (Beolvasott::het), so that
+  // its dates stay in their own grammar.
+  bool het = false;
 };
 
 // Writes a family read from a GEDCOM file back out as a GEDCOM 5.5.1 file in
-// UTF-8, each person and family with its own cross-reference (a person
-// without one gets @I<index>@, or the first free id after it):
+// UTF-8 (with adatok.het a GEDCOM 7.0 file), each person and family with its
+// own cross-reference (a person without one gets @I<index>@, or the first
+// free id after it):
 //
 //   0 <xref> INDI: NAME "<given> /<surname>/" with what followed the surname
 //     (without slashes, and with GIVN and SURN, where the name's words are not
-//     the parts'), SEX M or F, BIRT (CHR for a christening) and DEAT (BURI
-//     for a burial) with their DATE as read and PLAC ("Y" when known with
-//     neither), FAMC for the family its parents come from, then for the
+//     the parts'), SEX M, F, X or U, BIRT (CHR for a christening) and DEAT
+//     (BURI for a burial) with their DATE as read and PLAC ("Y" when known
+//     with neither), FAMC for the family its parents come from, then for the
 //     others that list it, FAMS for each family as spouse
 //   0 <xref> FAM for every family of the file, in its order: HUSB, WIFE, CHIL
-//     in its order, MARR with DATE and PLAC, DIV
+//     in its order, MARR and DIV each with DATE and PLAC
 //
 // so that reading it back gives the same persons, parents, sexes, dates,
-// places and families. Values too long for a line go on in CONC lines, line
-// ends in CONT lines. Written durably, as the other writers are; refused
+// places and families. Values too long for a line go on in CONC lines (of
+// 5.5.1; 7 has none), line ends in CONT lines. Written durably, as the other writers are; refused
 // before anything is written: a name part holding a line end.
 std::optional<csalfa::FajlHiba> GedcomMent(const std::string& fajl, const GedcomAdatok& adatok);
 

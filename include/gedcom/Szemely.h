@@ -15,7 +15,10 @@
 
 namespace gedcom {
 
-enum class Nem : std::uint8_t { ismeretlen, ferfi, no };
+// A person's sex as its SEX line says it: M, F, X (GEDCOM 7: neither only
+// male nor only female), U (the file says it is not known); ismeretlen where
+// the file says nothing (no SEX, or a value of none of these).
+enum class Nem : std::uint8_t { ismeretlen, ferfi, no, egyeb, nemTudott };
 
 // How a date's year is meant: ABT, EST, CAL about; BEF (and TO alone) before;
 // AFT (and FROM alone) after; BET .. AND .., FROM .. TO .. between two years.
@@ -73,8 +76,10 @@ struct Csalad {
   // Its children in CHIL order, each once, then the persons that name it by
   // FAMC and that it does not list, in file order.
   std::vector<int> gyermekek;
-  Esemeny hazassag;    // the first MARR
-  bool valas = false;  // it has a DIV
+  Esemeny hazassag;  // the first MARR
+  // The first DIV, with its DATE and PLAC; not one whose value is "N", which
+  // PAF writes for a couple not divorced.
+  Esemeny valas;
 
   friend bool operator==(const Csalad&, const Csalad&) = default;
 };
@@ -229,7 +234,7 @@ class Csaladok {
   // Building, as a reader does: Foglal, each family in turn with its
   // marriage, then its spouses and children once the persons are known.
   void Foglal(std::size_t db);
-  void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, bool valas);
+  void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas);
   void Atvesz(Csaladok& b);
   // REQUIRES: c < size().
   void Hazastarsak(std::size_t c, int ferj, int feleseg);
@@ -240,13 +245,15 @@ class Csaladok {
  private:
   struct Tetel {
     detail::TaroltEsemeny hazassag;
+    detail::TaroltEsemeny valas;
     std::uint64_t azon = 0;
     std::uint32_t azonHossz = 0;
     std::int32_t ferj = 0;
     std::int32_t feleseg = 0;
     Pontossag pontossag = Pontossag::pontos;
+    Pontossag valasPontossag = Pontossag::pontos;
     std::uint8_t jel = 0;  // detail::kIsmert
-    bool valas = false;
+    std::uint8_t valasJel = 0;
   };
 
   csalfa::detail::NagyLapVektor<Tetel> tetelek_;
