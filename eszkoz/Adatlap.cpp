@@ -72,6 +72,7 @@ std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testve
       szoveg("hazastars", "ismeretlen");
     }
     if (cs.hazassag.ismert) szoveg("hazassag", Esemenye(cs.hazassag));
+    for (const gedcom::Esemeny& e : cs.tovabbiHazassagok) szoveg("hazassag", Esemenye(e));
     if (cs.valas.ismert) szoveg("valas", Esemenye(cs.valas));
     for (const int gy : cs.gyermekek) tag("gyermek", gy);
   }

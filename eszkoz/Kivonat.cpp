@@ -198,9 +198,10 @@ void Datum(std::string& ki) {
 // date of writing, and UTF-8 as its CHAR (the VERS under it dropped).
 // GEDCOM 5.5.1 asks for a submitter: where the source names none, or one the
 // branch does not hold, the branch names `bekuldo` and writes it after the
-// header; returns whether it did.
+// header; returns whether it did. A GEDCOM 7 file (`het`) has no CHAR, being
+// UTF-8 always, and needs no submitter.
 bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<std::string_view>& irtak,
-            const std::string& bekuldo) {
+            const std::string& bekuldo, bool het) {
   std::string forras;
   Irja(forras, szoveg, irtak);
   bool sour = false;
@@ -221,7 +222,7 @@ bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<s
       csere = true;
       if (r.cimke == "SOUR" && !std::exchange(sour, true)) ki += "1 SOUR CSALFA\n2 NAME csalfa\n";
       if (r.cimke == "DATE" && !std::exchange(date, true)) Datum(ki);
-      if (r.cimke == "CHAR" && !std::exchange(chr, true)) ki += "1 CHAR UTF-8\n";
+      if (r.cimke == "CHAR" && !std::exchange(chr, true) && !het) ki += "1 CHAR UTF-8\n";
       return;
     }
     subm |= r.szint == 1 && r.cimke == "SUBM";
@@ -230,8 +231,8 @@ bool Fejlec(std::string& ki, std::string_view szoveg, const std::unordered_set<s
   });
   if (!sour) ki += "1 SOUR CSALFA\n2 NAME csalfa\n";
   if (!date) Datum(ki);
-  if (!chr) ki += "1 CHAR UTF-8\n";
-  if (subm) return false;
+  if (!chr && !het) ki += "1 CHAR UTF-8\n";
+  if (subm || het) return false;
   ki += "1 SUBM ";
   ki += bekuldo;
   ki += "\n0 ";
@@ -344,7 +345,8 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     });
   }
 
-  std::string ki;
+  // GEDCOM 7 files begin with a byte order mark.
+  std::string ki = be.het ? "\xEF\xBB\xBF" : "";
   std::size_t szemelyDb = 0;
   std::size_t csaladDb = 0;
   std::size_t rekordDb = 0;
@@ -356,7 +358,7 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
     bekuldo = "@U" + std::to_string(i) + "@";
   }
   if (Fejlec(ki, vanFejlec ? std::string_view(rekordok.front().szoveg) : std::string_view("0 HEAD\n"), irtak,
-             bekuldo)) {
+             bekuldo, be.het)) {
     ++rekordDb;
   }
   for (const Tartott& t : rekordok) {

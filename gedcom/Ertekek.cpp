@@ -124,6 +124,22 @@ std::string Nev(std::string_view ertek) {
   return nev;
 }
 
+std::string HetesKukacok(std::string_view ertek) {
+  std::string ki;
+  ki.reserve(ertek.size() + 8);
+  for (std::size_t i = 0; i < ertek.size(); ++i) {
+    const bool sorEleje = i == 0 || ertek[i - 1] == '\n';
+    if (sorEleje && ertek.substr(i).starts_with("@@")) {
+      ki += "@@";
+      ++i;
+      continue;
+    }
+    if (ertek[i] == '@') ki += '@';
+    ki += ertek[i];
+  }
+  return ki;
+}
+
 void Egyszeres(std::string_view ertek, std::string& ki) {
   // Most values are written so already, one blank between words: checked
   // in one pass, as a date or place of nearly every person is.

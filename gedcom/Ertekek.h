@@ -23,6 +23,11 @@ int SzuletesiEv(std::string_view datum);
 // "Henry William Frederick/Windsor/" gives " Henry William Frederick Windsor".
 std::string Nev(std::string_view ertek);
 
+// A value of GEDCOM 7, which doubles only an @ that begins it or one of its
+// CONT lines, in 5.5.1's escaping, which doubles every @: what Nev and
+// NevReszei read.
+std::string HetesKukacok(std::string_view ertek);
+
 // `ertek` with each run of blanks, tabs and line ends made one blank, and
 // none at either end, into `ki`, whose room is reused.
 void Egyszeres(std::string_view ertek, std::string& ki);

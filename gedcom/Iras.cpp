@@ -459,7 +459,8 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   };
   if (a.het) {
     // GEDCOM 7: UTF-8 with its byte order mark, no CHAR, no submitter asked.
-    szoveg += "\xEF\xBB\xBF0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n";
+    szoveg += "\xEF\xBB\xBF"
+              "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n";
   } else {
     const std::size_t bekuldo = szabad('U', 1);
     szoveg += "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";
@@ -509,6 +510,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     if (cs.feleseg != 0) mutato("1 WIFE ", szemelyNeve(static_cast<std::size_t>(cs.feleseg)));
     for (const int gy : cs.gyermekek) mutato("1 CHIL ", szemelyNeve(static_cast<std::size_t>(gy)));
     EsemenyIr(iro, szoveg, "MARR", cs.hazassag);
+    for (const Esemeny& e : cs.tovabbiHazassagok) EsemenyIr(iro, szoveg, "MARR", e);
     EsemenyIr(iro, szoveg, "DIV", cs.valas);
     ki.Urit(false);
   }

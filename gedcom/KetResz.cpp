@@ -81,6 +81,7 @@ std::optional<FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::
   RekordOlvaso& masOlvaso = masOlvasoHely.t;
   masOlvaso.Foglal(meret - kezdet, meret);
   const Kodlap kodlap = szuro.Kodlapja();
+  masOlvaso.Het(kodlap.het);
 
   std::atomic<bool> leallt{false};
   Megallithato masCel{Kozvetlen{masOlvaso}, leallt};

@@ -76,11 +76,13 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
       if (sor.szint == 1) {
         if (sor.cimke == "CHAR") CharSor(Vagott(sor.ertek), sorszam);
         gedcAlatt_ = sor.cimke == "GEDC";
-      } else if (sor.szint == 2 && gedcAlatt_ && sor.cimke == "VERS" && fejlecDb_ == 1) {
-        // The version of the file is its first header's.
+      } else if (sor.szint == 2 && gedcAlatt_ && sor.cimke == "VERS") {
+        // Each header's version rules the values after it; the file's is its
+        // first header's.
         Kodlap k;
         k.Gedc(Vagott(sor.ertek));
-        r_.het = k.het;
+        het_ = k.het;
+        if (fejlecDb_ == 1) r_.het = k.het;
       }
       break;
     case Fajta::nincs:
@@ -109,6 +111,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     r_.csaladok.emplace_back();
     hazassag_.Torol();
     valas_.Torol();
+    tovabbiHazassagok_.clear();
     // As a person's, no output may hold bytes that are not UTF-8.
     csaladAzon_.assign(sor.azon);
     if (VanMagasBajt(csaladAzon_) && !csalfa::detail::Utf8E(csaladAzon_)) {
@@ -145,11 +148,20 @@ void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   EsemenyVege();
   if (rekord_ == Fajta::csalad) {
-    r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz());
+    if (tovabbiHazassagok_.empty()) {
+      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz());
+    } else {
+      std::vector<EsemenyResz> tovabbiak;
+      for (const Gyujtott& g : tovabbiHazassagok_) tovabbiak.push_back(g.Resz());
+      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz(), tovabbiak);
+    }
     rekord_ = Fajta::nincs;
     return;
   }
   if (rekord_ != Fajta::szemely) return;
+  if (het_ && nevNyers_.find('@') != std::string::npos) nevNyers_ = HetesKukacok(nevNyers_);
+  if (het_ && surn_.find('@') != std::string::npos) surn_ = HetesKukacok(surn_);
+  if (het_ && givn_.find('@') != std::string::npos) givn_ = HetesKukacok(givn_);
   NevReszei(nevNyers_, surn_, givn_, utonev_, vezeteknev_);
   std::string nev = Nev(nevNyers_);
   const bool magas = VanMagasBajt(nev);
@@ -223,6 +235,9 @@ void RekordOlvaso::EsemenyVege() {
       break;
     case EsemenyFajta::valas:
       cel = &valas_;
+      break;
+    case EsemenyFajta::tovabbiHazassag:
+      cel = &tovabbiHazassagok_.back();
       break;
     case EsemenyFajta::kereszteles:
     case EsemenyFajta::temetes:
@@ -340,6 +355,9 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
   } else if (sor.cimke == "MARR" && !vanHazassag_) {
     vanHazassag_ = true;
     EsemenyKezdete(EsemenyFajta::hazassag);
+  } else if (sor.cimke == "MARR") {
+    tovabbiHazassagok_.emplace_back();
+    EsemenyKezdete(EsemenyFajta::tovabbiHazassag);
   } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N")) {
     vanValas_ = true;
     EsemenyKezdete(EsemenyFajta::valas);

@@ -213,11 +213,16 @@ class RekordOlvaso {
   // Ends the last record.
   void Vege() { RekordVege(); }
 
+  // Reads the values as GEDCOM 7 writes them (an @ doubled only where it
+  // begins a value), as a header's GEDC VERS says from there on: for a part
+  // of a file whose header another reader read.
+  void Het(bool het) { het_ = het; }
+
  private:
   enum class AlRekord { egyeb, elsoNev, esemeny, famc };
   // The events a record's level 1 lines may begin: a person's birth and
   // death and what stands in for them, a family's marriage.
-  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag, valas };
+  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag, tovabbiHazassag, valas };
 
   std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
   void RekordVege();
@@ -242,6 +247,7 @@ class RekordOlvaso {
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;
   bool gedcAlatt_ = false;  // a header's GEDC line and those under it
+  bool het_ = false;        // the values are GEDCOM 7's
   int fejlecDb_ = 0;        // the headers read
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
@@ -287,6 +293,7 @@ class RekordOlvaso {
   Gyujtott temetes_;
   Gyujtott hazassag_;
   Gyujtott valas_;
+  std::vector<Gyujtott> tovabbiHazassagok_;  // the MARR lines after the first
   Gyujtott kesz_;  // the event just ended
   bool vanSex_ = false;
   Nem nem_ = Nem::ismeretlen;

@@ -174,6 +174,11 @@ Csalad Csaladok::operator[](std::size_t c) const {
   cs.gyermekek.assign(gy.begin(), gy.end());
   cs.hazassag = detail::Ertek(szovegek_, t.hazassag, t.pontossag, t.jel);
   cs.valas = detail::Ertek(szovegek_, t.valas, t.valasPontossag, t.valasJel);
+  const auto eleje = std::lower_bound(tovabbiak_.begin(), tovabbiak_.end(), c,
+                                      [](const TovabbiHazassag& h, std::size_t k) { return h.csalad < k; });
+  for (auto it = eleje; it != tovabbiak_.end() && it->csalad == c; ++it) {
+    cs.tovabbiHazassagok.push_back(detail::Ertek(szovegek_, it->esemeny, it->pontossag, it->jel));
+  }
   return cs;
 }
 
@@ -183,7 +188,11 @@ bool operator==(const Csaladok& a, const Csaladok& b) { return ErtekenkentEgyenl
 
 void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
 
-void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas) {
+void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas,
+                       std::span<const EsemenyResz> tovabbiHazassagok) {
+  for (const EsemenyResz& e : tovabbiHazassagok) {
+    tovabbiak_.push_back({tetelek_.size(), detail::Tarol(szovegek_, e), e.pontossag, detail::Jel(e)});
+  }
   Tetel t;
   t.azon = szovegek_.Hozzaad(azon);
   t.azonHossz = static_cast<std::uint32_t>(azon.size());
@@ -197,12 +206,18 @@ void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const
 }
 
 void Csaladok::Atvesz(Csaladok& b) {
+  const std::size_t elotteDb = tetelek_.size();
   const detail::Atiras atir(szovegek_, b.szovegek_);
   for (Tetel t : b.tetelek_) {
     atir(t.hazassag);
     atir(t.valas);
     t.azon += atir.eltolas;
     tetelek_.push_back(t);
+  }
+  for (TovabbiHazassag h : b.tovabbiak_) {
+    atir(h.esemeny);
+    h.csalad += elotteDb;
+    tovabbiak_.push_back(h);
   }
   b = Csaladok();
 }

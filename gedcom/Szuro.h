@@ -186,21 +186,6 @@ class SorSzuro {
     if (sor.szint == 2 && al_ == Al::gedc && sor.cimke == "VERS") kodlap_.Gedc(Vagott(sor.ertek));
   }
 
-  // GEDCOM 7 doubles only a leading @ of a value; the records read every
-  // value by 5.5.1's rule, each @@ one @. So a 7 value's other @s are handed
-  // on doubled (a pointer, a value that begins with one @, stays as it is).
-  void HetesKukacok(Sor& sor) {
-    const std::string_view e = sor.ertek;
-    const std::size_t eleje = e.starts_with("@@") ? 2 : 0;
-    if ((eleje == 0 && e.starts_with('@')) || e.find('@', eleje) == std::string_view::npos) return;
-    kukacos_.assign(e.substr(0, eleje));
-    for (std::size_t i = eleje; i < e.size(); ++i) {
-      if (e[i] == '@') kukacos_ += '@';
-      kukacos_ += e[i];
-    }
-    sor.ertek = kukacos_;
-  }
-
   // Notes line `sorszam`, `s` as read, of the UTF-8 code page with a byte
   // above 127; false when it stops a trial of UTF-8.
   bool Utf8Nyomoz(std::string_view s, std::int64_t sorszam) {
@@ -225,7 +210,6 @@ class SorSzuro {
   Sorok& sorok_;
   Forras& forras_;
   std::string atirt_;
-  std::string kukacos_;  // a GEDCOM 7 value as 5.5.1 escapes it (HetesKukacok)
   Atalakito atalakito_;
   std::string hibasResz_;
   Kodlap kodlap_;
@@ -264,7 +248,6 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
         continue;
       }
       sor.ertek = Atlep(nyers.substr(2 + sor.cimke.size()));
-      if (kodlap_.het) HetesKukacok(sor);
       if (FajlHiba hiba; !cel.Sor(nyers, sor, sorok_.Sorszam(), hiba)) return elutasitva(std::move(hiba));
       Atadott(sor);
       continue;
@@ -301,7 +284,6 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
       } else {
         OlvasandoE(sor.szint, sor.cimke);
       }
-      if (kodlap_.het) HetesKukacok(sor);
       if (cel.Sor(s, sor, sorszam, hiba)) Atadott(sor);
     }
     if (!hiba.ok.empty()) return elutasitva(std::move(hiba));

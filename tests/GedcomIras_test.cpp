@@ -432,45 +432,85 @@ const std::string kGazdag =
     "0 @F4@ FAM\n1 HUSB @E@\n1 CHIL @D@\n"
     "0 TRLR\n";
 
+// A family of GEDCOM 7, written for these tests as 7.0's test files are:
+// its byte order mark, no CHAR, a couple married twice with a divorce in
+// between, the sexes 7 adds, a date of 7's grammar, and @ doubled only at
+// the start of a value.
+const std::string kHetes =
+    "\xEF\xBB\xBF"
+    "0 HEAD\n1 GEDC\n2 VERS 7.0\n"
+    "0 @I1@ INDI\n1 NAME John Q /Public/\n1 SEX M\n1 FAMS @F1@\n"
+    "0 @I2@ INDI\n1 NAME Jane /Doe/\n1 SEX X\n1 FAMS @F1@\n1 BIRT\n2 DATE JULIAN 1 JAN 1700\n"
+    "0 @I3@ INDI\n1 NAME @@lead doubled@@internal /Roe/\n1 SEX U\n1 FAMC @F1@\n"
+    "0 @F1@ FAM\n1 HUSB @I1@\n1 WIFE @I2@\n1 CHIL @I3@\n1 MARR\n2 DATE 1 APR 1911\n1 DIV\n2 DATE 2 MAY 1912\n"
+    "1 MARR\n2 DATE 4 JUL 1914\n"
+    "0 TRLR\n";
+
 // What a family read from GEDCOM keeps, written and read back, is the same:
-// names and their parts, sexes, events, families, parents.
+// names and their parts, sexes, events, families, parents; a file of 5.5.1
+// goes out as 5.5.1, one of 7 as 7.0.
 TEST(GedcomIras, AdatokOdaVissza) {
-  const IdeiglenesMappa mappa;
-  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("g.ged", kGazdag));
-  ASSERT_TRUE(be.SikeresE()) << be.hiba;
-  const std::string ki = mappa.Ut("ki.ged");
-  ASSERT_FALSE(GedcomMent(ki, gedcom::GedcomAdatok{be.csalad, be.azonositok, be.szemelyek, be.csaladok}));
-  const gedcom::CsaladBeolvasott ujra = gedcom::GedcomCsaladBeolvas(ki);
-  ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
-  EXPECT_EQ(ujra.figyelmeztetesDb, 0U) << testing::PrintToString(ujra.figyelmeztetesek);
-  ASSERT_EQ(ujra.csalad.TagDb(), be.csalad.TagDb());
-  for (int i = 1; i <= be.csalad.TagDb(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(ujra.csalad.TagErtek(i).nev, be.csalad.TagErtek(i).nev);
-    EXPECT_EQ(ujra.csalad.TagErtek(i).szam, be.csalad.TagErtek(i).szam);
-    EXPECT_EQ(ujra.csalad.Apja(i), be.csalad.Apja(i));
-    EXPECT_EQ(ujra.csalad.Anyja(i), be.csalad.Anyja(i));
-    EXPECT_TRUE(ujra.szemelyek[static_cast<std::size_t>(i) - 1] == be.szemelyek[static_cast<std::size_t>(i) - 1]);
-    if (!be.azonositok.Nev(i).empty()) {
-      EXPECT_EQ(ujra.azonositok.Nev(i), be.azonositok.Nev(i));
-    }
-  }
-  ASSERT_EQ(ujra.csaladok.size(), be.csaladok.size());
-  for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
-    gedcom::Csalad a = be.csaladok[c];
-    gedcom::Csalad b = ujra.csaladok[c];
-    if (a.azon.empty()) b.azon.clear();  // an id of its own
-    EXPECT_TRUE(a == b) << c;
-  }
-  EXPECT_EQ(ujra.azonositok.Nev(5), "@I5@");
-  EXPECT_EQ(ujra.csaladok.Azonosito(2), "@F3@");
-  const std::string szoveg = Tartalom(ki);
-  for (const char* sor :
+  const struct {
+    const char* nev;
+    const std::string& forras;
+    const char* eleje;
+    std::vector<const char*> sorok;
+    std::vector<const char*> nincsenek;
+  } esetek[] = {
+      {"5.5.1",
+       kGazdag,
+       "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n",
        {"1 NAME Janos /Kovacs/ Jr\n", "1 NAME Anna  Maria /de  la Cruz/\n", "1 NAME Istvan /Kovacs/\n",
         "1 NAME Kovacs Bela\n2 GIVN Bela\n2 SURN Kovacs\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n",
         "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n", "1 BURI\n2 DATE AFT 1950\n",
-        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n"}) {
-    EXPECT_NE(szoveg.find(sor), std::string::npos) << sor;
+        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n", "1 SEX U\n"},
+       {}},
+      {"7.0",
+       kHetes,
+       "\xEF\xBB\xBF"
+       "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n0 @I1@ INDI\n",
+       {"1 SEX X\n", "1 SEX U\n", "2 DATE JULIAN 1 JAN 1700\n", "1 NAME @@lead doubled@@internal /Roe/\n",
+        "1 MARR\n2 DATE 1 APR 1911\n1 MARR\n2 DATE 4 JUL 1914\n1 DIV\n2 DATE 2 MAY 1912\n"},
+       {"CHAR", "SUBM", "CONC", "DIV Y"}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const IdeiglenesMappa mappa;
+    const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("g.ged", e.forras));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    const std::string ki = mappa.Ut("ki.ged");
+    ASSERT_FALSE(GedcomMent(ki, gedcom::GedcomAdatok{be.csalad, be.azonositok, be.szemelyek, be.csaladok, be.het}));
+    const gedcom::CsaladBeolvasott ujra = gedcom::GedcomCsaladBeolvas(ki);
+    ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
+    EXPECT_EQ(ujra.het, be.het);
+    EXPECT_EQ(ujra.figyelmeztetesDb, 0U) << testing::PrintToString(ujra.figyelmeztetesek);
+    ASSERT_EQ(ujra.csalad.TagDb(), be.csalad.TagDb());
+    for (int i = 1; i <= be.csalad.TagDb(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(ujra.csalad.TagErtek(i).nev, be.csalad.TagErtek(i).nev);
+      EXPECT_EQ(ujra.csalad.TagErtek(i).szam, be.csalad.TagErtek(i).szam);
+      EXPECT_EQ(ujra.csalad.Apja(i), be.csalad.Apja(i));
+      EXPECT_EQ(ujra.csalad.Anyja(i), be.csalad.Anyja(i));
+      EXPECT_TRUE(ujra.szemelyek[static_cast<std::size_t>(i) - 1] == be.szemelyek[static_cast<std::size_t>(i) - 1]);
+      if (!be.azonositok.Nev(i).empty()) {
+        EXPECT_EQ(ujra.azonositok.Nev(i), be.azonositok.Nev(i));
+      }
+    }
+    ASSERT_EQ(ujra.csaladok.size(), be.csaladok.size());
+    for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
+      gedcom::Csalad a = be.csaladok[c];
+      gedcom::Csalad b = ujra.csaladok[c];
+      if (a.azon.empty()) b.azon.clear();  // an id of its own
+      EXPECT_TRUE(a == b) << c;
+    }
+    const std::string szoveg = Tartalom(ki);
+    EXPECT_EQ(szoveg.rfind(e.eleje, 0), 0U) << szoveg;
+    for (const char* sor : e.sorok) EXPECT_NE(szoveg.find(sor), std::string::npos) << sor << " in\n" << szoveg;
+    for (const char* sor : e.nincsenek) EXPECT_EQ(szoveg.find(sor), std::string::npos) << sor << " in\n" << szoveg;
+    if (!be.het) {
+      EXPECT_EQ(ujra.azonositok.Nev(5), "@I5@");
+      EXPECT_EQ(ujra.csaladok.Azonosito(2), "@F3@");
+    }
   }
 }
 

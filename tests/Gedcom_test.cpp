@@ -367,6 +367,44 @@ TEST(Gedcom, NemUtf8Bajtok) {
                                             "olvasva; a --kodolas mas kodolast is megmondhat"});
 }
 
+// GEDCOM 5.5.1 doubles every @ of a value, 7 only one that begins a value
+// or a line of it; each file is read by its own header's rule, on one
+// thread as on two.
+TEST(Gedcom, KukacokValtozatonkent) {
+  const struct {
+    const char* vers;
+    const char* nev;
+    const char* olvasva;
+  } esetek[] = {
+      {"5.5.1", "me@@example /Doe/", " me@example Doe"},
+      {"5.5.1", "@@lead /Doe/", " @lead Doe"},
+      {"7.0", "doubled@@internal /Doe/", " doubled@@internal Doe"},
+      {"7.0", "@@lead single@internal /Doe/", " @lead single@internal Doe"},
+      {"7.1", "@@@@ four /Doe/", " @@@ four Doe"},
+  };
+  const IdeiglenesMappa mappa;
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.vers) + " " + e.nev);
+    const std::string fej = std::string("0 HEAD\n1 GEDC\n2 VERS ") + e.vers + "\n";
+    const auto kicsi = GedcomBeolvas(mappa.Fajl("k.ged", fej + "0 @I1@ INDI\n1 NAME " + e.nev + "\n0 TRLR\n"));
+    ASSERT_TRUE(kicsi.SikeresE()) << kicsi.hiba;
+    EXPECT_EQ(kicsi.fa.TagErtek(1).nev, e.olvasva);
+    EXPECT_EQ(kicsi.het, std::string_view(e.vers) != "5.5.1");
+    // The name in the later part of a file read in two.
+    std::string nagy = fej;
+    for (int i = 1; i <= 20000; ++i) nagy += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Kis /Anna/\n1 NOTE " + std::string(40, 'x') + "\n";
+    nagy += "0 @J1@ INDI\n1 NAME " + std::string(e.nev) + "\n0 TRLR\n";
+    ASSERT_GT(nagy.size(), std::size_t{1} << 20);
+    const std::string fajl = mappa.Fajl("n.ged", nagy);
+    gedcom::Beallitas egy;
+    egy.egySzalon = true;
+    for (const auto& be : {GedcomBeolvas(fajl), GedcomBeolvas(fajl, Vonal::apai, egy)}) {
+      ASSERT_TRUE(be.SikeresE()) << be.hiba;
+      EXPECT_EQ(be.fa.TagErtek(be.fa.TagDb()).nev, e.olvasva);
+    }
+  }
+}
+
 // Every byte of the file decides its set, not only those the records read:
 // a file labelled in an 8-bit set or ANSEL whose names are ASCII but whose
 // places and notes are not is read in that set, without a warning (so that
@@ -1326,7 +1364,9 @@ TEST(Gedcom, KesobbiFejlecEgySzalonMintKetton) {
       EXPECT_EQ(ketSzal.ansiUtf8Helyett, egySzal.ansiUtf8Helyett);
       const int n = ketSzal.fa.TagDb();
       EXPECT_EQ(ketSzal.fa.TagErtek(2).nev, " Erd\xC5\x91s P\xC3\xA1l");
-      if (elejenAnsi) EXPECT_EQ(ketSzal.fa.TagErtek(n).nev, k.olvasva);
+      if (elejenAnsi) {
+        EXPECT_EQ(ketSzal.fa.TagErtek(n).nev, k.olvasva);
+      }
       if (!elejenAnsi && std::string_view(k.kar) != "ASCII") {
         EXPECT_EQ(ketSzal.fa.TagErtek(n).nev, " J\xC3\xB3zsef Kis");
       }

@@ -183,6 +183,30 @@ TEST(Kivonat, Valasztasok) {
   }
 }
 
+// A branch of a GEDCOM 7 file is a GEDCOM 7 file: its byte order mark, its
+// header's version, no CHAR (7 is UTF-8 always) and no submitter made up.
+TEST(Kivonat, HetesMarad) {
+  const IdeiglenesMappa mappa;
+  const std::string fa = mappa.Fajl("fa.ged",
+                                    "\xEF\xBB\xBF"
+                                    "0 HEAD\n1 GEDC\n2 VERS 7.0\n0 @I1@ INDI\n1 NAME John /Doe/\n1 SEX X\n"
+                                    "1 NOTE me@example.com\n2 CONT @@me\n0 TRLR\n");
+  const std::string ki = mappa.Ut("ag.ged");
+  const Futas f = Futtat({"kivonat", "--csalad", "1", fa, ki});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  const std::string ag = Tartalom(ki);
+  EXPECT_EQ(ag.rfind("\xEF\xBB\xBF"
+                     "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n",
+                     0),
+            0U)
+      << ag;
+  EXPECT_EQ(ag.find("CHAR"), std::string::npos) << ag;
+  EXPECT_EQ(ag.find("SUBM"), std::string::npos) << ag;
+  EXPECT_NE(ag.find("0 @I1@ INDI\n1 NAME John /Doe/\n1 SEX X\n1 NOTE me@example.com\n2 CONT @@me\n0 TRLR\n"),
+            std::string::npos)
+      << ag;
+}
+
 // Only the lines written lead on to other records: a note or a source cited
 // under a line that goes (a FAMC to a family outside the branch, an ASSO to a
 // person outside it) stays out of a file meant for sharing.

@@ -63,7 +63,8 @@ struct GedcomAdatok {
 //     with neither), FAMC for the family its parents come from, then for the
 //     others that list it, FAMS for each family as spouse
 //   0 <xref> FAM for every family of the file, in its order: HUSB, WIFE, CHIL
-//     in its order, MARR and DIV each with DATE and PLAC
+//     in its order, each MARR (a couple married again too), DIV, each with
+//     its DATE and PLAC
 //
 // so that reading it back gives the same persons, parents, sexes, dates,
 // places and families. Values too long for a line go on in CONC lines (of

@@ -77,6 +77,8 @@ struct Csalad {
   // FAMC and that it does not list, in file order.
   std::vector<int> gyermekek;
   Esemeny hazassag;  // the first MARR
+  // The MARR lines after it, in file order: a couple married again.
+  std::vector<Esemeny> tovabbiHazassagok;
   // The first DIV, with its DATE and PLAC; not one whose value is "N", which
   // PAF writes for a couple not divorced.
   Esemeny valas;
@@ -234,7 +236,8 @@ class Csaladok {
   // Building, as a reader does: Foglal, each family in turn with its
   // marriage, then its spouses and children once the persons are known.
   void Foglal(std::size_t db);
-  void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas);
+  void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas,
+               std::span<const EsemenyResz> tovabbiHazassagok = {});
   void Atvesz(Csaladok& b);
   // REQUIRES: c < size().
   void Hazastarsak(std::size_t c, int ferj, int feleseg);
@@ -256,10 +259,20 @@ class Csaladok {
     std::uint8_t valasJel = 0;
   };
 
+  // A marriage after a family's first, with its family's index: few families
+  // have one, so they are kept apart, in family order.
+  struct TovabbiHazassag {
+    std::size_t csalad = 0;
+    detail::TaroltEsemeny esemeny;
+    Pontossag pontossag = Pontossag::pontos;
+    std::uint8_t jel = 0;
+  };
+
   csalfa::detail::NagyLapVektor<Tetel> tetelek_;
   detail::Szovegek szovegek_;
   std::vector<std::uint64_t> gyermekKezdet_;
   std::vector<int> gyermekek_;
+  std::vector<TovabbiHazassag> tovabbiak_;
 };
 
 }  // namespace gedcom
