@@ -11,11 +11,14 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/FajlZaro.h>
+
+#include "eszkoz/Gedzip.h"
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -119,18 +122,23 @@ Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {
       if (k.be->read(puffer, static_cast<std::streamsize>(meret)) || k.be->gcount() > 0) return k.be->gcount();
       return k.be->bad() ? -1 : 0;
     });
-    return;
+  } else if (FolyamE(nev)) {
+    // A pipe named on the command line (a FIFO, bash's <(...) as /dev/fd/N)
+    // is kept whole as standard input is: read once, it is then a file.
+    const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> be(std::fopen(nev.c_str(), "rb"));
+    if (be == nullptr) throw RendszerHiba{csalfa::Lathato(nev) + ": a fajl nem olvashato: " + Ok(errno)};
+    ideiglenes_ = std::make_unique<IdeiglenesFajl>();
+    Tarol(ideiglenes_->Ut(), csalfa::Lathato(nev), "a fajl", [&](char* puffer, std::size_t meret) -> std::int64_t {
+      const std::size_t db = std::fread(puffer, 1, meret, be.get());
+      return db > 0 ? static_cast<std::int64_t>(db) : std::ferror(be.get()) != 0 ? -1 : 0;
+    });
   }
-  // A pipe named on the command line (a FIFO, bash's <(...) as /dev/fd/N)
-  // is kept whole as standard input is: read once, it is then a file.
-  if (!FolyamE(nev)) return;
-  const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> be(std::fopen(nev.c_str(), "rb"));
-  if (be == nullptr) throw RendszerHiba{csalfa::Lathato(nev) + ": a fajl nem olvashato: " + Ok(errno)};
-  ideiglenes_ = std::make_unique<IdeiglenesFajl>();
-  Tarol(ideiglenes_->Ut(), csalfa::Lathato(nev), "a fajl", [&](char* puffer, std::size_t meret) -> std::int64_t {
-    const std::size_t db = std::fread(puffer, 1, meret, be.get());
-    return db > 0 ? static_cast<std::int64_t>(db) : std::ferror(be.get()) != 0 ? -1 : 0;
-  });
+  // A GEDZIP file, from wherever, is read as the GEDCOM file within it.
+  if (GedzipE(Ut())) {
+    auto kibontott = std::make_unique<IdeiglenesFajl>();
+    GedzipKibont(Ut(), nev, kibontott->Ut());
+    ideiglenes_ = std::move(kibontott);
+  }
 }
 
 Cel::Cel(const std::string& nev) : nev_(nev) {

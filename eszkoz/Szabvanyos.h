@@ -38,8 +38,9 @@ class IdeiglenesFajl {
 };
 
 // An input named on the command line: the file itself, or for "-" all of
-// standard input, and for a pipe or a device named so (a FIFO, /dev/fd/N)
-// all it gives, kept in a temporary file for as long as the command reads
+// standard input, for a pipe or a device named so (a FIFO, /dev/fd/N) all
+// it gives, and of a GEDZIP file (.gdz) its gedcom.ged, kept in a temporary
+// file for as long as the command reads
 // it (readers read a file more than once: to tell its kind, to read it, to
 // read it again in another character set or for the records it copies).
 class Forras {

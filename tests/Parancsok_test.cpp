@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,6 +15,7 @@
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <csalfa/FaFajl.h>
@@ -1308,6 +1310,91 @@ TEST(Szokasok, KotojelMindketIranyban) {
     EXPECT_EQ(be.ki.rfind("tagok: 7\n", 0), 0U) << be.ki;
   }
   EXPECT_EQ(ideiglenesek(), elotte) << "temporary files left behind";
+}
+
+// A zip of `bejegyzesek` (name, content), stored without compression, as
+// GEDZIP files may be: written here, so that the test needs no zip tool.
+std::string TaroltZip(const std::vector<std::pair<std::string, std::string>>& bejegyzesek) {
+  const auto crc32 = [](std::string_view s) {
+    std::uint32_t c = 0xFFFFFFFFU;
+    for (const char b : s) {
+      c ^= static_cast<unsigned char>(b);
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xEDB88320U & (0U - (c & 1U)));
+    }
+    return ~c;
+  };
+  const auto le = [](std::string& ki, std::uint32_t x, int bajt) {
+    for (int i = 0; i < bajt; ++i) ki += static_cast<char>((x >> (8 * i)) & 0xFFU);
+  };
+  std::string ki;
+  std::string kozponti;
+  for (const auto& [nev, tartalom] : bejegyzesek) {
+    const auto hol = static_cast<std::uint32_t>(ki.size());
+    const std::uint32_t crc = crc32(tartalom);
+    const auto meret = static_cast<std::uint32_t>(tartalom.size());
+    const auto nevHossz = static_cast<std::uint32_t>(nev.size());
+    le(ki, 0x04034b50U, 4);
+    for (const std::uint32_t x : {20U, 0U, 0U, 0U, 0U}) le(ki, x, 2);  // version, flags, method, time, date
+    le(ki, crc, 4);
+    le(ki, meret, 4);
+    le(ki, meret, 4);
+    le(ki, nevHossz, 2);
+    le(ki, 0, 2);
+    ki += nev;
+    ki += tartalom;
+    le(kozponti, 0x02014b50U, 4);
+    for (const std::uint32_t x : {20U, 20U, 0U, 0U, 0U, 0U}) le(kozponti, x, 2);
+    le(kozponti, crc, 4);
+    le(kozponti, meret, 4);
+    le(kozponti, meret, 4);
+    le(kozponti, nevHossz, 2);
+    for (int i = 0; i < 4; ++i) le(kozponti, 0, 2);  // extra, comment, disk, internal attributes
+    le(kozponti, 0, 4);                                 // external attributes
+    le(kozponti, hol, 4);
+    kozponti += nev;
+  }
+  const auto kozpontHol = static_cast<std::uint32_t>(ki.size());
+  ki += kozponti;
+  le(ki, 0x06054b50U, 4);
+  le(ki, 0, 2);
+  le(ki, 0, 2);
+  le(ki, static_cast<std::uint32_t>(bejegyzesek.size()), 2);
+  le(ki, static_cast<std::uint32_t>(bejegyzesek.size()), 2);
+  le(ki, static_cast<std::uint32_t>(kozponti.size()), 4);
+  le(ki, kozpontHol, 4);
+  le(ki, 0, 2);
+  return ki;
+}
+
+// A GEDZIP file (GEDCOM 7's zip of a file and its media) is read as the
+// gedcom.ged within it, as a file or from standard input; one without it,
+// or a damaged one, is refused by name. A build without libzip says so.
+TEST(Szokasok, Gedzip) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
+  const std::string gdz = mappa.Fajl("csalad.gdz", TaroltZip({{"kep.jpg", "JFIF"}, {"gedcom.ged", kKetSzulo}}));
+  const Futas f = Futtat({"adatok", gdz});
+  if (f.hiba.find("libzip nelkul") != std::string::npos) {
+    EXPECT_EQ(f.kilepes, 1);
+    EXPECT_NE(f.hiba.find("csalad.gdz: GEDZIP (.gdz) fajl"), std::string::npos) << f.hiba;
+    GTEST_SKIP() << "libzip nelkul keszult";
+  }
+  EXPECT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki, Futtat({"adatok", ged}).ki);
+  EXPECT_EQ(teszt::FuttatBemenettel({"adatok", "-"}, Tartalom(gdz)).ki, f.ki);
+  EXPECT_EQ(Futtat({"adatlap", gdz, "9"}).ki, Futtat({"adatlap", ged, "9"}).ki);
+  const struct {
+    std::string tartalom;
+    const char* hiba;
+  } rosszak[] = {
+      {TaroltZip({{"media/kep.jpg", "JFIF"}}), "a GEDZIP (.gdz) fajlban nincs gedcom.ged"},
+      {"PK\3\4 nem zip", "a GEDZIP (.gdz) fajl nem olvashato"},
+  };
+  for (const auto& r : rosszak) {
+    const Futas rossz = Futtat({"adatok", mappa.Fajl("rossz.gdz", r.tartalom)});
+    EXPECT_EQ(rossz.kilepes, 1);
+    EXPECT_NE(rossz.hiba.find(r.hiba), std::string::npos) << rossz.hiba;
+  }
 }
 
 #if defined(__unix__)
