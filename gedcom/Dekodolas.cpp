@@ -185,7 +185,10 @@ std::size_t Forras::Utf16Olvas(char* cel, std::size_t meret) {
     }
     if (i < db) {
       tartott_.assign(1, nyers_[i]);  // an odd byte waits for its pair
-      if (elfogyott_) return Hibas(n);
+      if (elfogyott_) {
+        paratlanBajt_ = true;
+        return Hibas(n);
+      }
     }
   }
   return n;

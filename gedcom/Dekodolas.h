@@ -52,6 +52,9 @@ class Forras {
 
   bool OlvasasiHibaE() const { return olvasasiHiba_; }
   bool KodolasiHibaE() const { return kodolasiHiba_; }
+  // Of a UTF-16 fault, whether it was an odd byte at the end (else a
+  // surrogate without its pair).
+  bool ParatlanBajtE() const { return paratlanBajt_; }
   // The byte order mark the file began with.
   Jel BajtsorrendJel() const;
 
@@ -73,6 +76,7 @@ class Forras {
   char32_t magas_ = 0;  // a high surrogate waiting for its low half
   bool olvasasiHiba_ = false;
   bool kodolasiHiba_ = false;
+  bool paratlanBajt_ = false;
 };
 
 // The character sets a GEDCOM file may be written in, besides UTF-16, which

@@ -77,6 +77,7 @@ bool Sorok::Barmely(std::string_view& sor) {
         ++sorszam_;
         sor = toldas_;
         toldott_ = true;
+        vegLezaratlan_ = true;
         return true;
       }
     }

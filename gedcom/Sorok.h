@@ -46,6 +46,10 @@ class Sorok {
 
   // The number of the line last returned, from 1.
   std::int64_t Sorszam() const { return sorszam_; }
+  // Once Kovetkezo has found the end: the number of the line the bytes ended
+  // in, the last one returned if it had no line end, else the one after it
+  // (where the bytes were cut short, as by a fault of their encoding).
+  std::int64_t VegSorszam() const { return vegLezaratlan_ ? sorszam_ : sorszam_ + 1; }
 
  private:
   static constexpr std::size_t kMeret = std::size_t{1} << 20;
@@ -68,6 +72,7 @@ class Sorok {
   bool crUtan_ = false;
   bool vanCr_ = false;  // the buffer holds a CR
   std::int64_t sorszam_ = 0;
+  bool vegLezaratlan_ = false;  // the last line had no line end
 };
 
 // One line: "level [@xref@] tag [value]", parts separated by runs of blanks

@@ -293,7 +293,8 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
   vege_ = true;
   if (forras_.OlvasasiHibaE()) return olvasasiHiba();
   if (forras_.KodolasiHibaE()) {
-    return FajlHiba{std::max<std::int64_t>(sorok_.Sorszam(), 1), "hibas UTF-16 kodolas: parositatlan helyettesito"};
+    return FajlHiba{sorok_.VegSorszam(), forras_.ParatlanBajtE() ? "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"
+                                                                 : "hibas UTF-16 kodolas: parositatlan helyettesito"};
   }
   if (elso_) return FajlHiba{1, "a fajl nem 0 HEAD rekorddal kezdodik"};
   return std::nullopt;

@@ -579,11 +579,28 @@ TEST(Gedcom, Kodolasok) {
   ASSERT_TRUE(ansi.SikeresE()) << ansi.hiba;
   EXPECT_EQ(ansi.fa.TagErtek(1).nev, " \xC3\x81rp\xC3\xA1\x64 \xE2\x82\xAC");
 
-  std::string magas = Utf16(Fej("0 @I1@ INDI\n"), true);
-  magas.insert(magas.size() - 4, std::string("\x3D\xD8", 2));  // a high surrogate with no low half
-  const auto hibas = Olvas(magas);
-  ASSERT_TRUE(hibas.hiba);
-  EXPECT_NE(hibas.hiba->ok.find("hibas UTF-16 kodolas"), std::string::npos) << hibas.hiba;
+  // A fault of UTF-16 refuses the file on the line it stands in, by name.
+  const std::string fej = Utf16(Fej("0 @I1@ INDI\n"), true);  // its lines 1 to 4, "0 TRLR\n" last
+  const struct {
+    const char* nev;
+    std::string bajtok;
+    std::int64_t sor;
+    const char* ok;
+  } hibak[] = {
+      // A high surrogate with no low half at the start of "0 TRLR".
+      {"parositatlan", fej.substr(0, fej.size() - 14) + std::string("\x3D\xD8", 2) + fej.substr(fej.size() - 14), 4,
+       "hibas UTF-16 kodolas: parositatlan helyettesito"},
+      {"paratlan bajt", fej + "x", 5, "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"},
+      {"paratlan bajt sorvege nelkul", fej.substr(0, fej.size() - 2) + "x", 4,
+       "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"},
+  };
+  for (const auto& h : hibak) {
+    SCOPED_TRACE(h.nev);
+    const auto hibas = Olvas(h.bajtok);
+    ASSERT_TRUE(hibas.hiba);
+    EXPECT_EQ(hibas.hiba->sor, h.sor) << hibas.hiba;
+    EXPECT_EQ(hibas.hiba->ok, h.ok);
+  }
 }
 
 // Every 8-bit set of real exports, under each name CHAR lines give it (in any
