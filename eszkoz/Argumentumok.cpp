@@ -85,7 +85,9 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       a.szigoru = true;
       break;
     case Kapcsolo::kodolas:
-      if (!gedcom::KodolasIsmertE(ertek)) {
+      // An empty name would read the file as its header says, which the
+      // switch's user did not ask for.
+      if (ertek.find_first_not_of(" \t") == std::string::npos || !gedcom::KodolasIsmertE(ertek)) {
         throw ParancsHiba{"ismeretlen kodolas: '" + csalfa::Lathato(ertek) + "' (ismertek: " + gedcom::KodolasNevei() +
                           ")"};
       }

@@ -487,12 +487,13 @@ TEST(Kodolas, KapcsoloMondjaMeg) {
   const std::string csfa = mappa.Ut("ki.csfa");
   ASSERT_EQ(Futtat({"gedcom", "--kodolas", "latin2", rossz, csfa}).kilepes, 0);
   EXPECT_EQ(Tartalom(csfa), "1 0\n0 Erd\xC5\x91s Jen\xC5\x91\n");
-  // Wrong command lines: a set it does not know, a tree file.
-  const Futas nem = Futtat({"keres", "--kodolas", "EBCDIC", ismeretlen, "erdos"});
-  EXPECT_EQ(nem.kilepes, 2);
-  EXPECT_NE(nem.hiba.find(std::string("ismeretlen kodolas: 'EBCDIC' (ismertek: ") + gedcom::KodolasNevei()),
-            std::string::npos)
-      << nem.hiba;
+  // Wrong command lines: a set it does not know, or none, a tree file.
+  for (const std::string nev : {"EBCDIC", "", " "}) {
+    const Futas nem = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
+    EXPECT_EQ(nem.kilepes, 2) << "'" << nev << "'";
+    EXPECT_NE(nem.hiba.find("ismeretlen kodolas: '" + nev + "' (ismertek: " + gedcom::KodolasNevei()), std::string::npos)
+        << nem.hiba;
+  }
   const Futas fara = Futtat({"adatok", "--kodolas", "ANSEL", mappa.Fajl("fa.csfa", kSzemelyFa)});
   EXPECT_EQ(fara.kilepes, 2);
   EXPECT_NE(fara.hiba.find("a --kodolas csak GEDCOM fajlra ervenyes"), std::string::npos) << fara.hiba;
