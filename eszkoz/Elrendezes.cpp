@@ -149,7 +149,8 @@ class Resz {
 
   // Every edge kept becomes pieces between adjacent layers, through a bend
   // in each layer it crosses; pieces weigh more the more bends they join,
-  // so that long edges run straight.
+  // so that long edges run straight. One across more than
+  // kLegtobbHajlatosReteg layers is left to be drawn straight.
   void Darabol(const std::vector<int>& helyi) {
     szel_.resize(Valos());
     mag_.resize(Valos());
@@ -166,6 +167,7 @@ class Resz {
       int u = helyi[static_cast<std::size_t>(fent)];
       const int v = helyi[static_cast<std::size_t>(lent)];
       const int hossz = reteg_[static_cast<std::size_t>(v)] - reteg_[static_cast<std::size_t>(u)];
+      if (hossz > kLegtobbHajlatosReteg) continue;  // drawn straight
       for (int r = 1; r <= hossz; ++r) {
         int w = v;
         if (r < hossz) {

@@ -34,9 +34,16 @@ struct Elrendezes {
   double szelesseg = 0;
   double magassag = 0;
   // Pairs of edge pieces that cross between two adjacent layers, an edge
-  // across several layers counted piece by piece.
+  // across several layers counted piece by piece (one drawn straight not).
   std::int64_t keresztezesek = 0;
 };
+
+// The most layers an edge passes through at bends of its own; a longer one
+// is drawn straight, outside the order's sweeps. (An edge a bend a layer
+// makes the bends of a family whose lines are recorded to very different
+// depths grow with the square of its generations: 1.8 million for 16,000
+// persons over 1,700 layers, and minutes of layout.)
+inline constexpr int kLegtobbHajlatosReteg = 16;
 
 // The horizontal room between two neighbours of a layer, and the vertical
 // room between two layers, in the units of the nodes' sizes.
@@ -46,7 +53,7 @@ inline constexpr double kRetegKoz = 30;
 // Lays `g` out. A node's layer is one below the lowest of the nodes above it
 // (a node with none above sits just above the highest below it, so a spouse
 // who marries in stands beside the other); an edge across several layers
-// passes each of them at a bend. The order within each layer comes from
+// passes each of them at a bend, up to kLegtobbHajlatosReteg layers. The order within each layer comes from
 // sweeps of barycentres and swaps of neighbours, the best order kept; the
 // coordinates then pull each node towards its neighbours, layer by layer,
 // each layer placed at once as close as its order allows. An edge that would

@@ -102,6 +102,10 @@ void Ervenyes(const Graf& g, const Elrendezes& e, bool kormentes) {
       EXPECT_GE(hossz, 1) << "a(z) " << k << ". el nem lefele tart";
     }
     if (hossz < 1) continue;
+    if (hossz > eszkoz::kLegtobbHajlatosReteg) {
+      EXPECT_TRUE(e.utak[k].empty()) << "a(z) " << k << ". el egyenes";
+      continue;
+    }
     EXPECT_EQ(e.utak[k].size(), static_cast<std::size_t>(hossz - 1));
     std::vector<Pont> ut{e.helyek[static_cast<std::size_t>(a)]};
     ut.insert(ut.end(), e.utak[k].begin(), e.utak[k].end());
@@ -187,6 +191,35 @@ TEST(Elrendezes, KeresztezesCsokken) {
     for (int b = 3; b < 6; ++b) teljes.elek.emplace_back(a, b);
   }
   EXPECT_EQ(Elrendez(teljes).keresztezesek, 9);
+}
+
+// A family whose lines are recorded to very different depths (parents among
+// the 60 before, one in five a founder: over a thousand generations for
+// 16,000 persons) has edges across hundreds of layers; their bends stay
+// linear in the edges, so the layout does, where a bend in every layer made
+// them, and the time, grow with the square of the generations.
+TEST(Elrendezes, HosszuElekHajlataiKorlatosak) {
+  for (const int n : {4000, 16000}) {
+    SCOPED_TRACE(n);
+    std::mt19937 gen(7);
+    Graf g;
+    g.csucsok.assign(static_cast<std::size_t>(n), {120, 36});
+    for (int i = 30; i < n; ++i) {
+      if (gen() % 5 == 0) continue;
+      const auto c = static_cast<int>(g.csucsok.size());
+      g.csucsok.push_back({6, 6});
+      g.elek.emplace_back(std::max(0, i - 1 - static_cast<int>(gen() % 60)), c);
+      g.elek.emplace_back(std::max(0, i - 1 - static_cast<int>(gen() % 60)), c);
+      g.elek.emplace_back(c, i);
+    }
+    const Elrendezes e = Elrendez(g);
+    std::size_t hajlatok = 0;
+    int melyseg = 0;
+    for (const auto& ut : e.utak) hajlatok += ut.size();
+    for (const int r : e.retegek) melyseg = std::max(melyseg, r);
+    EXPECT_GT(melyseg, n / 30);
+    EXPECT_LE(hajlatok, static_cast<std::size_t>(eszkoz::kLegtobbHajlatosReteg - 1) * g.elek.size());
+  }
 }
 
 }  // namespace
