@@ -68,12 +68,15 @@ constexpr Hajtogatas kHajtogatasok[] = {
 #include "eszkoz/EgyszerusitesTabla.inc"
 };
 
-// Whether `kod` is a combining diacritical mark, which search drops: those
-// of the Combining Diacritical Marks blocks (its Extended and Supplement, for
-// Symbols, and the Half Marks).
+// The combining diacritical marks, which search drops: the Combining
+// Diacritical Marks blocks (its Extended and Supplement, for Symbols, and
+// the Half Marks), each from its first code point to the one after its last.
+constexpr std::pair<char32_t, char32_t> kJelek[] = {
+    {0x300, 0x370}, {0x1AB0, 0x1B00}, {0x1DC0, 0x1E00}, {0x20D0, 0x2100}, {0xFE20, 0xFE30}};
+
 bool JelE(char32_t kod) {
-  return (kod >= 0x300 && kod < 0x370) || (kod >= 0x1AB0 && kod < 0x1B00) || (kod >= 0x1DC0 && kod < 0x1E00) ||
-         (kod >= 0x20D0 && kod < 0x2100) || (kod >= 0xFE20 && kod < 0xFE30);
+  return std::any_of(std::begin(kJelek), std::end(kJelek),
+                     [&](const auto& j) { return kod >= j.first && kod < j.second; });
 }
 
 // The Latin base letters of `kod`, or nullptr.
@@ -177,8 +180,7 @@ std::vector<char32_t> HajtogatottBetuk() {
   for (char32_t kod = 0xC0; kod < 0x250; ++kod) ki.push_back(kod);
   for (char32_t kod = 0x1E00; kod < 0x1F00; ++kod) ki.push_back(kod);
   for (const Hajtogatas& h : kHajtogatasok) ki.push_back(h.kod);
-  for (const auto& [tol, ig] : {std::pair<char32_t, char32_t>{0x300, 0x370}, {0x1AB0, 0x1B00}, {0x1DC0, 0x1E00},
-                                {0x20D0, 0x2100}, {0xFE20, 0xFE30}}) {
+  for (const auto& [tol, ig] : kJelek) {
     for (char32_t kod = tol; kod < ig; ++kod) ki.push_back(kod);
   }
   std::sort(ki.begin(), ki.end());

@@ -6,8 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <numeric>
-#include <utility>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
@@ -341,8 +341,12 @@ class Resz {
     // Pairs with a > b cross with u left of v, pairs with a < b with v left.
     std::int64_t elol = 0;
     std::int64_t hatul = 0;
-    const auto kisebb = [](std::span<const int> s, int x) { return std::lower_bound(s.begin(), s.end(), x) - s.begin(); };
-    const auto nagyobb = [](std::span<const int> s, int x) { return s.end() - std::upper_bound(s.begin(), s.end(), x); };
+    const auto kisebb = [](std::span<const int> s, int x) {
+      return std::lower_bound(s.begin(), s.end(), x) - s.begin();
+    };
+    const auto nagyobb = [](std::span<const int> s, int x) {
+      return s.end() - std::upper_bound(s.begin(), s.end(), x);
+    };
     if (a.size() <= b.size()) {
       for (const int x : a) {
         elol += kisebb(b, x);

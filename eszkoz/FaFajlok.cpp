@@ -24,8 +24,8 @@ void NemAzonos(const std::string& be, const std::string& ki) {
     // Standard input redirected from the very file to be written.
     struct stat bemenet {};
     struct stat kimenet {};
-    azonos = ::fstat(STDIN_FILENO, &bemenet) == 0 && ::stat(ki.c_str(), &kimenet) == 0 &&
-             S_ISREG(bemenet.st_mode) && bemenet.st_dev == kimenet.st_dev && bemenet.st_ino == kimenet.st_ino;
+    azonos = ::fstat(STDIN_FILENO, &bemenet) == 0 && ::stat(ki.c_str(), &kimenet) == 0 && S_ISREG(bemenet.st_mode) &&
+             bemenet.st_dev == kimenet.st_dev && bemenet.st_ino == kimenet.st_ino;
 #endif
   } else {
     azonos = std::filesystem::equivalent(be, ki, hibakod);

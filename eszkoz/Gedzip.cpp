@@ -55,7 +55,8 @@ void GedzipKibont(const std::string& ut, const std::string& nev, const std::stri
   const std::unique_ptr<zip_file_t, ZipFajlZaro> be(zip_fopen(zip.get(), "gedcom.ged", 0));
   if (be == nullptr) throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajlban nincs gedcom.ged"};
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> kimenet(std::fopen(cel.c_str(), "wb"));
-  if (kimenet == nullptr) throw RendszerHiba{"az ideiglenes fajl nem irhato: " + std::generic_category().message(errno)};
+  if (kimenet == nullptr)
+    throw RendszerHiba{"az ideiglenes fajl nem irhato: " + std::generic_category().message(errno)};
   std::vector<char> puffer(std::size_t{1} << 20);
   for (;;) {
     const zip_int64_t db = zip_fread(be.get(), puffer.data(), puffer.size());

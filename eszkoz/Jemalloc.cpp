@@ -1,4 +1,5 @@
-// jemalloc's settings for the programs linked with it, their heap on huge pages in one arena, and the check that it can start.
+// jemalloc's settings for the programs linked with it, their heap on huge pages in one arena, and the check that it can
+// start.
 //
 // jemalloc reads this symbol when it starts. With "thp:always" it marks its
 // memory MADV_HUGEPAGE, so that the names of a large GEDCOM file, millions of

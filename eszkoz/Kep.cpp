@@ -2,13 +2,13 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <optional>
-#include <unordered_map>
-#include <span>
 #include <iterator>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -106,7 +106,8 @@ class NemRajzoltTestverek {
         jeloltek.erase(std::unique(jeloltek.begin(), jeloltek.end()), jeloltek.end());
         for (const bool teljes : {true, false}) {
           for (const int j : jeloltek) {
-            if (teljes ? r.TestverekE(i, j) : r.FeltestverekE(i, j)) ki.push_back(Sor(teljes ? "testver" : "feltestver", j));
+            if (teljes ? r.TestverekE(i, j) : r.FeltestverekE(i, j))
+              ki.push_back(Sor(teljes ? "testver" : "feltestver", j));
           }
         }
         return ki;
@@ -196,7 +197,8 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne,
       sor.tag = 0;
     }
   }
-  const auto hely = std::find_if(t.kartya.begin(), t.kartya.end(), [](const AdatlapSor& s) { return *s.cimke == '\0'; });
+  const auto hely =
+      std::find_if(t.kartya.begin(), t.kartya.end(), [](const AdatlapSor& s) { return *s.cimke == '\0'; });
   if (hely != t.kartya.end()) {
     std::vector<AdatlapSor> nemRajzolt = testverek.Sorai(i);
     t.kartya.insert(hely + 1, std::make_move_iterator(nemRajzolt.begin()), std::make_move_iterator(nemRajzolt.end()));

@@ -357,8 +357,8 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
        ++i) {
     bekuldo = "@U" + std::to_string(i) + "@";
   }
-  if (Fejlec(ki, vanFejlec ? std::string_view(rekordok.front().szoveg) : std::string_view("0 HEAD\n"), irtak,
-             bekuldo, be.het)) {
+  if (Fejlec(ki, vanFejlec ? std::string_view(rekordok.front().szoveg) : std::string_view("0 HEAD\n"), irtak, bekuldo,
+             be.het)) {
     ++rekordDb;
   }
   for (const Tartott& t : rekordok) {

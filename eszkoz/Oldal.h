@@ -14,12 +14,12 @@ namespace eszkoz {
 // A member drawn, as the page shows, searches and describes it.
 struct OldalTag {
   int index = 0;
-  std::string azon;                // its cross-reference, for a GEDCOM input
-  std::string nev;                 // a person's name without its blanks at either end, a name tree's word
-  std::string elet;                // its life in short, "*1990 +2050" (of a tree file its year), or ""
-  std::string forma;               // the member form, TagIr's; the page rebuilds it from the rest where it can
-  std::string kereso;              // the text search looks in, as keres looks in it
-  char nem = 0;                    // 'M', 'F' or 'U' for a GEDCOM person; 0 where the input records no sex
+  std::string azon;    // its cross-reference, for a GEDCOM input
+  std::string nev;     // a person's name without its blanks at either end, a name tree's word
+  std::string elet;    // its life in short, "*1990 +2050" (of a tree file its year), or ""
+  std::string forma;   // the member form, TagIr's; the page rebuilds it from the rest where it can
+  std::string kereso;  // the text search looks in, as keres looks in it
+  char nem = 0;        // 'M', 'F' or 'U' for a GEDCOM person; 0 where the input records no sex
   // Its card; the siblings the page draws it finds itself, where the line
   // with an empty label stands (Testverek::helyuk), by the three below.
   std::vector<AdatlapSor> kartya;

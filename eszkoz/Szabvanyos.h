@@ -54,7 +54,7 @@ class Forras {
 
   const std::string& Ut() const { return ideiglenes_ ? ideiglenes_->Ut() : nev_; }  // the file to read
   const std::string& Nev() const { return nev_; }                                   // how messages name it
-  bool SzabvanyosE() const { return ideiglenes_ != nullptr; }  // read through a copy
+  bool SzabvanyosE() const { return ideiglenes_ != nullptr; }                       // read through a copy
 
  private:
   std::string nev_;

@@ -10,7 +10,6 @@
 namespace eszkoz {
 namespace {
 
-
 const char* PontossagNeve(gedcom::Pontossag p) {
   switch (p) {
     case gedcom::Pontossag::korul:

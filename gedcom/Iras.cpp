@@ -459,8 +459,9 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   };
   if (a.het) {
     // GEDCOM 7: UTF-8 with its byte order mark, no CHAR, no submitter asked.
-    szoveg += "\xEF\xBB\xBF"
-              "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n";
+    szoveg +=
+        "\xEF\xBB\xBF"
+        "0 HEAD\n1 GEDC\n2 VERS 7.0\n1 SOUR CSALFA\n";
   } else {
     const std::size_t bekuldo = szabad('U', 1);
     szoveg += "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n";

@@ -222,7 +222,16 @@ class RekordOlvaso {
   enum class AlRekord { egyeb, elsoNev, esemeny, famc };
   // The events a record's level 1 lines may begin: a person's birth and
   // death and what stands in for them, a family's marriage.
-  enum class EsemenyFajta : std::uint8_t { nincs, szuletes, kereszteles, halal, temetes, hazassag, tovabbiHazassag, valas };
+  enum class EsemenyFajta : std::uint8_t {
+    nincs,
+    szuletes,
+    kereszteles,
+    halal,
+    temetes,
+    hazassag,
+    tovabbiHazassag,
+    valas
+  };
 
   std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
   void RekordVege();
@@ -294,7 +303,7 @@ class RekordOlvaso {
   Gyujtott hazassag_;
   Gyujtott valas_;
   std::vector<Gyujtott> tovabbiHazassagok_;  // the MARR lines after the first
-  Gyujtott kesz_;  // the event just ended
+  Gyujtott kesz_;                            // the event just ended
   bool vanSex_ = false;
   Nem nem_ = Nem::ismeretlen;
   std::string utonev_;

@@ -240,8 +240,8 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     if (magas && kodlap_.kodolas == Kodolas::utf8 && !Utf8Nyomoz(nyers, sorok_.Sorszam())) {
       return FajlHiba{sorok_.Sorszam(), "nem UTF-8"};
     }
-    if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !magas) &&
-        EgyszeruSor(nyers, sor.szint, sor.cimke) && sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
+    if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !magas) && EgyszeruSor(nyers, sor.szint, sor.cimke) &&
+        sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
       if (!OlvasandoE(sor.szint, sor.cimke) && !(mind_ && Gyujt(cel))) {
         cel.Kihagyott(sor.szint);

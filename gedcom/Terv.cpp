@@ -73,8 +73,8 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, c
   if (meret > 0) olvaso.Foglal(meret);
   SajatSoron<Sorok> sorokHely(forras);
   Sorok& sorok = sorokHely.t;
-  SajatSoron<SorSzuro> szuroHely = mod.ansiUtf8Helyett ? SajatSoron<SorSzuro>(sorok, forras, true)
-                                                       : SajatSoron<SorSzuro>(sorok, forras, mod.kotott);
+  SajatSoron<SorSzuro> szuroHely =
+      mod.ansiUtf8Helyett ? SajatSoron<SorSzuro>(sorok, forras, true) : SajatSoron<SorSzuro>(sorok, forras, mod.kotott);
   SorSzuro& szuro = szuroHely.t;
   if (mod.proba) szuro.MegallNemUtf8nal();
   Kozvetlen kozvetlen{olvaso};
@@ -135,7 +135,8 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
       figyelmeztetesek = Figyelmeztetesek();
     }
   }
-  std::optional<csalfa::FajlHiba> hiba = Olvasas(fajl, meret, {kodolas, false, false, egy}, rekordok, figyelmeztetesek, nyom);
+  std::optional<csalfa::FajlHiba> hiba =
+      Olvasas(fajl, meret, {kodolas, false, false, egy}, rekordok, figyelmeztetesek, nyom);
   rekordok.kodolas = std::string(kodolas);
   if (hiba) return hiba;
   // ASCII holds no byte above 127: those it has are UTF-8, as they were read.

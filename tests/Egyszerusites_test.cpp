@@ -1,4 +1,5 @@
-// Tests of the folding that searches use: Unicode's case folding, the diacritics dropped, Latin letters to their base letters.
+// Tests of the folding that searches use: Unicode's case folding, the diacritics dropped, Latin letters to their base
+// letters.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -44,18 +45,18 @@ TEST(Egyszerusites, UnicodeKisbetusites) {
     const char* be;
     const char* ki;
   } esetek[] = {
-      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92",  // Иван ПЕТРОВ
+      {"\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\x95\xD0\xA2\xD0\xA0\xD0\x9E\xD0\x92",   // Иван ПЕТРОВ
        "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD \xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"},  // иван петров
       {"\xD0\x99\xD0\x81", "\xD0\xB8\xD0\xB5"},  // Й Ё: и е, their marks dropped
       // Σωκράτης: the capital and the final sigma both σ, the tonos dropped.
       {"\xCE\xA3\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82",
        "\xCF\x83\xCF\x89\xCE\xBA\xCF\x81\xCE\xB1\xCF\x84\xCE\xB7\xCF\x83"},
-      {"\xE1\xBA\x9E", "ss"},                                  // ẞ, the capital sharp s
-      {"\xEF\xAC\x80", "ff"},                                  // ﬀ: full folding, a ligature to two letters
+      {"\xE1\xBA\x9E", "ss"},  // ẞ, the capital sharp s
+      {"\xEF\xAC\x80", "ff"},  // ﬀ: full folding, a ligature to two letters
       {"\xD4\xB1\xD6\x80\xD5\xA1\xD5\xB4", "\xD5\xA1\xD6\x80\xD5\xA1\xD5\xB4"},  // Armenian Արամ
-      {"\xE2\x84\xAA", "k"},                                   // the Kelvin sign
-      {"\xEA\xB9\x80", "\xEA\xB9\x80"},                          // a Hangul syllable stays whole
-      {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},                          // as does a CJK ideograph
+      {"\xE2\x84\xAA", "k"},                                                     // the Kelvin sign
+      {"\xEA\xB9\x80", "\xEA\xB9\x80"},                                          // a Hangul syllable stays whole
+      {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},                                          // as does a CJK ideograph
   };
   for (const auto& e : esetek) EXPECT_EQ(eszkoz::Egyszerusit(e.be), e.ki) << e.be;
 }

@@ -99,14 +99,10 @@ TEST(GedcomSzemely, Nem) {
     const char* sorok;
     Nem nem;
   } esetek[] = {
-      {"1 SEX M\n", Nem::ferfi},
-      {"1 SEX F\n", Nem::no},
-      {"1 SEX Male\n", Nem::ferfi},
-      {"1 SEX U\n", Nem::nemTudott},
-      {"1 SEX X\n", Nem::egyeb},
-      {"1 SEX f\n", Nem::ismeretlen},
-      {"", Nem::ismeretlen},
-      {"1 SEX\n1 SEX M\n", Nem::ismeretlen},  // the first SEX decides
+      {"1 SEX M\n", Nem::ferfi},    {"1 SEX F\n", Nem::no},
+      {"1 SEX Male\n", Nem::ferfi}, {"1 SEX U\n", Nem::nemTudott},
+      {"1 SEX X\n", Nem::egyeb},    {"1 SEX f\n", Nem::ismeretlen},
+      {"", Nem::ismeretlen},        {"1 SEX\n1 SEX M\n", Nem::ismeretlen},  // the first SEX decides
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.sorok);

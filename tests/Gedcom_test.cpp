@@ -392,7 +392,8 @@ TEST(Gedcom, KukacokValtozatonkent) {
     EXPECT_EQ(kicsi.het, std::string_view(e.vers) != "5.5.1");
     // The name in the later part of a file read in two.
     std::string nagy = fej;
-    for (int i = 1; i <= 20000; ++i) nagy += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Kis /Anna/\n1 NOTE " + std::string(40, 'x') + "\n";
+    for (int i = 1; i <= 20000; ++i)
+      nagy += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME Kis /Anna/\n1 NOTE " + std::string(40, 'x') + "\n";
     nagy += "0 @J1@ INDI\n1 NAME " + std::string(e.nev) + "\n0 TRLR\n";
     ASSERT_GT(nagy.size(), std::size_t{1} << 20);
     const std::string fajl = mappa.Fajl("n.ged", nagy);
@@ -421,14 +422,17 @@ TEST(Gedcom, MindenBajtDont) {
   } esetek[] = {
       {"ANSI", "\xE8", "caf\xE9"},
       {"ISO-8859-1", "\xE8", "caf\xE9"},
-      {"ANSEL", "\xE1" "e", "caf\xE2" "e"},
+      {"ANSEL",
+       "\xE1"
+       "e",
+       "caf\xE2"
+       "e"},
       {"IBMPC", "\x8A", "caf\x82"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.kar);
-    const std::string fajl =
-        mappa.Fajl("8.ged", std::string("0 HEAD\n1 CHAR ") + e.kar + "\n" + torzs + e.e + "ve\n1 NOTE " + e.jegyzet +
-                                "\n0 TRLR\n");
+    const std::string fajl = mappa.Fajl("8.ged", std::string("0 HEAD\n1 CHAR ") + e.kar + "\n" + torzs + e.e +
+                                                     "ve\n1 NOTE " + e.jegyzet + "\n0 TRLR\n");
     const auto be = GedcomBeolvas(fajl);
     ASSERT_TRUE(be.SikeresE()) << be.hiba;
     EXPECT_EQ(be.szemelyek.Szuletese(0).hely, "Gen\xC3\xA8ve");
@@ -445,7 +449,8 @@ TEST(Gedcom, MindenBajtDont) {
   }
   // A note alone out of ASCII decides too.
   const auto jegyzetben = GedcomBeolvas(mappa.Fajl(
-      "j.ged", "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Jean\n1 NOTE caf\xE9\n1 BIRT\n2 PLAC Gen\xC3\xA8ve\n0 TRLR\n"));
+      "j.ged",
+      "0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME Jean\n1 NOTE caf\xE9\n1 BIRT\n2 PLAC Gen\xC3\xA8ve\n0 TRLR\n"));
   EXPECT_EQ(jegyzetben.szemelyek.Szuletese(0).hely, "Gen\xC3\x83\xC2\xA8ve");
   EXPECT_EQ(jegyzetben.figyelmeztetesDb, 0U);
 
@@ -1342,9 +1347,9 @@ std::string VeletlenCsalad(int n, unsigned mag, const std::string& vege) {
 // from there on; without that name, the later header's lines decide alone.
 TEST(Gedcom, KesobbiFejlecEgySzalonMintKetton) {
   const struct {
-    const char* kar;     // the later header's CHAR; empty: none
-    std::string nev;     // a name under it
-    std::string olvasva; // as read after a first part in Windows-1250
+    const char* kar;      // the later header's CHAR; empty: none
+    std::string nev;      // a name under it
+    std::string olvasva;  // as read after a first part in Windows-1250
   } kesobbiek[] = {
       {"ANSEL", "J\xE2ozsef /Kis/", " J\xC3\xB3zsef Kis"},
       {"ASCII", "J\xC3\xB3zsef /Kis/", " J\xC4\x82\xC5\x82zsef Kis"},
@@ -1365,7 +1370,8 @@ TEST(Gedcom, KesobbiFejlecEgySzalonMintKetton) {
       std::string ged = VeletlenCsalad(6000, 7, vege);
       ged.insert(ged.find("1 CHAR UTF-8\n") + 13, "1 LANG Hungarian\n");
       ged.insert(ged.find("0 @I2@"), "0 @I999998@ INDI\n1 NAME " +
-                                         std::string(elejenAnsi ? "Erd\xF5s /P\xE1l/" : "Erd\xC5\x91s /P\xC3\xA1l/") + "\n");
+                                         std::string(elejenAnsi ? "Erd\xF5s /P\xE1l/" : "Erd\xC5\x91s /P\xC3\xA1l/") +
+                                         "\n");
       ASSERT_GT(ged.size(), std::size_t{1} << 20);
       const std::string fajl = mappa.Fajl("nagy.ged", ged);
       gedcom::Beallitas egy;

@@ -212,12 +212,12 @@ TEST(Kivonat, HetesMarad) {
 // person outside it) stays out of a file meant for sharing.
 TEST(Kivonat, ElhagyottSorNemVisz) {
   const IdeiglenesMappa mappa;
-  const std::string fa = mappa.Fajl(
-      "fa.ged",
-      "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa\n1 FAMS @F@\n1 NOTE @N3@\n"
-      "0 @B@ INDI\n1 NAME Fiu\n1 FAMC @F@\n2 NOTE @N1@\n1 ASSO @A@\n2 SOUR @S1@\n3 NOTE @N3@\n1 NOTE @N2@\n"
-      "0 @F@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @N1@ NOTE titok a csaladrol\n0 @S1@ SOUR\n1 TITL titkos forras\n"
-      "0 @N2@ NOTE kozos\n0 @N3@ NOTE az apa titka\n0 TRLR\n");
+  const std::string fa =
+      mappa.Fajl("fa.ged",
+                 "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa\n1 FAMS @F@\n1 NOTE @N3@\n"
+                 "0 @B@ INDI\n1 NAME Fiu\n1 FAMC @F@\n2 NOTE @N1@\n1 ASSO @A@\n2 SOUR @S1@\n3 NOTE @N3@\n1 NOTE @N2@\n"
+                 "0 @F@ FAM\n1 HUSB @A@\n1 CHIL @B@\n0 @N1@ NOTE titok a csaladrol\n0 @S1@ SOUR\n1 TITL titkos forras\n"
+                 "0 @N2@ NOTE kozos\n0 @N3@ NOTE az apa titka\n0 TRLR\n");
   const std::string ki = mappa.Ut("ag.ged");
   const Futas f = Futtat({"kivonat", "--utodok", "@B@", fa, ki});
   ASSERT_EQ(f.kilepes, 0) << f.hiba;

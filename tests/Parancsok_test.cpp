@@ -5,8 +5,8 @@
 #include <cctype>
 #include <chrono>
 #include <cmath>
-#include <cstdio>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -408,7 +408,8 @@ TEST(Kep, OldalLinearis) {
   const IdeiglenesMappa mappa;
   const auto gyermekek = [](int n) {
     std::string ged = "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa /Kis/\n1 SEX M\n0 @B@ INDI\n1 NAME Anya\n1 SEX F\n";
-    for (int i = 1; i <= n; ++i) ged += "0 @G" + std::to_string(i) + "@ INDI\n1 NAME Gyerek" + std::to_string(i) + " /Kis/\n";
+    for (int i = 1; i <= n; ++i)
+      ged += "0 @G" + std::to_string(i) + "@ INDI\n1 NAME Gyerek" + std::to_string(i) + " /Kis/\n";
     ged += "0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n";
     for (int i = 1; i <= n; ++i) ged += "1 CHIL @G" + std::to_string(i) + "@\n";
     return ged + "0 TRLR\n";
@@ -491,7 +492,8 @@ TEST(Kodolas, KapcsoloMondjaMeg) {
   for (const std::string nev : {"EBCDIC", "", " "}) {
     const Futas nem = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
     EXPECT_EQ(nem.kilepes, 2) << "'" << nev << "'";
-    EXPECT_NE(nem.hiba.find("ismeretlen kodolas: '" + nev + "' (ismertek: " + gedcom::KodolasNevei()), std::string::npos)
+    EXPECT_NE(nem.hiba.find("ismeretlen kodolas: '" + nev + "' (ismertek: " + gedcom::KodolasNevei()),
+              std::string::npos)
         << nem.hiba;
   }
   const Futas fara = Futtat({"adatok", "--kodolas", "ANSEL", mappa.Fajl("fa.csfa", kSzemelyFa)});
@@ -1128,14 +1130,16 @@ TEST(Adatlap, NevMindenIrassal) {
   const std::string ged = mappa.Fajl(
       "c.ged",
       "0 HEAD\n1 CHAR WINDOWS-1251\n0 @I@ INDI\n1 NAME \xC8\xE2\xE0\xED /\xCF\xE5\xF2\xF0\xEE\xE2/\n"  // Иван /Петров/
-      "0 @S@ INDI\n1 NAME \xD1\xEE\xEA\xF0\xE0\xF2\n0 TRLR\n");                                           // Сократ
+      "0 @S@ INDI\n1 NAME \xD1\xEE\xEA\xF0\xE0\xF2\n0 TRLR\n");                                        // Сократ
   const std::string ivan = "1 @I@ \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
   EXPECT_EQ(Futtat({"keres", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}).ki, ivan + "\ntalalatok: 1\n");
-  const Futas osok = Futtat({"osok", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD \xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"});
+  const Futas osok =
+      Futtat({"osok", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD \xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"});
   EXPECT_EQ(osok.kilepes, 0) << osok.hiba;
   EXPECT_EQ(osok.ki, "0 " + ivan + "\n");
-  const std::string gorog = mappa.Fajl(
-      "g.ged", "0 HEAD\n1 CHAR UTF-8\n0 @G@ INDI\n1 NAME \xCE\xA3\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82\n0 TRLR\n");
+  const std::string gorog = mappa.Fajl("g.ged",
+                                       "0 HEAD\n1 CHAR UTF-8\n0 @G@ INDI\n1 NAME "
+                                       "\xCE\xA3\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82\n0 TRLR\n");
   EXPECT_EQ(Futtat({"keres", gorog, "\xCF\x83\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82"}).kilepes, 0);
   EXPECT_NE(Futtat({"keres", gorog, "\xCF\x83\xCF\x89\xCE\xBA\xCF\x81\xCE\xAC\xCF\x84\xCE\xB7\xCF\x82"}).ki.find("@G@"),
             std::string::npos);
@@ -1149,7 +1153,8 @@ TEST(Adatlap, VezerloKarakterekLathatoan) {
   const std::string ged = mappa.Fajl(
       "v.ged",
       "0 HEAD\n1 CHAR UTF-8\n0 @V@ INDI\n1 NAME Evil\x1b[2J /Red\x07/\n1 BIRT\n2 DATE 1900\n2 PLAC Gen\x1b]0;x\x07"
-      "eve\n0 @C@ INDI\n1 NAME Anna\n2 CONT Maria /Kis/\n0 @T@ INDI\n1 NAME Vera /\x0b\x0c\xC2\x85\xE2\x80\xA8x/\n0 TRLR\n");
+      "eve\n0 @C@ INDI\n1 NAME Anna\n2 CONT Maria /Kis/\n0 @T@ INDI\n1 NAME Vera /\x0b\x0c\xC2\x85\xE2\x80\xA8x/\n0 "
+      "TRLR\n");
   EXPECT_EQ(Futtat({"keres", ged, "evil"}).ki, "1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\ntalalatok: 1\n");
   EXPECT_EQ(Futtat({"adatlap", ged, "@V@"}).ki,
             "szemely: 1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\nnev: Evil\\x1b[2J /Red\\x07/\nnem: ismeretlen\n"
@@ -1350,7 +1355,7 @@ std::string TaroltZip(const std::vector<std::pair<std::string, std::string>>& be
     le(kozponti, meret, 4);
     le(kozponti, nevHossz, 2);
     for (int i = 0; i < 4; ++i) le(kozponti, 0, 2);  // extra, comment, disk, internal attributes
-    le(kozponti, 0, 4);                                 // external attributes
+    le(kozponti, 0, 4);                              // external attributes
     le(kozponti, hol, 4);
     kozponti += nev;
   }
