@@ -2,6 +2,7 @@
 #ifndef GEDCOM_FIGYELMEZTETESEK_H
 #define GEDCOM_FIGYELMEZTETESEK_H
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -30,10 +31,7 @@ class Figyelmeztetesek {
 
   // Whether a warning of kind `fajta` on line `sor` is among those kept.
   bool VanE(std::int64_t sor, FigyelmeztetesFajta fajta) const {
-    for (const Elem& e : kupac_) {
-      if (e.sor == sor && e.fajta == fajta) return true;
-    }
-    return false;
+    return std::any_of(kupac_.begin(), kupac_.end(), [&](const Elem& e) { return e.sor == sor && e.fajta == fajta; });
   }
 
   // The kept warnings as "<file>:<line>: figyelmeztetes: <text>" in line

@@ -418,8 +418,8 @@ TEST(Kep, OldalLinearis) {
     std::string ged = "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME Apa /Kis/\n1 SEX M\n";
     for (int i = 1; i <= n; ++i) {
       const std::string sz = std::to_string(i);
-      ged += "0 @W" + sz + "@ INDI\n1 NAME Feleseg" + sz + "\n1 SEX F\n0 @G" + sz + "@ INDI\n1 NAME Gyerek" + sz +
-             " /Kis/\n0 @F" + sz + "@ FAM\n1 HUSB @A@\n1 WIFE @W" + sz + "@\n1 CHIL @G" + sz + "@\n";
+      ged += Fuz("0 @W", sz, "@ INDI\n1 NAME Feleseg", sz, "\n1 SEX F\n0 @G", sz, "@ INDI\n1 NAME Gyerek", sz,
+                 " /Kis/\n0 @F", sz, "@ FAM\n1 HUSB @A@\n1 WIFE @W", sz, "@\n1 CHIL @G", sz, "@\n");
     }
     return ged + "0 TRLR\n";
   };
@@ -1441,7 +1441,7 @@ TEST(Szokasok, CsoMintFajl) {
     for (std::string& sz : parancs) {
       if (sz == "CSO") sz = ut;
     }
-    const Futas f = Futtat(parancs);
+    Futas f = Futtat(parancs);
     ir.join();
     if (olvaso >= 0) ::close(olvaso);
     return f;
