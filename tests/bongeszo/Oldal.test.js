@@ -427,7 +427,8 @@ async function Mozgatas(bongeszo, fa) {
       // grows with its family's size takes 50 times as long for 10^5; the
       // bounds are five times that, so that only a page that grows faster
       // fails, not a busy machine. A frame draws what is in view, whatever
-      // the family's size.
+      // the family's size: the small family's frame takes a fraction of a
+      // millisecond, most of it noise, so its bound is wide.
       const m = await Ellenoriz(bongeszo, Generalt(100000), 20000, "lammer", { bajt: 150 });
       const Arany = (mi, a, b, legfeljebb) => {
         const arany = a / Math.max(b, 1e-3);
@@ -437,7 +438,7 @@ async function Mozgatas(bongeszo, fa) {
       const novekedes = m.tagDb / alap.tagDb;
       Arany("a lap irasa", m.iras, alap.iras, 5 * novekedes);
       Arany("a lap megnyitasa", m.nyitas, alap.nyitas, 5 * novekedes);
-      Arany("a median kepkocka", m.kocka, alap.kocka, 20);
+      Arany("a median kepkocka", m.kocka, alap.kocka, 100);
     }
   } finally {
     await bongeszo.close();
