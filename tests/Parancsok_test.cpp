@@ -1238,16 +1238,17 @@ TEST(Szokasok, GedcomATartalmarol) {
 // an output, each byte as a file would get it, the counts then on standard
 // error; a file named so is ./-; nothing is left behind.
 TEST(Szokasok, KotojelMindketIranyban) {
-  const auto ideiglenesek = [] {
+  const IdeiglenesMappa mappa;
+  // The tool's temporary files go into a folder of this test's own.
+  const IdeiglenesMappa ideiglenes;
+  const teszt::IdeiglenesMappaKent ideiglenesKent(ideiglenes.Ut(""));
+  const auto ideiglenesek = [&] {
     std::vector<std::string> nevek;
-    for (const auto& e : std::filesystem::directory_iterator(std::filesystem::temp_directory_path())) {
-      if (e.path().filename().string().rfind("csalfa-kotojel-", 0) == 0) nevek.push_back(e.path().string());
-    }
+    for (const auto& e : std::filesystem::directory_iterator(ideiglenes.Ut(""))) nevek.push_back(e.path().string());
     std::sort(nevek.begin(), nevek.end());
     return nevek;
   };
   const std::vector<std::string> elotte = ideiglenesek();
-  const IdeiglenesMappa mappa;
   const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
   const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
   for (const std::string& be : {ged, fa}) {

@@ -12,12 +12,14 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <csalfa/CsalFa0_mo.h>
@@ -45,6 +47,43 @@ std::string Fuz(const Reszek&... reszek) {
   (ki.append(reszek), ...);
   return ki;
 }
+
+// While it lives, the system's folder for temporary files is `mappa` (TMPDIR,
+// on Windows TMP and TEMP), so that what a test leaves there is its own and
+// not another's running beside it.
+class IdeiglenesMappaKent {
+ public:
+  explicit IdeiglenesMappaKent(const std::string& mappa) {
+    for (const char* nev : kNevek) {
+      const char* regi = std::getenv(nev);
+      regiek_.emplace_back(regi != nullptr, regi != nullptr ? regi : "");
+      Beallit(nev, mappa.c_str());
+    }
+  }
+  IdeiglenesMappaKent(const IdeiglenesMappaKent&) = delete;
+  IdeiglenesMappaKent& operator=(const IdeiglenesMappaKent&) = delete;
+  ~IdeiglenesMappaKent() {
+    for (std::size_t i = 0; i < std::size(kNevek); ++i) {
+      Beallit(kNevek[i], regiek_[i].first ? regiek_[i].second.c_str() : nullptr);
+    }
+  }
+
+ private:
+#if defined(_WIN32)
+  static constexpr const char* kNevek[] = {"TMP", "TEMP"};
+  static void Beallit(const char* nev, const char* ertek) { _putenv_s(nev, ertek != nullptr ? ertek : ""); }
+#else
+  static constexpr const char* kNevek[] = {"TMPDIR"};
+  static void Beallit(const char* nev, const char* ertek) {
+    if (ertek != nullptr) {
+      setenv(nev, ertek, 1);
+    } else {
+      unsetenv(nev);
+    }
+  }
+#endif
+  std::vector<std::pair<bool, std::string>> regiek_;
+};
 
 // A directory of its own for the running test, removed at the end.
 class IdeiglenesMappa {
