@@ -67,7 +67,8 @@ void Kodpontjai(std::string_view s, std::unordered_set<char32_t>& ki) {
     const auto b = static_cast<unsigned char>(s[i]);
     const std::size_t hossz = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
     char32_t kod = hossz == 1 ? b : hossz == 2 ? (b & 0x1FU) : hossz == 3 ? (b & 0x0FU) : (b & 0x07U);
-    for (std::size_t k = 1; k < hossz && i + k < s.size(); ++k) kod = (kod << 6U) | (s[i + k] & 0x3FU);
+    for (std::size_t k = 1; k < hossz && i + k < s.size(); ++k)
+      kod = (kod << 6U) | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
     ki.insert(kod);
     i += hossz;
   }
