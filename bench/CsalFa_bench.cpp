@@ -27,7 +27,7 @@
 #include <szemely/TSzemely.h>
 #include "bench/Generalo.h"
 #if defined(CSALFA_BENCH_GEDCOM)
-#include "eszkoz/Elrendezes.h"
+#include <genealogia/Elrendezes.h>
 #endif
 
 namespace {
@@ -356,7 +356,7 @@ void Mentes(benchmark::State& state) {
 // and children join.
 void Elrendezes(benchmark::State& state) {
   const bench::Osszefuggo cs = bench::OsszefuggoCsalad(static_cast<int>(state.range(0)));
-  eszkoz::Graf g;
+  genealogia::Graf g;
   const std::size_t n = cs.nem.size() - 1;
   g.csucsok.assign(n, {150, 44});
   for (const auto& h : cs.hazassagok) {
@@ -368,7 +368,7 @@ void Elrendezes(benchmark::State& state) {
   }
   std::int64_t keresztezesek = 0;
   for (auto _ : state) {
-    const eszkoz::Elrendezes e = eszkoz::Elrendez(g);
+    const genealogia::Elrendezes e = genealogia::Elrendez(g);
     keresztezesek = e.keresztezesek;
     benchmark::DoNotOptimize(e.helyek.data());
   }

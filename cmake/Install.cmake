@@ -1,12 +1,15 @@
 # Installs the package: the container's headers, the person record and the
 # GEDCOM reader (where they are built) as its components, a CMake package
-# config for find_package(CsalFa [COMPONENTS szemely gedcom]), and a
+# config for find_package(CsalFa [COMPONENTS szemely gedcom genealogia]), and a
 # pkg-config file for each.
 include(CMakePackageConfigHelpers)
 
 set(CSALFA_KOMPONENSEK csalfa szemely)
 if(TARGET gedcom)
   list(APPEND CSALFA_KOMPONENSEK gedcom)
+endif()
+if(TARGET genealogia)
+  list(APPEND CSALFA_KOMPONENSEK genealogia)
 endif()
 install(TARGETS ${CSALFA_KOMPONENSEK} EXPORT CsalFaTargets
         ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR} LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR})
@@ -15,8 +18,12 @@ install(DIRECTORY include/szemely/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/szeme
 if(TARGET gedcom)
   install(DIRECTORY include/gedcom/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/gedcom FILES_MATCHING PATTERN "*.h")
 endif()
+if(TARGET genealogia)
+  install(DIRECTORY include/genealogia/ DESTINATION ${CMAKE_INSTALL_INCLUDEDIR}/genealogia FILES_MATCHING PATTERN "*.h")
+endif()
 
-# pkg-config: csalfa (the header-only container), csalfa-szemely, csalfa-gedcom;
+# pkg-config: csalfa (the header-only container), csalfa-szemely, csalfa-gedcom,
+# csalfa-genealogia;
 # relocatable, their prefix found from where the file lies, as the package
 # may be installed with --prefix anywhere.
 string(REGEX REPLACE "[^/]+" ".." PC_FEL "${CMAKE_INSTALL_LIBDIR}/pkgconfig")
@@ -37,6 +44,11 @@ foreach(komponens IN LISTS CSALFA_KOMPONENSEK)
     set(PC_KONYVTAR "-L\${libdir} -lcsalfa_gedcom")
     set(PC_IGENYEL "csalfa-szemely = ${PROJECT_VERSION}")
     set(PC_KONYVTAR "${PC_KONYVTAR} -pthread")
+  elseif(komponens STREQUAL "genealogia")
+    set(PC_NEV csalfa-genealogia)
+    set(PC_LEIRAS "CsalFa: the genealogy library (search, the families of a drawing, the layout)")
+    set(PC_KONYVTAR "-L\${libdir} -lcsalfa_genealogia")
+    set(PC_IGENYEL "csalfa = ${PROJECT_VERSION}")
   endif()
   configure_file(cmake/csalfa.pc.in ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig/${PC_NEV}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pkgconfig/${PC_NEV}.pc DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig)

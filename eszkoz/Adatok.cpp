@@ -6,9 +6,10 @@
 #include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
+#include <genealogia/Csoportok.h>
+
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
-#include "eszkoz/Csoportok.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Tagok.h"
@@ -22,7 +23,7 @@ namespace {
 template <class T>
 int Generaciok(const csalfa::CsaladFa<T>& cs) {
   const int n = cs.TagDb();
-  TagTabla<int> hossz(static_cast<std::size_t>(n) + 1, 0);
+  genealogia::TagTabla<int> hossz(static_cast<std::size_t>(n) + 1, 0);
   std::vector<int> verem;
   int legtobb = 0;
   for (int i = 1; i <= n; ++i) {
@@ -56,7 +57,7 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
   if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
   const csalfa::CsaladFa<T>& cs = be.csalad;
-  const Csoportok csoportok = CsoportokOf(cs);
+  const genealogia::Csoportok csoportok = genealogia::CsoportokOf(cs);
   std::size_t legnagyobb = 0;  // ties: the group of the smaller founder, numbered first
   for (std::size_t g = 1; g < csoportok.meret.size(); ++g) {
     if (csoportok.meret[g] > csoportok.meret[legnagyobb]) legnagyobb = g;

@@ -1,4 +1,6 @@
 // What a command of the csalfa tool reads.
+#include <genealogia/Kereses.h>
+
 #include "eszkoz/Bemenet.h"
 
 #include <cstdint>
@@ -14,7 +16,6 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/Lista.h>
 
-#include "eszkoz/Egyszerusites.h"
 #include "eszkoz/FaFajlok.h"
 
 namespace eszkoz {
@@ -109,11 +110,11 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
 }
 
 int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
-  const std::string minta = Egyszerusit(nev);
+  const std::string minta = genealogia::Egyszerusit(nev);
   std::vector<int> egyenlok;
   std::vector<int> tartalmazok;
   for (int i = 1; i <= be.csalad.TagDb(); ++i) {
-    const std::string sajat = Egyszerusit(NevSzovege(be.csalad.TagErtek(i)));
+    const std::string sajat = genealogia::Egyszerusit(NevSzovege(be.csalad.TagErtek(i)));
     if (sajat == minta) {
       egyenlok.push_back(i);
     } else if (egyenlok.empty() && sajat.find(minta) != std::string::npos) {

@@ -18,13 +18,14 @@
 #include <csalfa/detail/Utf8.h>
 #include <szemely/TSzemely.h>
 
+#include <genealogia/Csoportok.h>
+#include <genealogia/Elrendezes.h>
+#include <genealogia/Kereses.h>
+
 #include "eszkoz/Adatlap.h"
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
-#include "eszkoz/Csoportok.h"
 #include "eszkoz/Dot.h"
-#include "eszkoz/Egyszerusites.h"
-#include "eszkoz/Elrendezes.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Folyamat.h"
 #include "eszkoz/Oldal.h"
@@ -177,7 +178,7 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne,
   // The page folds the name itself, and writes the member form from the
   // index, the cross-reference, the name (less a blank it starts with) and
   // the life; where that would not be the tool's, the tool's goes along.
-  if (csalfa::detail::Utf8Javitott(t.nev) != t.nev) t.kereso = Egyszerusit(t.nev);
+  if (csalfa::detail::Utf8Javitott(t.nev) != t.nev) t.kereso = genealogia::Egyszerusit(t.nev);
   std::string forma = std::to_string(i);
   for (const std::string_view resz :
        {std::string_view(t.azon), std::string_view(t.nev).substr(t.nev.starts_with(' ') ? 1 : 0)}) {
@@ -209,12 +210,13 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne,
 // The bends of a path from `eleje` to `vege` that turn it: a bend on the
 // line between its neighbours kept says nothing, and long edges run
 // straight through many layers.
-std::vector<Pont> Egyenesitett(Pont eleje, const std::vector<Pont>& ut, Pont vege) {
-  std::vector<Pont> ki;
-  Pont elozo = eleje;
+std::vector<genealogia::Pont> Egyenesitett(genealogia::Pont eleje, const std::vector<genealogia::Pont>& ut,
+                                           genealogia::Pont vege) {
+  std::vector<genealogia::Pont> ki;
+  genealogia::Pont elozo = eleje;
   for (std::size_t i = 0; i < ut.size(); ++i) {
-    const Pont& p = ut[i];
-    const Pont& kov = i + 1 < ut.size() ? ut[i + 1] : vege;
+    const genealogia::Pont& p = ut[i];
+    const genealogia::Pont& kov = i + 1 < ut.size() ? ut[i + 1] : vege;
     // How far p lies from the line through its neighbours, horizontally.
     const double t = (p.y - elozo.y) / (kov.y - elozo.y);
     if (std::abs(elozo.x + t * (kov.x - elozo.x) - p.x) < 0.5) continue;
@@ -230,8 +232,8 @@ std::vector<Pont> Egyenesitett(Pont eleje, const std::vector<Pont>& ut, Pont veg
 // the dot to its children; along one line from parent to child.
 struct Elrendezett {
   std::vector<bool> benne;  // by member: whether it is drawn
-  Graf graf;
-  Elrendezes hely;
+  genealogia::Graf graf;
+  genealogia::Elrendezes hely;
   std::vector<CsaladCsucs> csaladok;
 };
 
@@ -246,7 +248,7 @@ Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
     benne[static_cast<std::size_t>(tagok[k])] = true;
     hol[static_cast<std::size_t>(tagok[k])] = static_cast<int>(k);
   }
-  Graf& g = r.graf;
+  genealogia::Graf& g = r.graf;
   g.csucsok.assign(tagok.size(), {kDobozSzelesseg, kDobozMagassag});
   if constexpr (std::is_same_v<T, TSzemely>) {
     if (be.gedcom && be.ketSzulo) r.csaladok = CsaladCsucsai({be.szemelyek, be.csaladok, true}, benne);
@@ -268,7 +270,7 @@ Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
       }
     }
   }
-  r.hely = Elrendez(g);
+  r.hely = genealogia::Elrendez(g);
   return r;
 }
 
@@ -277,7 +279,7 @@ Elrendezett Elrendezve(const std::vector<int>& tagok, const Bemenet<T>& be) {
 template <class T>
 OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
   Elrendezett r = Elrendezve(tagok, be);
-  const Elrendezes& e = r.hely;
+  const genealogia::Elrendezes& e = r.hely;
   OldalAdatok o;
   o.szelesseg = e.szelesseg;
   o.magassag = e.magassag;
@@ -307,8 +309,8 @@ OldalAdatok OldalAdatai(const std::vector<int>& tagok, const Bemenet<T>& be) {
 template <class T>
 std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, const DotSzemelyek* szemelyek) {
   const Elrendezett r = Elrendezve(tagok, be);
-  const Elrendezes& e = r.hely;
-  const auto pont = [&](std::string& d, Pont p) {
+  const genealogia::Elrendezes& e = r.hely;
+  const auto pont = [&](std::string& d, genealogia::Pont p) {
     Fuz(d, std::to_string(std::lround(p.x)), ",", std::to_string(std::lround(e.magassag - p.y)));
   };
   std::string d;
@@ -339,7 +341,7 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
     const auto [fent, lent] = r.graf.elek[k];
     const auto& mf = r.graf.csucsok[static_cast<std::size_t>(fent)];
     const auto& ml = r.graf.csucsok[static_cast<std::size_t>(lent)];
-    std::vector<Pont> ut{
+    std::vector<genealogia::Pont> ut{
         {e.helyek[static_cast<std::size_t>(fent)].x, e.helyek[static_cast<std::size_t>(fent)].y + mf.magassag / 2}};
     ut.insert(ut.end(), e.utak[k].begin(), e.utak[k].end());
     ut.push_back(
@@ -347,7 +349,7 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
     Fuz(d, "  ", nev(fent), " -> ", nev(lent), " [pos=\"");
     pont(d, ut[0]);
     for (std::size_t i = 1; i < ut.size(); ++i) {
-      for (const Pont& p : {ut[i - 1], ut[i], ut[i]}) {
+      for (const genealogia::Pont& p : {ut[i - 1], ut[i], ut[i]}) {
         d += ' ';
         pont(d, p);
       }
@@ -376,7 +378,7 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
     std::sort(tagok.begin(), tagok.end());
   } else {
     // Family after family, in the order of their founders.
-    const Csoportok csoportok = CsoportokOf(cs);
+    const genealogia::Csoportok csoportok = genealogia::CsoportokOf(cs);
     const int csak = a.csalad ? csoportok.csoport[static_cast<std::size_t>(Tag(*a.csalad, be))] : -1;
     std::vector<std::vector<int>> szerint(csoportok.meret.size());
     for (int i = 1; i <= cs.TagDb(); ++i) {

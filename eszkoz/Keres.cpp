@@ -7,9 +7,10 @@
 #include <csalfa/CsaladFa.h>
 #include <szemely/TSzemely.h>
 
+#include <genealogia/Kereses.h>
+
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
-#include "eszkoz/Egyszerusites.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
 #include "eszkoz/Tagok.h"
@@ -25,7 +26,7 @@ template <class T>
 int Keres(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
   if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
-  const std::string minta = Egyszerusit(a.szavak[1]);
+  const std::string minta = genealogia::Egyszerusit(a.szavak[1]);
   Kimenet ki(k.ki);
   std::optional<JsonIro> json;
   if (a.forma == Forma::json) {
@@ -38,7 +39,7 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
   for (int i = 1; i <= be.csalad.TagDb(); ++i) {
     if (!be.csalad.DefinialtTagE(i)) continue;
     const T ertek = be.csalad.TagErtek(i);
-    if (Egyszerusit(Szovege(ertek)).find(minta) == std::string::npos) continue;
+    if (genealogia::Egyszerusit(Szovege(ertek)).find(minta) == std::string::npos) continue;
     ++talalat;
     if (json) {
       TagJson(*json, i, be);

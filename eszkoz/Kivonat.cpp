@@ -17,9 +17,10 @@
 #include <gedcom/Rekordonkent.h>
 #include <szemely/TSzemely.h>
 
+#include <genealogia/Csoportok.h>
+
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
-#include "eszkoz/Csoportok.h"
 #include "eszkoz/FaFajlok.h"
 #include "eszkoz/Json.h"
 #include "eszkoz/Kimenet.h"
@@ -145,7 +146,7 @@ std::vector<bool> Valasztottak(const Argumentumok& a, const Bemenet<TSzemely>& b
     jelol(cs.Utodok(i, maxTav));
   }
   if (a.csalad) {
-    const Csoportok csoportok = CsoportokOf(cs);
+    const genealogia::Csoportok csoportok = genealogia::CsoportokOf(cs);
     const int csoport = csoportok.csoport[static_cast<std::size_t>(Tag(*a.csalad, be))];
     for (int i = 1; i <= cs.TagDb(); ++i)
       ki[static_cast<std::size_t>(i)] = csoportok.csoport[static_cast<std::size_t>(i)] == csoport;

@@ -1,4 +1,6 @@
 // The explorable web page of a family: its data written as one block, for the page's script.
+#include <genealogia/Kereses.h>
+
 #include "eszkoz/Oldal.h"
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include <csalfa/detail/Utf8.h>
 
 #include "eszkoz/Dot.h"
-#include "eszkoz/Egyszerusites.h"
 #include "eszkoz/Json.h"
 #include "eszkoz/OldalSablon.h"
 
@@ -81,13 +82,13 @@ void Kodpontjai(std::string_view s, std::unordered_set<char32_t>& ki) {
 // whole table would take more than the data of a thousand persons.
 void Alapbetuk(std::string& ki, const std::vector<OldalTag>& tagok) {
   std::unordered_set<char32_t> nevekben;
-  for (const OldalTag& t : tagok) Kodpontjai(t.kereso.empty() ? Egyszerusit(t.nev) : t.kereso, nevekben);
+  for (const OldalTag& t : tagok) Kodpontjai(t.kereso.empty() ? genealogia::Egyszerusit(t.nev) : t.kereso, nevekben);
   ki += '{';
   bool elso = true;
   std::unordered_set<char32_t> alapban;
-  for (const char32_t kod : HajtogatottBetuk()) {
+  for (const char32_t kod : genealogia::HajtogatottBetuk()) {
     const std::string betu = Utf8(kod);
-    const std::string alap = Egyszerusit(betu);
+    const std::string alap = genealogia::Egyszerusit(betu);
     if (alap == betu) continue;
     alapban.clear();
     Kodpontjai(alap, alapban);
@@ -253,12 +254,12 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
   ki += ",\n\"utak\":[";
   bool elso = true;
   for (std::size_t k = 0; k < adatok.elek.size(); ++k) {
-    const std::vector<Pont>& ut = adatok.elek[k].ut;
+    const std::vector<genealogia::Pont>& ut = adatok.elek[k].ut;
     if (ut.empty()) continue;
     if (!elso) ki += ',';
     elso = false;
     Fuz(ki, std::to_string(k), ",", std::to_string(ut.size()));
-    for (const Pont& p : ut) {
+    for (const genealogia::Pont& p : ut) {
       ki += ',';
       Szam(ki, p.x);
       ki += ',';

@@ -6,8 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include <genealogia/Elrendezes.h>
+
 #include "eszkoz/Adatlap.h"
-#include "eszkoz/Elrendezes.h"
 
 namespace eszkoz {
 
@@ -26,13 +27,13 @@ struct OldalTag {
   int apa = 0;           // its father's index (a tree file's parent); 0: none
   int anya = 0;          // its mother's
   int szuloCsalad = -1;  // the family it comes from, of a GEDCOM input; -1: none
-  Pont hely;
+  genealogia::Pont hely;
 };
 
 // A family drawn as a node of its own, c<szam>.
 struct OldalCsalad {
   int szam = 0;
-  Pont hely;
+  genealogia::Pont hely;
 };
 
 // A link drawn, between two of the nodes: the members by their place in
@@ -40,7 +41,7 @@ struct OldalCsalad {
 struct OldalEl {
   int fent = 0;
   int lent = 0;
-  std::vector<Pont> ut;
+  std::vector<genealogia::Pont> ut;
 };
 
 struct OldalAdatok {

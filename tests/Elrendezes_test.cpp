@@ -8,14 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "eszkoz/Elrendezes.h"
+#include <genealogia/Elrendezes.h>
 
 namespace {
 
-using eszkoz::Elrendez;
-using eszkoz::Elrendezes;
-using eszkoz::Graf;
-using eszkoz::Pont;
+using genealogia::Elrendez;
+using genealogia::Elrendezes;
+using genealogia::Graf;
+using genealogia::Pont;
 
 // Crossings between two layers by the definition: every pair of edges,
 // their ends in opposite orders.
@@ -40,7 +40,7 @@ TEST(Elrendezes, KeresztezesDbMintNaivan) {
     for (auto& e : elek)
       e = {static_cast<int>(gen() % static_cast<unsigned>(fent)),
            static_cast<int>(gen() % static_cast<unsigned>(lent))};
-    EXPECT_EQ(eszkoz::KeresztezesDb(elek), NaivKeresztezes(elek));
+    EXPECT_EQ(genealogia::KeresztezesDb(elek), NaivKeresztezes(elek));
   }
 }
 
@@ -102,7 +102,7 @@ void Ervenyes(const Graf& g, const Elrendezes& e, bool kormentes) {
       EXPECT_GE(hossz, 1) << "a(z) " << k << ". el nem lefele tart";
     }
     if (hossz < 1) continue;
-    if (hossz > eszkoz::kLegtobbHajlatosReteg) {
+    if (hossz > genealogia::kLegtobbHajlatosReteg) {
       EXPECT_TRUE(e.utak[k].empty()) << "a(z) " << k << ". el egyenes";
       continue;
     }
@@ -159,7 +159,7 @@ TEST(Elrendezes, ABeHazasodoAHazastarsaMellett) {
   EXPECT_EQ(e.retegek[3], e.retegek[2]);
   EXPECT_EQ(e.retegek[0], 0);
   EXPECT_EQ(e.retegek[4], 4);
-  EXPECT_NEAR(std::abs(e.helyek[3].x - e.helyek[2].x), 100 + eszkoz::kCsucsKoz, 1e-6);
+  EXPECT_NEAR(std::abs(e.helyek[3].x - e.helyek[2].x), 100 + genealogia::kCsucsKoz, 1e-6);
   // A family's dot sits between its spouses, a child under it.
   EXPECT_NEAR(e.helyek[6].x, (e.helyek[2].x + e.helyek[3].x) / 2, 1.0);
 }
@@ -218,7 +218,7 @@ TEST(Elrendezes, HosszuElekHajlataiKorlatosak) {
     for (const auto& ut : e.utak) hajlatok += ut.size();
     for (const int r : e.retegek) melyseg = std::max(melyseg, r);
     EXPECT_GT(melyseg, n / 30);
-    EXPECT_LE(hajlatok, static_cast<std::size_t>(eszkoz::kLegtobbHajlatosReteg - 1) * g.elek.size());
+    EXPECT_LE(hajlatok, static_cast<std::size_t>(genealogia::kLegtobbHajlatosReteg - 1) * g.elek.size());
   }
 }
 

@@ -33,14 +33,14 @@ if(NOT PKG_CONFIG)
   message(STATUS "pkg-config is missing: the package's pkg-config files are not tried")
   return()
 endif()
-file(GLOB_RECURSE pc_fajlok "${MUNKA}/prefix/*/csalfa-gedcom.pc")
+file(GLOB_RECURSE pc_fajlok "${MUNKA}/prefix/*/csalfa-genealogia.pc")
 list(GET pc_fajlok 0 pc_fajl)
 get_filename_component(pc_mappa "${pc_fajl}" DIRECTORY)
 execute_process(COMMAND "${CMAKE_COMMAND}" -E env "PKG_CONFIG_PATH=${pc_mappa}" "${PKG_CONFIG}" --cflags --libs
-                        csalfa-gedcom
+                        csalfa-gedcom csalfa-genealogia
                 OUTPUT_VARIABLE jelzok OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE eredmeny)
 if(NOT eredmeny EQUAL 0)
-  message(FATAL_ERROR "pkg-config does not know csalfa-gedcom")
+  message(FATAL_ERROR "pkg-config does not know csalfa-gedcom and csalfa-genealogia")
 endif()
 separate_arguments(jelzok UNIX_COMMAND "${jelzok}")
 separate_arguments(sajat UNIX_COMMAND "${CXXFLAGS}")

@@ -1,5 +1,5 @@
-// Uses the installed package, its container, person record and GEDCOM reader: exit status 0 when each answers as
-// expected.
+// Uses the installed package, its container, person record, GEDCOM reader and genealogy library: exit status 0 when
+// each answers as expected.
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/CsaladFa.h>
 #include <csalfa/FaFajl.h>
@@ -7,6 +7,9 @@
 #include <gedcom/Gedcom.h>
 #include <gedcom/GedcomIras.h>
 #include <gedcom/Szemely.h>
+#include <genealogia/Csoportok.h>
+#include <genealogia/Elrendezes.h>
+#include <genealogia/Kereses.h>
 #include <szemely/TSzemely.h>
 
 #include <cstdio>
@@ -42,5 +45,18 @@ int main() {
   if (!be.SikeresE() || be.csalad.Apja(3) != 1 || be.csalad.Anyja(3) != 2) return 6;
   const gedcom::Szemely peter = be.szemelyek[2];
   if (peter.szuletes.datum.ev != 1930 || peter.szuloCsalad != 0 || be.csaladok.size() != 1) return 7;
+
+  // The genealogy: a name found as search folds it, the family as one group,
+  // and its layout, the child below its parents.
+  if (genealogia::Egyszerusit("P\xC3\xA9ter KOV\xC3\x81"
+                              "CS") != "peter kovacs")
+    return 8;
+  const genealogia::Csoportok csoportok = genealogia::CsoportokOf(be.csalad);
+  if (csoportok.meret.size() != 1 || csoportok.meret[0] != 3) return 9;
+  genealogia::Graf graf;
+  graf.csucsok.assign(3, {120, 36});
+  graf.elek = {{0, 2}, {1, 2}};
+  const genealogia::Elrendezes e = genealogia::Elrendez(graf);
+  if (!(e.helyek[2].y > e.helyek[0].y && e.keresztezesek == 0)) return 10;
   return 0;
 }

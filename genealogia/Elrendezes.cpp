@@ -1,5 +1,5 @@
 // A layered drawing of a family: layers, long edges, crossing reduction, coordinates and packing.
-#include "eszkoz/Elrendezes.h"
+#include <genealogia/Elrendezes.h>
 
 #include <algorithm>
 #include <cmath>
@@ -12,7 +12,7 @@
 
 #include <csalfa/detail/Elofeltetel.h>
 
-namespace eszkoz {
+namespace genealogia {
 
 std::int64_t KeresztezesDb(std::vector<std::pair<int, int>> elek) {
   // Ordered by the upper ends, then the lower: two edges cross exactly when
@@ -613,4 +613,4 @@ Elrendezes Elrendez(const Graf& g) {
   return e;
 }
 
-}  // namespace eszkoz
+}  // namespace genealogia

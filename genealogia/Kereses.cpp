@@ -1,5 +1,5 @@
 // Text folded for searching: case and diacritics dropped, Latin letters to their base letters.
-#include "eszkoz/Egyszerusites.h"
+#include <genealogia/Kereses.h>
 
 #include <algorithm>
 #include <cstddef>
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-namespace eszkoz {
+namespace genealogia {
 namespace {
 
 // The base letters of the Latin blocks, lower case, by code point: Latin-1
@@ -65,7 +65,7 @@ struct Hajtogatas {
   const char* alap;
 };
 constexpr Hajtogatas kHajtogatasok[] = {
-#include "eszkoz/EgyszerusitesTabla.inc"
+#include "genealogia/detail/KeresesTabla.inc"
 };
 
 // The combining diacritical marks, which search drops: the Combining
@@ -188,4 +188,4 @@ std::vector<char32_t> HajtogatottBetuk() {
   return ki;
 }
 
-}  // namespace eszkoz
+}  // namespace genealogia

@@ -1,12 +1,12 @@
 // A layered drawing of a family, the tool's own: generations in layers, crossings reduced, coordinates in linear time.
-#ifndef ESZKOZ_ELRENDEZES_H
-#define ESZKOZ_ELRENDEZES_H
+#ifndef GENEALOGIA_ELRENDEZES_H
+#define GENEALOGIA_ELRENDEZES_H
 
 #include <cstdint>
 #include <utility>
 #include <vector>
 
-namespace eszkoz {
+namespace genealogia {
 
 // What is laid out: nodes with their sizes, and edges each from its upper end
 // (a parent, a spouse) to its lower end (a child, a family).
@@ -68,6 +68,6 @@ Elrendezes Elrendez(const Graf& g);
 // share an end do not cross. O(E log E).
 std::int64_t KeresztezesDb(std::vector<std::pair<int, int>> elek);
 
-}  // namespace eszkoz
+}  // namespace genealogia
 
-#endif  // ESZKOZ_ELRENDEZES_H
+#endif  // GENEALOGIA_ELRENDEZES_H

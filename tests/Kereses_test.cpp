@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "eszkoz/Egyszerusites.h"
+#include <genealogia/Kereses.h>
 
 namespace {
 
@@ -35,7 +35,7 @@ TEST(Egyszerusites, LatinBetukAlapbetuve) {
       {"\xC3", "\xC3"},                              // a broken sequence stays as it is
       {"", ""},
   };
-  for (const auto& e : esetek) EXPECT_EQ(eszkoz::Egyszerusit(e.be), e.ki) << e.be;
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::Egyszerusit(e.be), e.ki) << e.be;
 }
 
 // Every script's capitals fold as Unicode folds them, whole words of them,
@@ -58,13 +58,13 @@ TEST(Egyszerusites, UnicodeKisbetusites) {
       {"\xEA\xB9\x80", "\xEA\xB9\x80"},                                          // a Hangul syllable stays whole
       {"\xE4\xB8\xAD", "\xE4\xB8\xAD"},                                          // as does a CJK ideograph
   };
-  for (const auto& e : esetek) EXPECT_EQ(eszkoz::Egyszerusit(e.be), e.ki) << e.be;
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::Egyszerusit(e.be), e.ki) << e.be;
 }
 
 // Folding what is folded changes nothing, for every letter the table holds:
 // a search's text and a name fold to the same whichever was folded first.
 TEST(Egyszerusites, KetszerMintEgyszer) {
-  for (const char32_t kod : eszkoz::HajtogatottBetuk()) {
+  for (const char32_t kod : genealogia::HajtogatottBetuk()) {
     std::string betu;
     const auto ir = [&](char32_t k) {
       if (k < 0x800) {
@@ -80,8 +80,8 @@ TEST(Egyszerusites, KetszerMintEgyszer) {
       betu += static_cast<char>(0x80 | (k & 0x3F));
     };
     ir(kod);
-    const std::string egyszer = eszkoz::Egyszerusit(betu);
-    EXPECT_EQ(eszkoz::Egyszerusit(egyszer), egyszer) << "U+" << std::hex << static_cast<unsigned>(kod);
+    const std::string egyszer = genealogia::Egyszerusit(betu);
+    EXPECT_EQ(genealogia::Egyszerusit(egyszer), egyszer) << "U+" << std::hex << static_cast<unsigned>(kod);
   }
 }
 

@@ -1,6 +1,6 @@
 // The families of a family tree: groups of members joined by any parent link, each with its first founder.
-#ifndef ESZKOZ_CSOPORTOK_H
-#define ESZKOZ_CSOPORTOK_H
+#ifndef GENEALOGIA_CSOPORTOK_H
+#define GENEALOGIA_CSOPORTOK_H
 
 #include <algorithm>
 #include <cstddef>
@@ -10,7 +10,7 @@
 #include <csalfa/CsaladFa.h>
 #include <csalfa/detail/NagyLapFoglalo.h>
 
-namespace eszkoz {
+namespace genealogia {
 
 // A table of one entry a member: for a family of millions, megabytes that
 // fault in a huge page at a time.
@@ -74,6 +74,6 @@ Csoportok CsoportokOf(const csalfa::CsaladFa<T>& cs) {
   return ki;
 }
 
-}  // namespace eszkoz
+}  // namespace genealogia
 
-#endif  // ESZKOZ_CSOPORTOK_H
+#endif  // GENEALOGIA_CSOPORTOK_H

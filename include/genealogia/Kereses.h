@@ -1,12 +1,12 @@
-// Text folded for searching: "Lämmerhirt" and "LAMMERHIRT" alike.
-#ifndef ESZKOZ_EGYSZERUSITES_H
-#define ESZKOZ_EGYSZERUSITES_H
+// Search by name: text folded so that "Lämmerhirt", "LAMMERHIRT" and "lammerhirt" are alike, in every script.
+#ifndef GENEALOGIA_KERESES_H
+#define GENEALOGIA_KERESES_H
 
 #include <string>
 #include <string_view>
 #include <vector>
 
-namespace eszkoz {
+namespace genealogia {
 
 // `s` (UTF-8) folded for search, a character at a time: ASCII letters in
 // lower case; every other letter by Unicode's full case folding ("\xce\xa3"
@@ -21,6 +21,6 @@ std::string Egyszerusit(std::string_view s);
 // in order: for a table of the folding (the page's).
 std::vector<char32_t> HajtogatottBetuk();
 
-}  // namespace eszkoz
+}  // namespace genealogia
 
-#endif  // ESZKOZ_EGYSZERUSITES_H
+#endif  // GENEALOGIA_KERESES_H
