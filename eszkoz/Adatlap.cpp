@@ -1,4 +1,6 @@
 // The adatlap command: a person's card, what the input records of it and of its nearest kin.
+#include <genealogia/Rokonsag.h>
+
 #include "eszkoz/Adatlap.h"
 
 #include <string>
@@ -32,7 +34,7 @@ std::string Esemenye(const gedcom::Esemeny& e) {
 
 // The card of a GEDCOM person.
 std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testverek testverek) {
-  const Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   const gedcom::Szemely sz = r.Adat(i);
   std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
   const auto szoveg = [&](const char* cimke, std::string ertek) { sorok.push_back({cimke, std::move(ertek), 0}); };

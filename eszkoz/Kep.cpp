@@ -22,6 +22,8 @@
 #include <genealogia/Elrendezes.h>
 #include <genealogia/Kereses.h>
 
+#include <genealogia/Rokonsag.h>
+
 #include "eszkoz/Adatlap.h"
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
@@ -93,7 +95,7 @@ class NemRajzoltTestverek {
     std::vector<AdatlapSor> ki;
     if constexpr (std::is_same_v<T, TSzemely>) {
       if (be_.gedcom) {
-        const Rokonsag r{be_.csalad, be_.szemelyek, be_.csaladok};
+        const genealogia::Rokonsag r{be_.csalad, be_.szemelyek, be_.csaladok};
         for (const int sz : r.Szulei(i)) {
           hozza(Gyermekei(szulok_, sz, [&] { return r.Gyermekei(sz); }));
         }

@@ -1,6 +1,4 @@
 // The rokon command: how one member is related to another, in words.
-#include "eszkoz/Rokon.h"
-
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -8,49 +6,17 @@
 
 #include <csalfa/CsaladFa.h>
 #include <csalfa/Lathato.h>
+#include <genealogia/Rokonsag.h>
+#include <genealogia/Szavak.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
-#include "eszkoz/Szemelyek.h"
 #include "eszkoz/Tagok.h"
 
 namespace eszkoz {
-
-std::string RokonsagSzavai(int ga, int gb) {
-  const auto sz = [](int x) { return std::to_string(x); };
-  if (ga == 0 && gb == 0) return "ugyanaz";
-  if (ga == 0) {
-    static const char* const kOsok[] = {"szuloje", "nagyszuloje", "dedszuloje", "ukszuloje", "szepszuloje"};
-    return gb <= 5 ? kOsok[gb - 1] : sz(gb) + ". nemzedekbeli ose";
-  }
-  if (gb == 0) {
-    static const char* const kUtodok[] = {"gyermeke", "unokaja", "dedunokaja", "ukunokaja", "szepunokaja"};
-    return ga <= 5 ? kUtodok[ga - 1] : sz(ga) + ". nemzedekbeli utoda";
-  }
-  if (ga == 1 && gb == 1) return "testvere";
-  if (ga == gb) {
-    static const char* const kUnokatestverek[] = {"unokatestvere", "masodunokatestvere", "harmadunokatestvere"};
-    return ga <= 4 ? kUnokatestverek[ga - 2] : sz(ga - 1) + ". unokatestvere";
-  }
-  if (ga == 1) {
-    static const char* const kOsTestverek[] = {"szulojenek testvere", "nagyszulojenek testvere",
-                                               "dedszulojenek testvere", "ukszulojenek testvere",
-                                               "szepszulojenek testvere"};
-    return gb <= 6 ? kOsTestverek[gb - 2] : sz(gb - 1) + ". nemzedekbeli osenek testvere";
-  }
-  if (gb == 1) {
-    static const char* const kTestverUtodok[] = {"testverenek gyermeke", "testverenek unokaja",
-                                                 "testverenek dedunokaja", "testverenek ukunokaja",
-                                                 "testverenek szepunokaja"};
-    return ga <= 6 ? kTestverUtodok[ga - 2] : "testverenek " + sz(ga - 1) + ". nemzedekbeli utoda";
-  }
-  const int kisebb = ga < gb ? ga : gb;
-  const int kulonbseg = ga < gb ? gb - ga : ga - gb;
-  return sz(kisebb - 1) + ". unokatestvere, " + sz(kulonbseg) + " nemzedekkel " + (ga < gb ? "feljebb" : "lejjebb");
-}
 
 namespace {
 
@@ -78,13 +44,16 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
   if (egyik == masik) {
     szavak.emplace_back("ugyanaz");
   } else if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.ketSzulo) szavak = RokonsagSzavak({be.csalad, be.szemelyek, be.csaladok}, egyik, masik);
+    if (be.ketSzulo) {
+      szavak =
+          genealogia::RokonsagSzavak(genealogia::RokonsagaOf({be.csalad, be.szemelyek, be.csaladok}, egyik, masik));
+    }
   }
   // A tree file's words, and one line's, come from the first nearest common
   // ancestor, in index order.
   if (!be.ketSzulo && szavak.empty()) {
     const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
-    if (!osok.empty()) szavak.push_back(RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol));
+    if (!osok.empty()) szavak.push_back(genealogia::RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol));
   }
   if (szavak.empty()) szavak.emplace_back("nem rokonok");
   Kimenet ki(k.ki);

@@ -26,7 +26,6 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancsok.h"
-#include "eszkoz/Rokon.h"
 #include "tests/EszkozSeged.h"
 #include "tests/TesztSeged.h"
 
@@ -754,29 +753,6 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
             "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 3. tag (Istvan Kovacs) unokaja\n");
   EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "11"}).ki,
             "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 11. tag (Lili Nagy) nem rokonok\n");
-}
-
-TEST(KetSzulo, RokonsagSzavai) {
-  const struct {
-    int ga, gb;
-    const char* szavak;
-  } esetek[] = {
-      {0, 1, "szuloje"},
-      {0, 5, "szepszuloje"},
-      {0, 6, "6. nemzedekbeli ose"},
-      {1, 0, "gyermeke"},
-      {5, 0, "szepunokaja"},
-      {7, 0, "7. nemzedekbeli utoda"},
-      {4, 4, "harmadunokatestvere"},
-      {5, 5, "4. unokatestvere"},
-      {1, 6, "szepszulojenek testvere"},
-      {1, 7, "6. nemzedekbeli osenek testvere"},
-      {6, 1, "testverenek szepunokaja"},
-      {7, 1, "testverenek 6. nemzedekbeli utoda"},
-      {2, 5, "1. unokatestvere, 3 nemzedekkel feljebb"},
-      {4, 3, "2. unokatestvere, 1 nemzedekkel lejjebb"},
-  };
-  for (const auto& e : esetek) EXPECT_EQ(eszkoz::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
 }
 
 TEST(KetSzulo, OsokUtodokKeresAdatok) {

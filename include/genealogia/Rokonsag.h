@@ -1,0 +1,84 @@
+// Kinship in a family read from GEDCOM: each person's kin, and every line by which one person is related to another, as
+// values.
+#ifndef GENEALOGIA_ROKONSAG_H
+#define GENEALOGIA_ROKONSAG_H
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <gedcom/Szemely.h>
+#include <szemely/TSzemely.h>
+
+namespace genealogia {
+
+// What the kinship of two persons is read from: the family with both parents
+// as the reader linked it, and what the file records of its persons and
+// families.
+struct Rokonsag {
+  const csalfa::CsaladFa<TSzemely>& csalad;
+  const gedcom::Szemelyek& szemelyek;
+  const gedcom::Csaladok& csaladok;
+
+  gedcom::Szemely Adat(int i) const { return szemelyek[Tabla(i)]; }
+  static std::size_t Tabla(int i) { return static_cast<std::size_t>(i) - 1; }
+  // Its father and mother that are known, father first.
+  std::vector<int> Szulei(int i) const;
+  // Its children, in index order.
+  std::vector<int> Gyermekei(int i) const;
+  // The other spouses of its families, in file order, each once.
+  std::vector<int> Hazastarsai(int i) const;
+  // Whether `a` and `b` are full siblings: of one parents' family, or of the
+  // same father and the same mother, both known.
+  bool TestverekE(int a, int b) const;
+  // Whether they are half-siblings: not full, one parent in common.
+  bool FeltestverekE(int a, int b) const;
+  // Its full siblings and half-siblings, in index order.
+  std::vector<int> Testverei(int i) const;
+};
+
+// The kinds of a line of kinship, A to B.
+enum class Kapcsolat : std::uint8_t {
+  ver,                 // blood: through a common ancestor, or siblings by their family
+  hazastars,           // A is B's spouse
+  hazastarsaSzuloje,   // A is a parent of B's spouse, not of B
+  gyermekeHazastarsa,  // A is the spouse of B's child, not B's spouse
+  hazastarsaTestvere,  // A is a sibling of B's spouse
+  testvereHazastarsa,  // A is the spouse of B's sibling
+  mostohaszuloje,      // A is the spouse of B's parent, not B's parent
+  mostohagyermeke,     // A is the child of B's spouse, not B's child
+};
+
+// One line by which A is related to B.
+struct RokonsagiVonal {
+  Kapcsolat fajta = Kapcsolat::ver;
+  // Of blood: the generations from A up to the common ancestor, and from B;
+  // the ancestor, 0 for siblings by their family alone.
+  int egyiktol = 0;
+  int masiktol = 0;
+  int os = 0;
+
+  friend bool operator==(const RokonsagiVonal&, const RokonsagiVonal&) = default;
+};
+
+// How A is related to B, with what the words for it depend on.
+struct Rokonsagok {
+  gedcom::Nem nem = gedcom::Nem::ismeretlen;  // A's sex
+  bool teljesTestverek = false;               // whether they are full siblings
+  int szuletesiSorrend = 0;                   // below 0: A was born first; above 0: later; 0: unknown
+  // Blood first, by each lowest common ancestor (one no other common
+  // ancestor descends from), ordered by the generations between them, then
+  // A's, then the ancestor's index, and siblings by their family where no
+  // parent is common to them; then marriage and affinity, in the order of
+  // Kapcsolat, each kind once.
+  std::vector<RokonsagiVonal> vonalak;
+};
+
+// Every line by which `a` is related to `b`; none when they are not related.
+// REQUIRES: a and b are members of r.csalad, distinct.
+Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b);
+
+}  // namespace genealogia
+
+#endif  // GENEALOGIA_ROKONSAG_H

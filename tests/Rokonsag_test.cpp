@@ -1,0 +1,327 @@
+// Tests of kinship and its words: every word on one family that has them all, and the rules against a naive model.
+#include <genealogia/Rokonsag.h>
+#include <genealogia/Szavak.h>
+
+#include <algorithm>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <gedcom/Gedcom.h>
+
+#include "tests/TesztSeged.h"
+
+namespace {
+
+using gedcom::Nem;
+using teszt::IdeiglenesMappa;
+
+struct Szemely {
+  const char* nev;
+  char nem;  // M, F, or U for unknown
+  int ev;    // 0: no birth
+};
+
+struct Csalad {
+  const char* ferj;  // nullptr: none
+  const char* feleseg;
+  std::vector<const char*> gyermekek;
+};
+
+// Three generations and their in-laws: a remarriage (Apa with Anya, then
+// with Masodik, who had Sari with Sanyi before), twins of one year, persons
+// of unknown sex (Kim, Ulla, Ursi, Nori, Vilmos), a marriage of first cousins
+// (Olga and Laci), two families joined by a marriage (Rudi and Rita), a line
+// of five generations below Apa, and a family without parents (Adam, Eva).
+const std::vector<Szemely> kSzemelyek = {
+    {"Apa", 'M', 1900},  {"Anya", 'F', 1902}, {"Masodik", 'F', 1910}, {"Bela", 'M', 1925},   {"Cili", 'F', 1927},
+    {"Dani", 'M', 1930}, {"Ede", 'M', 1935},  {"Tamas", 'M', 1925},   {"Vera", 'F', 1927},   {"Kim", 'U', 0},
+    {"Zita", 'F', 1926}, {"Geza", 'M', 1895}, {"Ulla", 'U', 1897},    {"Rudi", 'M', 1928},   {"Oszkar", 'M', 1950},
+    {"Olga", 'F', 1952}, {"Ursi", 'U', 1955}, {"Pal", 'M', 1975},     {"Piri", 'F', 2000},   {"Peti", 'M', 2025},
+    {"Nori", 'U', 1933}, {"Laci", 'M', 1955}, {"Marci", 'M', 1980},   {"Sanyi", 'M', 1890},  {"Sari", 'F', 1908},
+    {"Jeno", 'M', 1924}, {"Rita", 'F', 1950}, {"Feri", 'M', 1975},    {"Vilmos", 'U', 1899}, {"Kimfi", 'M', 1960},
+    {"Adam", 'M', 1800}, {"Eva", 'F', 1801},
+};
+
+const std::vector<Csalad> kCsaladok = {
+    {"Apa", "Anya", {"Bela", "Cili", "Dani", "Tamas", "Vera", "Kim"}},
+    {"Apa", "Masodik", {"Ede"}},
+    {"Sanyi", "Masodik", {"Sari"}},
+    {"Geza", "Ulla", {"Zita", "Rudi"}},
+    {"Bela", "Zita", {"Oszkar", "Olga", "Ursi"}},
+    {"Oszkar", nullptr, {"Pal"}},
+    {"Pal", nullptr, {"Piri"}},
+    {nullptr, "Piri", {"Peti"}},
+    {"Dani", "Nori", {"Laci"}},
+    {"Laci", "Olga", {"Marci"}},
+    {"Jeno", "Cili", {"Rita"}},
+    {"Rudi", "Rita", {"Feri"}},
+    {"Vilmos", "Ulla", {}},
+    {"Kim", nullptr, {"Kimfi"}},
+    {nullptr, nullptr, {"Adam", "Eva"}},
+};
+
+// The pieces one after another: chains of operator+ on temporaries make
+// g++ 12 misjudge the copies at -O3 (-Wrestrict).
+template <class... Reszek>
+void Ir(std::string& ki, const Reszek&... reszek) {
+  (ki.append(reszek), ...);
+}
+
+std::string Gedcom(const std::vector<Szemely>& szemelyek, const std::vector<Csalad>& csaladok) {
+  std::map<std::string, std::string> azonositok;
+  std::string ged = "0 HEAD\n1 CHAR UTF-8\n";
+  for (std::size_t i = 0; i < szemelyek.size(); ++i) {
+    const Szemely& sz = szemelyek[i];
+    std::string azon = "@I";
+    Ir(azon, std::to_string(i + 1), "@");
+    azonositok[sz.nev] = azon;
+    Ir(ged, "0 ", azon, " INDI\n1 NAME ", sz.nev, "\n1 SEX ", std::string(1, sz.nem), "\n");
+    if (sz.ev != 0) Ir(ged, "1 BIRT\n2 DATE ", std::to_string(sz.ev), "\n");
+  }
+  for (std::size_t c = 0; c < csaladok.size(); ++c) {
+    Ir(ged, "0 @F", std::to_string(c + 1), "@ FAM\n");
+    if (csaladok[c].ferj != nullptr) Ir(ged, "1 HUSB ", azonositok.at(csaladok[c].ferj), "\n");
+    if (csaladok[c].feleseg != nullptr) Ir(ged, "1 WIFE ", azonositok.at(csaladok[c].feleseg), "\n");
+    for (const char* gy : csaladok[c].gyermekek) Ir(ged, "1 CHIL ", azonositok.at(gy), "\n");
+  }
+  return ged + "0 TRLR\n";
+}
+
+class Rokonsagok : public testing::Test {
+ protected:
+  void SetUp() override {
+    const IdeiglenesMappa mappa;
+    be_ = gedcom::GedcomCsaladBeolvas(mappa.Fajl("r.ged", Gedcom(kSzemelyek, kCsaladok)));
+    ASSERT_TRUE(be_.SikeresE()) << be_.hiba;
+    ASSERT_EQ(be_.figyelmeztetesDb, 0U);
+  }
+
+  static int Index(const std::string& nev) {
+    for (std::size_t i = 0; i < kSzemelyek.size(); ++i) {
+      if (kSzemelyek[i].nev == nev) return static_cast<int>(i) + 1;
+    }
+    ADD_FAILURE() << nev;
+    return 1;
+  }
+
+  std::vector<std::string> Szavak(const std::string& a, const std::string& b) const {
+    return genealogia::RokonsagSzavak(
+        genealogia::RokonsagaOf({be_.csalad, be_.szemelyek, be_.csaladok}, Index(a), Index(b)));
+  }
+
+  gedcom::CsaladBeolvasott be_;
+};
+
+TEST_F(Rokonsagok, MindenSzo) {
+  const struct {
+    const char* a;
+    const char* b;
+    std::vector<std::string> szavak;
+  } esetek[] = {
+      // Blood, by A's sex.
+      {"Apa", "Bela", {"apja"}},
+      {"Anya", "Bela", {"anyja"}},
+      {"Kim", "Kimfi", {"szuloje"}},
+      {"Apa", "Oszkar", {"nagyapja"}},
+      {"Anya", "Oszkar", {"nagyanyja"}},
+      {"Ulla", "Oszkar", {"nagyszuloje"}},
+      {"Apa", "Pal", {"dedapja"}},
+      {"Anya", "Pal", {"dedanyja"}},
+      {"Apa", "Piri", {"ukapja"}},
+      {"Anya", "Piri", {"ukanyja"}},
+      {"Apa", "Peti", {"szepapja"}},
+      {"Anya", "Peti", {"szepanyja"}},
+      {"Bela", "Apa", {"fia"}},
+      {"Cili", "Apa", {"lanya"}},
+      {"Kim", "Apa", {"gyermeke"}},
+      {"Oszkar", "Apa", {"unokaja"}},
+      {"Bela", "Dani", {"batyja"}},
+      {"Dani", "Bela", {"occse"}},
+      {"Tamas", "Bela", {"fivere"}},  // born the same year
+      {"Cili", "Dani", {"novere"}},
+      {"Cili", "Bela", {"huga"}},
+      {"Vera", "Cili", {"leanytestvere"}},
+      {"Kim", "Bela", {"testvere"}},
+      {"Ede", "Bela", {"feltestvere"}},
+      {"Bela", "Ede", {"feltestvere"}},
+      {"Kim", "Ede", {"feltestvere"}},
+      {"Sari", "Ede", {"feltestvere"}},  // through their mother
+      {"Dani", "Oszkar", {"nagybatyja"}},
+      {"Cili", "Oszkar", {"nagynenje"}},
+      {"Kim", "Oszkar", {"szulojenek testvere"}},
+      {"Oszkar", "Cili", {"unokaoccse"}},
+      {"Olga", "Cili", {"unokahuga"}},
+      {"Ursi", "Cili", {"testverenek gyermeke"}},
+      {"Oszkar", "Laci", {"unokatestvere", "sogora"}},  // his sister's husband too
+      {"Adam", "Eva", {"batyja"}},                      // children of a family without parents
+      {"Eva", "Adam", {"huga"}},
+      // Marriage and affinity.
+      {"Bela", "Zita", {"ferje"}},
+      {"Zita", "Bela", {"felesege"}},
+      {"Nori", "Dani", {"hazastarsa"}},
+      {"Apa", "Zita", {"aposa"}},
+      {"Anya", "Zita", {"anyosa"}},
+      {"Ulla", "Bela", {"hazastarsanak szuloje"}},
+      {"Bela", "Geza", {"veje"}},
+      {"Zita", "Apa", {"menye"}},
+      {"Nori", "Apa", {"gyermekenek hazastarsa"}},
+      {"Rudi", "Bela", {"sogora"}},
+      {"Cili", "Zita", {"sogornoje"}},
+      {"Kim", "Zita", {"hazastarsanak testvere"}},
+      {"Bela", "Rudi", {"sogora"}},
+      {"Zita", "Cili", {"sogornoje"}},
+      {"Nori", "Bela", {"testverenek hazastarsa"}},
+      {"Sanyi", "Ede", {"mostohaapja"}},
+      {"Masodik", "Bela", {"mostohaanyja"}},
+      {"Vilmos", "Zita", {"mostohaszuloje"}},
+      {"Bela", "Masodik", {"mostohafia"}},
+      {"Cili", "Masodik", {"mostohalanya"}},
+      {"Kim", "Masodik", {"mostohagyermeke"}},
+      // More than one way: blood first, nearest first.
+      {"Olga", "Laci", {"unokatestvere", "felesege"}},
+      {"Laci", "Olga", {"unokatestvere", "ferje"}},
+      {"Oszkar", "Feri", {"unokatestvere", "1. unokatestvere, 1 nemzedekkel feljebb"}},
+      {"Marci", "Dani", {"unokaja"}},  // Apa, Dani's father, is no lowest common ancestor
+      {"Adam", "Apa", {}},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(Szavak(e.a, e.b), e.szavak) << e.a << " -> " << e.b;
+}
+
+TEST_F(Rokonsagok, KartyaRokonai) {
+  const genealogia::Rokonsag r{be_.csalad, be_.szemelyek, be_.csaladok};
+  const auto nevek = [&](const std::vector<int>& tagok) {
+    std::vector<std::string> v;
+    v.reserve(tagok.size());
+    for (const int t : tagok) v.emplace_back(kSzemelyek[static_cast<std::size_t>(t) - 1].nev);
+    return v;
+  };
+  EXPECT_EQ(nevek(r.Testverei(Index("Bela"))),
+            (std::vector<std::string>{"Cili", "Dani", "Ede", "Tamas", "Vera", "Kim"}));
+  EXPECT_TRUE(r.FeltestverekE(Index("Bela"), Index("Ede")));
+  EXPECT_EQ(nevek(r.Testverei(Index("Adam"))), (std::vector<std::string>{"Eva"}));
+  EXPECT_EQ(nevek(r.Hazastarsai(Index("Apa"))), (std::vector<std::string>{"Anya", "Masodik"}));
+  EXPECT_EQ(nevek(r.Gyermekei(Index("Apa"))),
+            (std::vector<std::string>{"Bela", "Cili", "Dani", "Ede", "Tamas", "Vera", "Kim"}));
+}
+
+// Random families of unknown sexes: every relationship against the rules
+// read plainly, over all persons.
+TEST(RokonsagModell, VeletlenCsaladok) {
+  std::mt19937 gen(11);
+  for (int kor = 0; kor < 30; ++kor) {
+    const int n = 4 + static_cast<int>(gen() % 14);
+    std::vector<std::string> nevek;
+    std::vector<Szemely> szemelyek;
+    for (int i = 1; i <= n; ++i) nevek.push_back(std::to_string(i * 7 + 1000));
+    szemelyek.reserve(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) szemelyek.push_back({nevek[static_cast<std::size_t>(i)].c_str(), 'U', 0});
+    // Families of older persons (lower index) over younger children.
+    std::vector<Csalad> csaladok;
+    for (int c = 0, db = 1 + static_cast<int>(gen() % static_cast<unsigned>(n)); c < db; ++c) {
+      const int elso = 1 + static_cast<int>(gen() % static_cast<unsigned>(n));
+      Csalad cs{nullptr, nullptr, {}};
+      if (gen() % 5 != 0)
+        cs.ferj = nevek[static_cast<std::size_t>(1 + gen() % static_cast<unsigned>(elso)) - 1].c_str();
+      if (gen() % 5 != 0)
+        cs.feleseg = nevek[static_cast<std::size_t>(1 + gen() % static_cast<unsigned>(elso)) - 1].c_str();
+      for (int gy = elso + 1; gy <= n; ++gy) {
+        if (gen() % 4 == 0) cs.gyermekek.push_back(nevek[static_cast<std::size_t>(gy) - 1].c_str());
+      }
+      csaladok.push_back(cs);
+    }
+    const IdeiglenesMappa mappa;
+    const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("m.ged", Gedcom(szemelyek, csaladok)));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    if (be.figyelmeztetesDb > 0) continue;  // a person its own spouse's parent, or the like
+    const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+    // The naive model: relations as sets of pairs, from the families alone.
+    std::set<std::pair<int, int>> hazastars;
+    for (std::size_t c = 0; c < be.csaladok.size(); ++c) {
+      const gedcom::Csalad cs = be.csaladok[c];
+      if (cs.ferj != 0 && cs.feleseg != 0 && cs.ferj != cs.feleseg) {
+        hazastars.insert({cs.ferj, cs.feleseg});
+        hazastars.insert({cs.feleseg, cs.ferj});
+      }
+    }
+    const auto szuloje = [&](int a, int b) { return be.csalad.Apja(b) == a || be.csalad.Anyja(b) == a; };
+    const auto hazastarsa = [&](int a, int b) { return hazastars.contains({a, b}); };
+    const auto testvere = [&](int a, int b) {
+      if (a == b) return false;
+      const int ca = be.szemelyek[static_cast<std::size_t>(a) - 1].szuloCsalad;
+      const bool teljes = (ca >= 0 && ca == be.szemelyek[static_cast<std::size_t>(b) - 1].szuloCsalad) ||
+                          (be.csalad.Apja(a) != 0 && be.csalad.Anyja(a) != 0 &&
+                           be.csalad.Apja(a) == be.csalad.Apja(b) && be.csalad.Anyja(a) == be.csalad.Anyja(b));
+      const bool fel = (be.csalad.Apja(a) != 0 && be.csalad.Apja(a) == be.csalad.Apja(b)) ||
+                       (be.csalad.Anyja(a) != 0 && be.csalad.Anyja(a) == be.csalad.Anyja(b));
+      return teljes || fel;
+    };
+    const auto van = [&](auto&& feltetel) {
+      for (int x = 1; x <= n; ++x) {
+        if (feltetel(x)) return true;
+      }
+      return false;
+    };
+    for (int a = 1; a <= n; ++a) {
+      for (int b = 1; b <= n; ++b) {
+        if (a == b) continue;
+        std::vector<std::string> vart;
+        const auto ha = [&](bool igaz, const char* szo) {
+          if (igaz) vart.emplace_back(szo);
+        };
+        ha(hazastarsa(a, b), "hazastarsa");
+        ha(!szuloje(a, b) && van([&](int s) { return hazastarsa(s, b) && szuloje(a, s); }), "hazastarsanak szuloje");
+        ha(!hazastarsa(a, b) && van([&](int c) { return szuloje(b, c) && hazastarsa(a, c); }),
+           "gyermekenek hazastarsa");
+        ha(van([&](int s) { return s != a && hazastarsa(s, b) && testvere(a, s); }), "hazastarsanak testvere");
+        ha(van([&](int t) { return t != b && testvere(t, b) && hazastarsa(a, t); }), "testverenek hazastarsa");
+        ha(!szuloje(a, b) && van([&](int p) { return szuloje(p, b) && hazastarsa(a, p); }), "mostohaszuloje");
+        ha(!szuloje(b, a) && van([&](int s) { return hazastarsa(s, b) && szuloje(s, a); }), "mostohagyermeke");
+        // Blood words come first, and there are some exactly where the two
+        // have a lowest common ancestor or are full siblings.
+        const std::set<std::string> hazassagiSzavak = {"hazastarsa",
+                                                       "hazastarsanak szuloje",
+                                                       "gyermekenek hazastarsa",
+                                                       "hazastarsanak testvere",
+                                                       "testverenek hazastarsa",
+                                                       "mostohaszuloje",
+                                                       "mostohagyermeke"};
+        const std::vector<std::string> kapott = genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, a, b));
+        const auto elso = std::find_if(kapott.begin(), kapott.end(),
+                                       [&](const std::string& sz) { return hazassagiSzavak.contains(sz); });
+        ASSERT_EQ(std::vector<std::string>(elso, kapott.end()), vart) << kor << ": " << a << " -> " << b;
+        const bool ver = !be.csalad.LegalsoKozosOsok(a, b).empty() || r.TestverekE(a, b);
+        ASSERT_EQ(elso != kapott.begin(), ver) << kor << ": " << a << " -> " << b;
+      }
+    }
+  }
+}
+
+TEST(RokonsagSzavai, Nemzedekekbol) {
+  const struct {
+    int ga, gb;
+    const char* szavak;
+  } esetek[] = {
+      {0, 1, "szuloje"},
+      {0, 5, "szepszuloje"},
+      {0, 6, "6. nemzedekbeli ose"},
+      {1, 0, "gyermeke"},
+      {5, 0, "szepunokaja"},
+      {7, 0, "7. nemzedekbeli utoda"},
+      {4, 4, "harmadunokatestvere"},
+      {5, 5, "4. unokatestvere"},
+      {1, 6, "szepszulojenek testvere"},
+      {1, 7, "6. nemzedekbeli osenek testvere"},
+      {6, 1, "testverenek szepunokaja"},
+      {7, 1, "testverenek 6. nemzedekbeli utoda"},
+      {2, 5, "1. unokatestvere, 3 nemzedekkel feljebb"},
+      {4, 3, "2. unokatestvere, 1 nemzedekkel lejjebb"},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
+}
+
+}  // namespace
