@@ -1,6 +1,4 @@
 // The adatlap command: a person's card, what the input records of it and of its nearest kin.
-#include <genealogia/Rokonsag.h>
-
 #include "eszkoz/Adatlap.h"
 
 #include <string>
@@ -12,13 +10,13 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/Elofeltetel.h>
 #include <gedcom/Szemely.h>
+#include <genealogia/Adatlap.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Kimenet.h"
 #include "eszkoz/Parancs.h"
-#include "eszkoz/Szemelyek.h"
 #include "eszkoz/Tagok.h"
 
 namespace eszkoz {
@@ -32,74 +30,79 @@ std::string Esemenye(const gedcom::Esemeny& e) {
   return datum + ", " + e.hely;
 }
 
-// The card of a GEDCOM person.
-std::vector<AdatlapSor> GedcomAdatlap(int i, const Bemenet<TSzemely>& be, Testverek testverek) {
-  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
-  const gedcom::Szemely sz = r.Adat(i);
-  std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
-  const auto szoveg = [&](const char* cimke, std::string ertek) { sorok.push_back({cimke, std::move(ertek), 0}); };
-  const auto tag = [&](const char* cimke, int j) { sorok.push_back({cimke, {}, j}); };
-  if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
-    std::string nev = sz.utonev;
-    if (!sz.vezeteknev.empty()) {
-      if (!nev.empty()) nev += ' ';
-      nev += '/';
-      nev += sz.vezeteknev;
-      nev += '/';
-    }
-    szoveg("nev", std::move(nev));
+// The label a card's line is written with: "" where the siblings stand.
+const char* Cimkeje(genealogia::AdatlapCimke c) {
+  using genealogia::AdatlapCimke;
+  switch (c) {
+    case AdatlapCimke::szemely:
+      return "szemely";
+    case AdatlapCimke::nev:
+      return "nev";
+    case AdatlapCimke::nem:
+      return "nem";
+    case AdatlapCimke::szuletes:
+      return "szuletes";
+    case AdatlapCimke::kereszteles:
+      return "kereszteles";
+    case AdatlapCimke::halal:
+      return "halal";
+    case AdatlapCimke::temetes:
+      return "temetes";
+    case AdatlapCimke::apa:
+      return "apa";
+    case AdatlapCimke::anya:
+      return "anya";
+    case AdatlapCimke::szulo:
+      return "szulo";
+    case AdatlapCimke::testverek:
+      return "";
+    case AdatlapCimke::testver:
+      return "testver";
+    case AdatlapCimke::feltestver:
+      return "feltestver";
+    case AdatlapCimke::hazastars:
+      return "hazastars";
+    case AdatlapCimke::hazassag:
+      return "hazassag";
+    case AdatlapCimke::valas:
+      return "valas";
+    case AdatlapCimke::gyermek:
+      return "gyermek";
   }
-  szoveg("nem", NemSzava(sz.nem));
-  if (sz.szuletes.ismert) szoveg(sz.szuletes.helyettes ? "kereszteles" : "szuletes", Esemenye(sz.szuletes));
-  if (sz.halal.ismert) szoveg(sz.halal.helyettes ? "temetes" : "halal", Esemenye(sz.halal));
-  if (const int apa = be.csalad.Apja(i); apa != 0) tag("apa", apa);
-  if (const int anya = be.csalad.Anyja(i); anya != 0) tag("anya", anya);
-  if (testverek == Testverek::helyuk) {
-    sorok.push_back({"", {}, 0});
-  } else {
-    const std::vector<int> testverei = r.Testverei(i);
-    for (const int t : testverei) {
-      if (r.TestverekE(i, t)) tag("testver", t);
-    }
-    for (const int t : testverei) {
-      if (r.FeltestverekE(i, t)) tag("feltestver", t);
-    }
-  }
-  for (const int c : sz.csaladjai) {
-    const gedcom::Csalad cs = be.csaladok[static_cast<std::size_t>(c)];
-    const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
-    if (masik != 0 && masik != i) {
-      tag("hazastars", masik);
-    } else {
-      szoveg("hazastars", "ismeretlen");
-    }
-    if (cs.hazassag.ismert) szoveg("hazassag", Esemenye(cs.hazassag));
-    for (const gedcom::Esemeny& e : cs.tovabbiHazassagok) szoveg("hazassag", Esemenye(e));
-    if (cs.valas.ismert) szoveg("valas", Esemenye(cs.valas));
-    for (const int gy : cs.gyermekek) tag("gyermek", gy);
-  }
-  return sorok;
+  return "";
 }
 
-// The card of a tree file's member: its parent, its siblings, its children.
-template <class T>
-std::vector<AdatlapSor> FaAdatlap(int i, const Bemenet<T>& be, Testverek testverek) {
-  std::vector<AdatlapSor> sorok{{"szemely", {}, i}};
-  const int szulo = be.csalad.Apja(i);
-  if (szulo != 0) {
-    sorok.push_back({"szulo", {}, szulo});
-    if (testverek == Testverek::helyuk) {
-      sorok.push_back({"", {}, 0});
-    } else {
-      for (const csalfa::Tavolsag& t : be.csalad.Utodok(szulo, 1)) {
-        if (t.tav == 1 && t.tag != i) sorok.push_back({"testver", {}, t.tag});
-      }
+// The card's lines as the tool writes them: a member, or a text.
+std::vector<AdatlapSor> Szovegesen(const std::vector<genealogia::AdatlapSor>& sorok) {
+  using genealogia::AdatlapCimke;
+  std::vector<AdatlapSor> ki;
+  ki.reserve(sorok.size());
+  for (const genealogia::AdatlapSor& s : sorok) {
+    AdatlapSor sor{Cimkeje(s.cimke), {}, s.tag};
+    switch (s.cimke) {
+      case AdatlapCimke::nev:
+        sor.ertek = s.nev;
+        break;
+      case AdatlapCimke::nem:
+        sor.ertek = NemSzava(s.nem);
+        break;
+      case AdatlapCimke::szuletes:
+      case AdatlapCimke::kereszteles:
+      case AdatlapCimke::halal:
+      case AdatlapCimke::temetes:
+      case AdatlapCimke::hazassag:
+      case AdatlapCimke::valas:
+        sor.ertek = Esemenye(s.esemeny);
+        break;
+      case AdatlapCimke::hazastars:
+        if (s.tag == 0) sor.ertek = "ismeretlen";
+        break;
+      default:
+        break;
     }
+    ki.push_back(std::move(sor));
   }
-  for (const csalfa::Tavolsag& t : be.csalad.Utodok(i, 1)) {
-    if (t.tav == 1) sorok.push_back({"gyermek", {}, t.tag});
-  }
-  return sorok;
+  return ki;
 }
 
 template <class T>
@@ -140,14 +143,15 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
 
 }  // namespace
 
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, Testverek t) {
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, genealogia::Testverek t) {
   CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
-  return be.gedcom ? GedcomAdatlap(i, be, t) : FaAdatlap(i, be, t);
+  return Szovegesen(be.gedcom ? genealogia::AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, i, t)
+                              : genealogia::FaAdatlapOf(be.csalad, i, t));
 }
 
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, Testverek t) {
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, genealogia::Testverek t) {
   CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
-  return FaAdatlap(i, be, t);
+  return Szovegesen(genealogia::FaAdatlapOf(be.csalad, i, t));
 }
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {

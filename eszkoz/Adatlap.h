@@ -2,10 +2,10 @@
 #ifndef ESZKOZ_ADATLAP_H
 #define ESZKOZ_ADATLAP_H
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
+#include <genealogia/Adatlap.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Bemenet.h"
@@ -20,20 +20,15 @@ struct AdatlapSor {
   int tag = 0;
 };
 
-// How a card gives the siblings: a line each, or one line with an empty
-// label where they stand, for a reader that finds them itself (the page: a
-// line for every sibling of every member grows with the square of a
-// family's size).
-enum class Testverek : std::uint8_t { soronkent, helyuk };
-
-// The card of member `i`, its first line the member itself. Of a GEDCOM
-// input: szemely, nev, nem, szuletes (kereszteles), halal (temetes), apa,
-// anya, testver, feltestver, and for each family as spouse hazastars,
-// hazassag, valas and gyermek, each left out when it has nothing to say. Of
-// a tree file: szemely, szulo, testver and gyermek.
+// The card of member `i` as the tool writes it (genealogia::AdatlapOf, of a
+// tree file genealogia::FaAdatlapOf), each line's label and value as text,
+// its first line the member itself, the line where the siblings stand (with
+// Testverek::helyuk) with an empty label.
 // REQUIRES: 1 <= i <= be.csalad.TagDb().
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, Testverek t = Testverek::soronkent);
-std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, Testverek t = Testverek::soronkent);
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be,
+                                     genealogia::Testverek t = genealogia::Testverek::soronkent);
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be,
+                                     genealogia::Testverek t = genealogia::Testverek::soronkent);
 
 }  // namespace eszkoz
 

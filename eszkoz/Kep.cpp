@@ -193,7 +193,7 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne,
   // A card's member the page does not draw goes as text. The page finds
   // the siblings it draws itself; those it does not follow the line where
   // they stand.
-  t.kartya = AdatlapSorai(i, be, Testverek::helyuk);
+  t.kartya = AdatlapSorai(i, be, genealogia::Testverek::helyuk);
   for (AdatlapSor& sor : t.kartya) {
     if (sor.tag != 0 && !benne[static_cast<std::size_t>(sor.tag)]) {
       TagIr(sor.ertek, sor.tag, be);

@@ -22,7 +22,7 @@ struct OldalTag {
   std::string kereso;  // the text search looks in, as keres looks in it
   char nem = 0;        // 'M', 'F' or 'U' for a GEDCOM person; 0 where the input records no sex
   // Its card; the siblings the page draws it finds itself, where the line
-  // with an empty label stands (Testverek::helyuk), by the three below.
+  // with an empty label stands (genealogia::Testverek::helyuk), by the three below.
   std::vector<AdatlapSor> kartya;
   int apa = 0;           // its father's index (a tree file's parent); 0: none
   int anya = 0;          // its mother's

@@ -1,0 +1,64 @@
+// A GEDCOM person's card as data: its names, sex and events, its parents and siblings, and each of its families.
+#include <genealogia/Adatlap.h>
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include <csalfa/detail/Elofeltetel.h>
+
+namespace genealogia {
+
+std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
+  CSALFA_EXPECTS(1 <= i && i <= r.csalad.TagDb());
+  const gedcom::Szemely sz = r.Adat(i);
+  std::vector<AdatlapSor> sorok;
+  const auto sor = [&](AdatlapCimke c) -> AdatlapSor& {
+    sorok.emplace_back();
+    sorok.back().cimke = c;
+    return sorok.back();
+  };
+  const auto tag = [&](AdatlapCimke c, int j) { sor(c).tag = j; };
+  const auto esemeny = [&](AdatlapCimke c, const gedcom::Esemeny& e) { sor(c).esemeny = e; };
+  tag(AdatlapCimke::szemely, i);
+  if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
+    std::string nev = sz.utonev;
+    if (!sz.vezeteknev.empty()) {
+      if (!nev.empty()) nev += ' ';
+      nev += '/';
+      nev += sz.vezeteknev;
+      nev += '/';
+    }
+    sor(AdatlapCimke::nev).nev = std::move(nev);
+  }
+  sor(AdatlapCimke::nem).nem = sz.nem;
+  if (sz.szuletes.ismert) {
+    esemeny(sz.szuletes.helyettes ? AdatlapCimke::kereszteles : AdatlapCimke::szuletes, sz.szuletes);
+  }
+  if (sz.halal.ismert) esemeny(sz.halal.helyettes ? AdatlapCimke::temetes : AdatlapCimke::halal, sz.halal);
+  if (const int apa = r.csalad.Apja(i); apa != 0) tag(AdatlapCimke::apa, apa);
+  if (const int anya = r.csalad.Anyja(i); anya != 0) tag(AdatlapCimke::anya, anya);
+  if (t == Testverek::helyuk) {
+    tag(AdatlapCimke::testverek, 0);
+  } else {
+    const std::vector<int> testverei = r.Testverei(i);
+    for (const int j : testverei) {
+      if (r.TestverekE(i, j)) tag(AdatlapCimke::testver, j);
+    }
+    for (const int j : testverei) {
+      if (r.FeltestverekE(i, j)) tag(AdatlapCimke::feltestver, j);
+    }
+  }
+  for (const int c : sz.csaladjai) {
+    const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
+    const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
+    tag(AdatlapCimke::hazastars, masik != i ? masik : 0);
+    if (cs.hazassag.ismert) esemeny(AdatlapCimke::hazassag, cs.hazassag);
+    for (const gedcom::Esemeny& e : cs.tovabbiHazassagok) esemeny(AdatlapCimke::hazassag, e);
+    if (cs.valas.ismert) esemeny(AdatlapCimke::valas, cs.valas);
+    for (const int gy : cs.gyermekek) tag(AdatlapCimke::gyermek, gy);
+  }
+  return sorok;
+}
+
+}  // namespace genealogia

@@ -1,0 +1,94 @@
+// Tests of a person's card as data: its lines in the card's order, each with what it names, the siblings in place.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include <gedcom/Gedcom.h>
+#include <genealogia/Adatlap.h>
+
+#include "tests/TesztSeged.h"
+
+namespace {
+
+using genealogia::AdatlapCimke;
+using genealogia::AdatlapOf;
+using genealogia::AdatlapSor;
+using genealogia::Testverek;
+using teszt::IdeiglenesMappa;
+
+// A family written for these tests: 1 and 2 married twice and divorced
+// between, 3 and 4 their children, 5 a half-brother of theirs by 1, 6
+// married to 3 in a family that names no wife.
+const char* const kCsalad =
+    "0 HEAD\n1 CHAR UTF-8\n"
+    "0 @A@ INDI\n1 NAME Jozsef /Nagy/\n1 SEX M\n1 BIRT\n2 DATE 1870\n"
+    "0 @B@ INDI\n1 NAME Rozalia\n1 SEX F\n"
+    "0 @C@ INDI\n1 NAME /Nagy/\n1 SEX X\n1 CHR\n2 DATE ABT 1900\n2 PLAC Eger\n1 BURI\n2 DATE 1950\n1 FAMC @F1@\n"
+    "0 @D@ INDI\n1 FAMC @F1@\n"
+    "0 @E@ INDI\n1 FAMC @F2@\n"
+    "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 CHIL @C@\n1 CHIL @D@\n1 MARR\n2 DATE 1895\n1 DIV\n2 DATE 1897\n"
+    "1 MARR\n2 DATE 1898\n"
+    "0 @F2@ FAM\n1 HUSB @A@\n1 CHIL @E@\n"
+    "0 @F3@ FAM\n1 HUSB @C@\n"
+    "0 TRLR\n";
+
+// The lines' labels and members, the texts of names and events, in order.
+struct Sor {
+  AdatlapCimke cimke;
+  int tag;
+  std::string szoveg;  // a name, an event's date, or ""
+};
+
+std::vector<Sor> Sorai(const std::vector<AdatlapSor>& sorok) {
+  std::vector<Sor> ki;
+  for (const AdatlapSor& s : sorok) ki.push_back({s.cimke, s.tag, s.nev.empty() ? s.esemeny.datum.szoveg : s.nev});
+  return ki;
+}
+
+bool operator==(const Sor& a, const Sor& b) { return a.cimke == b.cimke && a.tag == b.tag && a.szoveg == b.szoveg; }
+
+void PrintTo(const Sor& s, std::ostream* os) {
+  *os << "{" << static_cast<int>(s.cimke) << ", " << s.tag << ", '" << s.szoveg << "'}";
+}
+
+TEST(Adatlap, SoraiSorrendben) {
+  const IdeiglenesMappa mappa;
+  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("c.ged", kCsalad));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  using C = AdatlapCimke;
+  const std::vector<Sor> harmadik = {
+      {C::szemely, 3, ""},     {C::nev, 0, "/Nagy/"}, {C::nem, 0, ""},  {C::kereszteles, 0, "ABT 1900"},
+      {C::temetes, 0, "1950"}, {C::apa, 1, ""},       {C::anya, 2, ""}, {C::testver, 4, ""},
+      {C::feltestver, 5, ""},  {C::hazastars, 0, ""},
+  };
+  EXPECT_EQ(Sorai(AdatlapOf(r, 3)), harmadik);
+  EXPECT_EQ(AdatlapOf(r, 3)[2].nem, gedcom::Nem::egyeb);
+  const std::vector<Sor> apa = {
+      {C::szemely, 1, ""},   {C::nev, 0, "Jozsef /Nagy/"}, {C::nem, 0, ""},          {C::szuletes, 0, "1870"},
+      {C::hazastars, 2, ""}, {C::hazassag, 0, "1895"},     {C::hazassag, 0, "1898"}, {C::valas, 0, "1897"},
+      {C::gyermek, 3, ""},   {C::gyermek, 4, ""},          {C::hazastars, 0, ""},    {C::gyermek, 5, ""},
+  };
+  EXPECT_EQ(Sorai(AdatlapOf(r, 1)), apa);
+  // The siblings in their place, for a reader that finds them itself.
+  std::vector<Sor> helyuk = harmadik;
+  helyuk.erase(helyuk.begin() + 7, helyuk.begin() + 9);
+  helyuk.insert(helyuk.begin() + 7, Sor{C::testverek, 0, ""});
+  EXPECT_EQ(Sorai(AdatlapOf(r, 3, Testverek::helyuk)), helyuk);
+}
+
+TEST(Adatlap, FaTagja) {
+  csalfa::CsaladFa<std::string> fa(4);
+  for (int i = 1; i <= 4; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('A' + i - 1)));
+  fa.BeillesztApa(2, 1);
+  fa.BeillesztApa(3, 1);
+  fa.BeillesztApa(4, 2);
+  using C = AdatlapCimke;
+  EXPECT_EQ(Sorai(genealogia::FaAdatlapOf(fa, 2)),
+            (std::vector<Sor>{{C::szemely, 2, ""}, {C::szulo, 1, ""}, {C::testver, 3, ""}, {C::gyermek, 4, ""}}));
+  EXPECT_EQ(Sorai(genealogia::FaAdatlapOf(fa, 2, Testverek::helyuk)),
+            (std::vector<Sor>{{C::szemely, 2, ""}, {C::szulo, 1, ""}, {C::testverek, 0, ""}, {C::gyermek, 4, ""}}));
+}
+
+}  // namespace
