@@ -3,7 +3,7 @@
 # read has its name on the heap, a million of them from both reading threads
 # at once; glibc's malloc faults their memory in 4 KiB at a time, and grows a
 # second thread's heap a page at a time. jemalloc, asked for huge pages
-# (eszkoz/Jemalloc.cpp), measured here on `csalfa adatok` of 10^6 persons: a
+# (eszkoz/rendszer/Jemalloc.cpp), measured here on `csalfa adatok` of 10^6 persons: a
 # median of 0.51 s instead of 0.61 s, at the same peak. Builds with a
 # sanitizer keep the sanitizer's allocator, and Windows its own. The
 # container's benchmark keeps the system's, which its baselines stand for.
@@ -15,7 +15,7 @@ function(csalfa_jemalloc cel)
   endif()
   find_library(CSALFA_JEMALLOC_KONYVTAR jemalloc)
   if(CSALFA_JEMALLOC_KONYVTAR)
-    target_sources(${cel} PRIVATE ${PROJECT_SOURCE_DIR}/eszkoz/Jemalloc.cpp)
+    target_sources(${cel} PRIVATE ${PROJECT_SOURCE_DIR}/eszkoz/rendszer/Jemalloc.cpp)
     target_link_libraries(${cel} PRIVATE ${CSALFA_JEMALLOC_KONYVTAR})
   endif()
 endfunction()

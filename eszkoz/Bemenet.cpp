@@ -16,7 +16,7 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/Lista.h>
 
-#include "eszkoz/FaFajlok.h"
+#include "eszkoz/formak/FaFajlok.h"
 
 namespace eszkoz {
 namespace {

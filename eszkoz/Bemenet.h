@@ -20,8 +20,8 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
-#include "eszkoz/Szabvanyos.h"
-#include "eszkoz/Szemelyek.h"
+#include "eszkoz/formak/Szemelyek.h"
+#include "eszkoz/rendszer/Szabvanyos.h"
 
 namespace eszkoz {
 

@@ -14,7 +14,7 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
-#include "eszkoz/Szabvanyos.h"
+#include "eszkoz/rendszer/Szabvanyos.h"
 
 namespace eszkoz {
 namespace {

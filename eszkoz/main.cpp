@@ -16,8 +16,8 @@
 #include <unistd.h>
 #endif
 
-#include "eszkoz/Jelzesek.h"
 #include "eszkoz/Parancsok.h"
+#include "eszkoz/rendszer/Jelzesek.h"
 
 int main(int argc, char** argv) {
 #if defined(SIGXFSZ)

@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "eszkoz/Json.h"
+#include "eszkoz/formak/Json.h"
 #include "tests/EszkozSeged.h"
 #include "tests/TesztSeged.h"
 

@@ -1,5 +1,5 @@
 // Tests of the tool's lives in short: a person's birth and death as the member form writes them.
-#include "eszkoz/Szemelyek.h"
+#include "eszkoz/formak/Szemelyek.h"
 
 #include <gtest/gtest.h>
 

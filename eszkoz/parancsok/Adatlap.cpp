@@ -1,0 +1,162 @@
+// The adatlap command: a person's card, what the input records of it and of its nearest kin.
+#include "eszkoz/parancsok/Adatlap.h"
+
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+#include <csalfa/CsaladFa.h>
+#include <csalfa/Lathato.h>
+#include <csalfa/detail/Elofeltetel.h>
+#include <gedcom/Szemely.h>
+#include <genealogia/Adatlap.h>
+#include <szemely/TSzemely.h>
+
+#include "eszkoz/Argumentumok.h"
+#include "eszkoz/Bemenet.h"
+#include "eszkoz/Parancs.h"
+#include "eszkoz/formak/Kimenet.h"
+#include "eszkoz/formak/Tagok.h"
+
+namespace eszkoz {
+namespace {
+
+// "<date>, <place>", either alone without the comma, "igen" with neither.
+std::string Esemenye(const gedcom::Esemeny& e) {
+  const std::string& datum = e.datum.szoveg;
+  if (datum.empty() && e.hely.empty()) return "igen";
+  if (datum.empty() || e.hely.empty()) return datum + e.hely;
+  return datum + ", " + e.hely;
+}
+
+// The label a card's line is written with: "" where the siblings stand.
+const char* Cimkeje(genealogia::AdatlapCimke c) {
+  using genealogia::AdatlapCimke;
+  switch (c) {
+    case AdatlapCimke::szemely:
+      return "szemely";
+    case AdatlapCimke::nev:
+      return "nev";
+    case AdatlapCimke::nem:
+      return "nem";
+    case AdatlapCimke::szuletes:
+      return "szuletes";
+    case AdatlapCimke::kereszteles:
+      return "kereszteles";
+    case AdatlapCimke::halal:
+      return "halal";
+    case AdatlapCimke::temetes:
+      return "temetes";
+    case AdatlapCimke::apa:
+      return "apa";
+    case AdatlapCimke::anya:
+      return "anya";
+    case AdatlapCimke::szulo:
+      return "szulo";
+    case AdatlapCimke::testverek:
+      return "";
+    case AdatlapCimke::testver:
+      return "testver";
+    case AdatlapCimke::feltestver:
+      return "feltestver";
+    case AdatlapCimke::hazastars:
+      return "hazastars";
+    case AdatlapCimke::hazassag:
+      return "hazassag";
+    case AdatlapCimke::valas:
+      return "valas";
+    case AdatlapCimke::gyermek:
+      return "gyermek";
+  }
+  return "";
+}
+
+// The card's lines as the tool writes them: a member, or a text.
+std::vector<AdatlapSor> Szovegesen(const std::vector<genealogia::AdatlapSor>& sorok) {
+  using genealogia::AdatlapCimke;
+  std::vector<AdatlapSor> ki;
+  ki.reserve(sorok.size());
+  for (const genealogia::AdatlapSor& s : sorok) {
+    AdatlapSor sor{Cimkeje(s.cimke), {}, s.tag};
+    switch (s.cimke) {
+      case AdatlapCimke::nev:
+        sor.ertek = s.nev;
+        break;
+      case AdatlapCimke::nem:
+        sor.ertek = NemSzava(s.nem);
+        break;
+      case AdatlapCimke::szuletes:
+      case AdatlapCimke::kereszteles:
+      case AdatlapCimke::halal:
+      case AdatlapCimke::temetes:
+      case AdatlapCimke::hazassag:
+      case AdatlapCimke::valas:
+        sor.ertek = Esemenye(s.esemeny);
+        break;
+      case AdatlapCimke::hazastars:
+        if (s.tag == 0) sor.ertek = "ismeretlen";
+        break;
+      default:
+        break;
+    }
+    ki.push_back(std::move(sor));
+  }
+  return ki;
+}
+
+template <class T>
+int Adatlap(const Argumentumok& a, Kornyezet& k) {
+  Bemenet<T> be;
+  if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
+  const int i = Tag(a.szavak[1], be);
+  Kimenet ki(k.ki);
+  if (a.forma == Forma::json) {
+    JsonIro j(ki.Puffer());
+    j.Objektum().Kulcs("szemely");
+    TagJson(j, i, be);
+    j.Kulcs("sorok").Tomb();
+    for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
+      j.Objektum().Kulcs("cimke").Szoveg(sor.cimke);
+      if (sor.tag != 0) {
+        j.Kulcs("tag");
+        TagJson(j, sor.tag, be);
+      } else {
+        j.Kulcs("ertek").Szoveg(sor.ertek);
+      }
+      j.Vege();
+    }
+    j.Vege().Vege();
+    return kRendben;
+  }
+  for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
+    ki << sor.cimke << ": ";
+    if (sor.tag != 0) {
+      TagIr(ki.Puffer(), sor.tag, be);
+    } else {
+      csalfa::LathatoHozzafuz(ki.Puffer(), sor.ertek);
+    }
+    ki << '\n';
+  }
+  return kRendben;
+}
+
+}  // namespace
+
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<TSzemely>& be, genealogia::Testverek t) {
+  CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
+  return Szovegesen(be.gedcom ? genealogia::AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, i, t)
+                              : genealogia::FaAdatlapOf(be.csalad, i, t));
+}
+
+std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, genealogia::Testverek t) {
+  CSALFA_EXPECTS(1 <= i && i <= be.csalad.TagDb());
+  return Szovegesen(genealogia::FaAdatlapOf(be.csalad, i, t));
+}
+
+int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::json});
+  return ErtekTipussal(a, [&](auto t) { return Adatlap<typename decltype(t)::type>(a, k); });
+}
+
+}  // namespace eszkoz
