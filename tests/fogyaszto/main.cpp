@@ -10,10 +10,13 @@
 #include <genealogia/Csoportok.h>
 #include <genealogia/Elrendezes.h>
 #include <genealogia/Kereses.h>
+#include <genealogia/Rokonsag.h>
+#include <genealogia/Szavak.h>
 #include <szemely/TSzemely.h>
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 static_assert(CSALFA_VERSION_MAJOR >= 1, "a version of the package");
 
@@ -58,5 +61,10 @@ int main() {
   graf.elek = {{0, 2}, {1, 2}};
   const genealogia::Elrendezes e = genealogia::Elrendez(graf);
   if (!(e.helyek[2].y > e.helyek[0].y && e.keresztezesek == 0)) return 10;
+  // How Janos is related to Peter, and in words.
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  const genealogia::Rokonsagok k = genealogia::RokonsagaOf(r, 1, 3);
+  if (k.vonalak.size() != 1 || k.vonalak[0].fajta != genealogia::Kapcsolat::ver) return 11;
+  if (genealogia::RokonsagSzavak(k) != std::vector<std::string>{"szuloje"}) return 12;
   return 0;
 }
