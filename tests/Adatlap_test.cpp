@@ -42,6 +42,7 @@ struct Sor {
 
 std::vector<Sor> Sorai(const std::vector<AdatlapSor>& sorok) {
   std::vector<Sor> ki;
+  ki.reserve(sorok.size());
   for (const AdatlapSor& s : sorok) ki.push_back({s.cimke, s.tag, s.nev.empty() ? s.esemeny.datum.szoveg : s.nev});
   return ki;
 }
