@@ -110,18 +110,10 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
 }
 
 int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
-  const std::string minta = genealogia::Egyszerusit(nev);
-  std::vector<int> egyenlok;
-  std::vector<int> tartalmazok;
-  for (int i = 1; i <= be.csalad.TagDb(); ++i) {
-    const std::string sajat = genealogia::Egyszerusit(NevSzovege(be.csalad.TagErtek(i)));
-    if (sajat == minta) {
-      egyenlok.push_back(i);
-    } else if (egyenlok.empty() && sajat.find(minta) != std::string::npos) {
-      tartalmazok.push_back(i);
-    }
-  }
-  const std::vector<int>& illok = egyenlok.empty() ? tartalmazok : egyenlok;
+  const std::vector<int> illok = genealogia::NevreIllok(nev, be.csalad.TagDb(), [&](int i) {
+    // The value is a copy: its name is kept while it is folded.
+    return std::string(NevSzovege(be.csalad.TagErtek(i)));
+  });
   const std::string idezett = "\"" + csalfa::Lathato(nev) + "\"";
   if (illok.size() == 1) return illok.front();
   if (illok.empty()) throw ParancsHiba{"nincs ilyen szemely: " + idezett, false};

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include <genealogia/Kereses.h>
 
@@ -83,6 +84,31 @@ TEST(Egyszerusites, KetszerMintEgyszer) {
     const std::string egyszer = genealogia::Egyszerusit(betu);
     EXPECT_EQ(genealogia::Egyszerusit(egyszer), egyszer) << "U+" << std::hex << static_cast<unsigned>(kod);
   }
+}
+
+// A name lookup takes the names equal to the search, folded, before those
+// that hold it; a search that holds nothing finds nothing.
+TEST(Kereses, NevreIllok) {
+  const std::vector<std::string> nevek = {"",
+                                          "Kov\xC3\xA1"
+                                          "cs J\xC3\xA1nos",
+                                          "Kovacs", "Nagy Kovacs Anna", "Toth"};
+  const auto nev = [&](int i) { return nevek[static_cast<std::size_t>(i)]; };
+  const struct {
+    const char* minta;
+    std::vector<int> illok;
+  } esetek[] = {
+      {"KOVACS", {2}},                         // equal, folded: only it
+      {"kovacs j", {1}},                       // held by one
+      {"anna", {3}},     {"ovac", {1, 2, 3}},  // held by three, none equal
+      {"Kiss", {}},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::NevreIllok(e.minta, 4, nev), e.illok) << e.minta;
+  const genealogia::Minta minta("JANOS");
+  EXPECT_TRUE(
+      minta.BenneE("Kov\xC3\xA1"
+                   "cs J\xC3\xA1nos"));
+  EXPECT_FALSE(minta.BenneE("Toth"));
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ template <class T>
 int Keres(const Argumentumok& a, Kornyezet& k) {
   Bemenet<T> be;
   if (!Betolt(a.olvasas, *a.forras, be, k)) return kHibasFajl;
-  const std::string minta = genealogia::Egyszerusit(a.szavak[1]);
+  const genealogia::Minta minta(a.szavak[1]);
   Kimenet ki(k.ki);
   std::optional<JsonIro> json;
   if (a.forma == Forma::json) {
@@ -39,7 +39,7 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
   for (int i = 1; i <= be.csalad.TagDb(); ++i) {
     if (!be.csalad.DefinialtTagE(i)) continue;
     const T ertek = be.csalad.TagErtek(i);
-    if (genealogia::Egyszerusit(Szovege(ertek)).find(minta) == std::string::npos) continue;
+    if (!minta.BenneE(Szovege(ertek))) continue;
     ++talalat;
     if (json) {
       TagJson(*json, i, be);
