@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -399,12 +398,13 @@ TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
     const std::string fajl = mappa.Fajl("hosszu.csfa", eset.tartalom);
     TNevFa fa;
     KonzolCsere konzol;
-    const auto kezdet = std::chrono::steady_clock::now();
-    fa.CsalFaFeltolt(fajl);
-    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
+    const double ido = teszt::Masodperc([&] { fa.CsalFaFeltolt(fajl); });
     // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + eset.vart + kSikertelen);
-    EXPECT_LT(ido.count(), 0.5);  // the whole file would take seconds
+    // Refused at the number's 33rd digit, far sooner than the file could
+    // even be read through, beside it.
+    const double atolvasas = teszt::Masodperc([&] { EXPECT_EQ(teszt::Tartalom(fajl).size(), eset.tartalom.size()); });
+    EXPECT_LT(ido, atolvasas) << ido << " s, reading the file " << atolvasas << " s";
   }
 }
 

@@ -1,7 +1,6 @@
 // Tests of tree storage, links and the ancestry and family queries.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <random>
 #include <string>
@@ -319,24 +318,31 @@ TEST(CsalFaMely, TizmillioNemzedek) {
 
 // A million generations linked root first (each newcomer under the deepest
 // member) and youngest first (each newcomer above the oldest): both orders
-// are linear. A walk per link would take hours; the bound leaves room for a
-// Debug or sanitizer build on a busy machine.
+// are linear, about as fast as a million children of one root linked beside
+// them. A walk per link would take hours; the bound, a ratio, leaves room
+// for a Debug or sanitizer build on a busy machine.
 TEST(CsalFaMely, MillioNemzedekMindketIranybanLinearis) {
   constexpr int n = 1'000'000;
-  for (const bool gyokertol : {true, false}) {
-    SCOPED_TRACE(gyokertol ? "a gyokertol" : "a legfiatalabbtol");
-    const auto kezdet = std::chrono::steady_clock::now();
+  const double alap = teszt::Masodperc([&] {
     CsalFa<char> fa(n);
     for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, 'x');
-    for (int i = 2; i <= n; ++i) {
-      if (gyokertol) {
-        fa.BeillesztKapcs(i, i - 1);
-      } else {
-        fa.BeillesztKapcs(i - 1, i);
+    for (int i = 2; i <= n; ++i) fa.BeillesztKapcs(i, 1);
+    EXPECT_EQ(fa.CsaladokSzama(), 1);
+  });
+  for (const bool gyokertol : {true, false}) {
+    SCOPED_TRACE(gyokertol ? "a gyokertol" : "a legfiatalabbtol");
+    CsalFa<char> fa(n);
+    const double ido = teszt::Masodperc([&] {
+      for (int i = 1; i <= n; ++i) fa.BeillesztTag(i, 'x');
+      for (int i = 2; i <= n; ++i) {
+        if (gyokertol) {
+          fa.BeillesztKapcs(i, i - 1);
+        } else {
+          fa.BeillesztKapcs(i - 1, i);
+        }
       }
-    }
-    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
-    EXPECT_LT(ido.count(), 10.0);
+    });
+    EXPECT_LT(ido, 20 * alap) << ido << " s, a root's children " << alap << " s";
     EXPECT_EQ(fa.OsSzulo(gyokertol ? n : 1), gyokertol ? 1 : n);
     EXPECT_EQ(fa.CsaladokSzama(), 1);
   }

@@ -1,7 +1,6 @@
 // Tests of the GEDCOM reader: line forms, persons, parents, warnings, refusals, encodings.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -859,9 +858,23 @@ TEST(Gedcom, Ansel) {
 }
 
 // Linear whatever the order: a father line of many generations, founder
-// first and founder last, reads in about the time of a shallow family.
+// first and founder last, reads in about the time of a family as large with
+// no line at all, read beside it (a walk per link would take minutes: the
+// bound is a ratio, with room for a busy machine).
 TEST(Gedcom, HosszuApaiVonalMindketSorrendben) {
   constexpr int n = 200'000;
+  const auto olvasasIdeje = [](const std::string& g, const auto& ellenoriz) {
+    gedcom::Beolvasott be;
+    const double ido = teszt::Masodperc([&] { be = Olvas(g); });
+    ellenoriz(be);
+    return ido;
+  };
+  std::string lapos = "0 HEAD\n";
+  for (int i = 0; i < n; ++i) {
+    lapos += "0 @I" + std::to_string(i) + "@ INDI\n1 NAME N" + std::to_string(i) + "\n1 FAMS @F" +
+             std::to_string(i + 1) + "@\n0 @F" + std::to_string(i + 1) + "@ FAM\n1 HUSB @I" + std::to_string(i) + "@\n";
+  }
+  const double alap = olvasasIdeje(lapos + "0 TRLR\n", [&](const auto& be) { ASSERT_EQ(be.fa.TagDb(), n); });
   for (const bool alapitoElol : {true, false}) {
     SCOPED_TRACE(alapitoElol ? "alapito elol" : "alapito a vegen");
     std::string g = "0 HEAD\n";
@@ -871,16 +884,15 @@ TEST(Gedcom, HosszuApaiVonalMindketSorrendben) {
       if (i > 0) g += "1 FAMC @F" + std::to_string(i) + "@\n";
       g += "0 @F" + std::to_string(i + 1) + "@ FAM\n1 HUSB @I" + std::to_string(i) + "@\n";
     }
-    const auto kezdet = std::chrono::steady_clock::now();
-    const auto be = Olvas(g + "0 TRLR\n");
-    const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
-    ASSERT_TRUE(be.SikeresE()) << be.hiba;
-    ASSERT_EQ(be.fa.TagDb(), n);
-    const int legfiatalabb = alapitoElol ? n : 1;
-    const int alapito = alapitoElol ? 1 : n;
-    EXPECT_EQ(be.fa.OsSzulo(legfiatalabb), alapito);
-    EXPECT_EQ(be.fa.KapcsolatDb(), n - 1);
-    EXPECT_LT(ido.count(), 10.0);  // a walk per link would take minutes
+    const double ido = olvasasIdeje(g + "0 TRLR\n", [&](const auto& be) {
+      ASSERT_TRUE(be.SikeresE()) << be.hiba;
+      ASSERT_EQ(be.fa.TagDb(), n);
+      const int legfiatalabb = alapitoElol ? n : 1;
+      const int alapito = alapitoElol ? 1 : n;
+      EXPECT_EQ(be.fa.OsSzulo(legfiatalabb), alapito);
+      EXPECT_EQ(be.fa.KapcsolatDb(), n - 1);
+    });
+    EXPECT_LT(ido, 20 * alap) << ido << " s, a family with no line " << alap << " s";
   }
 }
 
@@ -1167,18 +1179,26 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::anyai).figyelmeztetesek.empty());
 }
 
-// A file of CR line ends alone reads as fast as any: each line's end is found
-// without searching the rest of the file for an LF.
+// A file of CR line ends alone reads as fast as any, as the same of LF line
+// ends read beside it: each line's end is found without searching the rest
+// of the file for an LF (which would take minutes).
 TEST(Gedcom, CsakCrSorvegekGyorsan) {
-  std::string ged = "0 HEAD\r";
-  for (int i = 1; i <= 100000; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\r1 NAME N\r";
   const IdeiglenesMappa mappa;
-  const auto kezdet = std::chrono::steady_clock::now();
-  const auto be = GedcomBeolvas(mappa.Fajl("cr.ged", ged));
-  const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
-  ASSERT_TRUE(be.SikeresE()) << be.hiba;
-  EXPECT_EQ(be.fa.TagDb(), 100000);
-  EXPECT_LT(ido.count(), 10.0);
+  const auto ideje = [&](char sorveg) {
+    std::string ged = std::string("0 HEAD") + sorveg;
+    for (int i = 1; i <= 100000; ++i)
+      ged +=
+          teszt::Fuz("0 @I", std::to_string(i), "@ INDI", std::string(1, sorveg), "1 NAME N", std::string(1, sorveg));
+    const std::string fajl = mappa.Fajl("sorvegek.ged", ged);
+    gedcom::Beolvasott be;
+    const double ido = teszt::Masodperc([&] { be = GedcomBeolvas(fajl); });
+    EXPECT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.fa.TagDb(), 100000);
+    return ido;
+  };
+  const double lf = ideje('\n');
+  const double cr = ideje('\r');
+  EXPECT_LT(cr, 20 * lf) << cr << " s, of LF line ends " << lf << " s";
 }
 
 // A person its own father, in a file whose other links all point one way.
@@ -1197,24 +1217,32 @@ TEST(GedcomCsalad, OnmagaApja) {
   EXPECT_EQ(fa.figyelmeztetesDb, 1U);
 }
 
-// Many cycles read in seconds: each link walks only its own cycle.
+// Many cycles read about as fast as as many links without one, read beside
+// them: each link walks only its own cycle.
 TEST(GedcomCsalad, SokKorGyorsan) {
   constexpr int n = 200'000;
-  std::string ged = "0 HEAD\n";
-  for (int i = 1; i <= n; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\n1 FAMC @F" + std::to_string(i) + "@\n";
-  // Person 2k-1's father is 2k, 2k's mother is 2k-1: n/2 cycles through both lines.
-  for (int i = 1; i <= n; ++i) {
-    ged += "0 @F" + std::to_string(i) + "@ FAM\n1 " +
-           (i % 2 == 1 ? "HUSB @I" + std::to_string(i + 1) : "WIFE @I" + std::to_string(i - 1)) + "@\n";
-  }
   const IdeiglenesMappa mappa;
-  const auto kezdet = std::chrono::steady_clock::now();
-  const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("korok.ged", ged));
-  const std::chrono::duration<double> ido = std::chrono::steady_clock::now() - kezdet;
-  ASSERT_TRUE(be.SikeresE());
-  EXPECT_EQ(be.figyelmeztetesDb, static_cast<std::size_t>(n / 2));
-  EXPECT_EQ(be.csalad.KapcsolatDb(), n / 2);
-  EXPECT_LT(ido.count(), 10.0);
+  const auto ideje = [&](bool korok, std::size_t figyelmeztetes, int kapcsolat) {
+    std::string ged = "0 HEAD\n";
+    for (int i = 1; i <= n; ++i) ged += "0 @I" + std::to_string(i) + "@ INDI\n1 FAMC @F" + std::to_string(i) + "@\n";
+    // Person 2k-1's father is 2k, and with `korok` 2k's mother is 2k-1: n/2
+    // cycles through both lines.
+    for (int i = 1; i <= n; ++i) {
+      ged += "0 @F" + std::to_string(i) + "@ FAM\n";
+      if (i % 2 == 1) ged += "1 HUSB @I" + std::to_string(i + 1) + "@\n";
+      if (i % 2 == 0 && korok) ged += "1 WIFE @I" + std::to_string(i - 1) + "@\n";
+    }
+    const std::string fajl = mappa.Fajl("korok.ged", ged);
+    gedcom::CsaladBeolvasott be;
+    const double ido = teszt::Masodperc([&] { be = gedcom::GedcomCsaladBeolvas(fajl); });
+    EXPECT_TRUE(be.SikeresE());
+    EXPECT_EQ(be.figyelmeztetesDb, figyelmeztetes);
+    EXPECT_EQ(be.csalad.KapcsolatDb(), kapcsolat);
+    return ido;
+  };
+  const double alap = ideje(false, 0, n / 2);
+  const double korokkel = ideje(true, static_cast<std::size_t>(n / 2), n / 2);
+  EXPECT_LT(korokkel, 20 * alap) << korokkel << " s, without cycles " << alap << " s";
 }
 
 // The cycle check over both lines against a naive one, which walks all the

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,15 @@ class IdeiglenesMappaKent {
 #endif
   std::vector<std::pair<bool, std::string>> regiek_;
 };
+
+// The seconds `f()` takes. A test bounds only a ratio of two of them,
+// measured side by side, with a wide margin: a busy machine slows both.
+template <class F>
+double Masodperc(F&& f) {
+  const auto kezdet = std::chrono::steady_clock::now();
+  f();
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
+}
 
 // A directory of its own for the running test, removed at the end.
 class IdeiglenesMappa {
