@@ -4,6 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#if defined(_WIN32)
+#include <process.h>
+#else
+#include <unistd.h>
+#endif
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -95,6 +101,15 @@ double Masodperc(F&& f) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - kezdet).count();
 }
 
+// The running process's id.
+inline long FolyamatAzonosito() {
+#if defined(_WIN32)
+  return static_cast<long>(_getpid());
+#else
+  return static_cast<long>(getpid());
+#endif
+}
+
 // A directory of its own for the running test, removed at the end.
 class IdeiglenesMappa {
  public:
@@ -110,8 +125,11 @@ class IdeiglenesMappa {
       if (c == '/') c = '_';
     }
     // A name of its own for every folder: on Windows a removed folder may
-    // linger a moment, so a name is never used twice.
+    // linger a moment, so a name is never used twice; and the process's, as
+    // two builds' tests of the same name may run at once.
     static int sorszam = 0;
+    nev += '-';
+    nev += std::to_string(FolyamatAzonosito());
     nev += '-';
     nev += std::to_string(++sorszam);
     utvonal_ = std::filesystem::temp_directory_path() / nev;
