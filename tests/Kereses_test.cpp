@@ -89,10 +89,8 @@ TEST(Egyszerusites, KetszerMintEgyszer) {
 // A name lookup takes the names equal to the search, folded, before those
 // that hold it; a search that holds nothing finds nothing.
 TEST(Kereses, NevreIllok) {
-  const std::vector<std::string> nevek = {"",
-                                          "Kov\xC3\xA1"
-                                          "cs J\xC3\xA1nos",
-                                          "Kovacs", "Nagy Kovacs Anna", "Toth"};
+  const std::string kovacsJanos = "Kov\u00e1cs J\u00e1nos";
+  const std::vector<std::string> nevek = {"", kovacsJanos, "Kovacs", "Nagy Kovacs Anna", "Toth"};
   const auto nev = [&](int i) { return nevek[static_cast<std::size_t>(i)]; };
   const struct {
     const char* minta;
@@ -105,9 +103,7 @@ TEST(Kereses, NevreIllok) {
   };
   for (const auto& e : esetek) EXPECT_EQ(genealogia::NevreIllok(e.minta, 4, nev), e.illok) << e.minta;
   const genealogia::Minta minta("JANOS");
-  EXPECT_TRUE(
-      minta.BenneE("Kov\xC3\xA1"
-                   "cs J\xC3\xA1nos"));
+  EXPECT_TRUE(minta.BenneE(kovacsJanos));
   EXPECT_FALSE(minta.BenneE("Toth"));
 }
 
