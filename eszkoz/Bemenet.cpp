@@ -1,6 +1,4 @@
 // What a command of the csalfa tool reads.
-#include <genealogia/Kereses.h>
-
 #include "eszkoz/Bemenet.h"
 
 #include <cstdint>
@@ -15,6 +13,7 @@
 
 #include <csalfa/Lathato.h>
 #include <csalfa/Lista.h>
+#include <genealogia/Kereses.h>
 
 #include "eszkoz/formak/FaFajlok.h"
 

@@ -108,6 +108,10 @@ Kodolas KodolasOf(std::string_view nev, std::string_view vers = {}, std::string_
 // The names the sets are known by, for a message: "UTF-8, ANSEL, ANSI, ...".
 const char* KodolasNevek();
 
+// Whether a header's GEDC VERS `vers` is GEDCOM 7 or later ("7.0", "7.1"),
+// whose values double only a leading @.
+inline bool HetesE(std::string_view vers) { return !vers.empty() && vers.front() >= '7' && vers.front() <= '9'; }
+
 // The code page of a file's lines: the one its header's last CHAR line
 // declares (with its VERS and the header's LANG), unless the file began with
 // a byte order mark, which decides, or the reader was told one.
@@ -126,7 +130,7 @@ struct Kodlap {
   bool het = false;
 
   // The VERS under a header's GEDC line.
-  void Gedc(std::string_view vers) { het = !vers.empty() && vers.front() >= '7' && vers.front() <= '9'; }
+  void Gedc(std::string_view vers) { het = HetesE(vers); }
   // A header's CHAR line, its value `ertek`.
   void Char(std::string_view ertek) {
     nev = std::string(ertek);

@@ -79,10 +79,8 @@ bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hib
       } else if (sor.szint == 2 && gedcAlatt_ && sor.cimke == "VERS") {
         // Each header's version rules the values after it; the file's is its
         // first header's.
-        Kodlap k;
-        k.Gedc(Vagott(sor.ertek));
-        het_ = k.het;
-        if (fejlecDb_ == 1) r_.het = k.het;
+        het_ = HetesE(Vagott(sor.ertek));
+        if (fejlecDb_ == 1) r_.het = het_;
       }
       break;
     case Fajta::nincs:

@@ -7,13 +7,7 @@
 # directory), FORRAS (the source tree), GENERATOR, CXX and CXXFLAGS.
 file(REMOVE_RECURSE "${MUNKA}")
 
-function(futtat)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE eredmeny)
-  if(NOT eredmeny EQUAL 0)
-    string(JOIN " " parancs ${ARGV})
-    message(FATAL_ERROR "failed (${eredmeny}): ${parancs}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Futtat.cmake)
 
 # The block of kind `fajta` after the marker `jel` in `szoveg`, into `ki`.
 function(blokk szoveg jel fajta ki)

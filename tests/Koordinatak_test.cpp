@@ -12,6 +12,7 @@
 #include "genealogia/detail/Koordinatak.h"
 #include "genealogia/detail/Retegek.h"
 #include "genealogia/detail/Sorrend.h"
+#include "tests/RetegekSeged.h"
 
 namespace {
 
@@ -27,12 +28,7 @@ struct Lefutott {
 };
 
 Lefutott Lefuttat(const Graf& g) {
-  std::vector<int> csucsok(g.csucsok.size());
-  for (std::size_t i = 0; i < csucsok.size(); ++i) csucsok[i] = static_cast<int>(i);
-  std::vector<int> elek(g.elek.size());
-  for (std::size_t k = 0; k < elek.size(); ++k) elek[k] = static_cast<int>(k);
-  std::vector<int> helyi(g.csucsok.size(), -1);
-  Lefutott l{genealogia::detail::Retegez(g, csucsok, elek, helyi), {}, {}};
+  Lefutott l{teszt::Egeszben(g), {}, {}};
   l.s = genealogia::detail::Sorrendez(l.r);
   l.k = genealogia::detail::Koordinataz(l.r, l.s);
   return l;

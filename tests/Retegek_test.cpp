@@ -7,22 +7,13 @@
 #include <genealogia/Elrendezes.h>
 
 #include "genealogia/detail/Retegek.h"
+#include "tests/RetegekSeged.h"
 
 namespace {
 
 using genealogia::Graf;
-using genealogia::detail::Retegez;
 using genealogia::detail::Retegzett;
-
-// `g` as one part, its nodes and edges all of it.
-Retegzett Egeszben(const Graf& g) {
-  std::vector<int> csucsok(g.csucsok.size());
-  for (std::size_t i = 0; i < csucsok.size(); ++i) csucsok[i] = static_cast<int>(i);
-  std::vector<int> elek(g.elek.size());
-  for (std::size_t k = 0; k < elek.size(); ++k) elek[k] = static_cast<int>(k);
-  std::vector<int> helyi(g.csucsok.size(), -1);
-  return Retegez(g, csucsok, elek, helyi);
-}
+using teszt::Egeszben;
 
 Graf Csucsok(std::size_t db) {
   Graf g;

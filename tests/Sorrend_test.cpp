@@ -10,6 +10,7 @@
 
 #include "genealogia/detail/Retegek.h"
 #include "genealogia/detail/Sorrend.h"
+#include "tests/RetegekSeged.h"
 
 namespace {
 
@@ -17,15 +18,7 @@ using genealogia::Graf;
 using genealogia::detail::Retegzett;
 using genealogia::detail::Sorrendez;
 using genealogia::detail::Sorrendezett;
-
-Retegzett Egeszben(const Graf& g) {
-  std::vector<int> csucsok(g.csucsok.size());
-  for (std::size_t i = 0; i < csucsok.size(); ++i) csucsok[i] = static_cast<int>(i);
-  std::vector<int> elek(g.elek.size());
-  for (std::size_t k = 0; k < elek.size(); ++k) elek[k] = static_cast<int>(k);
-  std::vector<int> helyi(g.csucsok.size(), -1);
-  return genealogia::detail::Retegez(g, csucsok, elek, helyi);
-}
+using teszt::Egeszben;
 
 // The crossings of an order counted by the definition, layer by layer.
 std::int64_t Naivan(const Retegzett& r, const Sorrendezett& s) {

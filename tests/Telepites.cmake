@@ -7,13 +7,7 @@
 # libraries need of whoever links them).
 file(REMOVE_RECURSE "${MUNKA}")
 
-function(futtat)
-  execute_process(COMMAND ${ARGV} RESULT_VARIABLE eredmeny)
-  if(NOT eredmeny EQUAL 0)
-    string(JOIN " " parancs ${ARGV})
-    message(FATAL_ERROR "failed (${eredmeny}): ${parancs}")
-  endif()
-endfunction()
+include(${CMAKE_CURRENT_LIST_DIR}/Futtat.cmake)
 
 futtat("${CMAKE_COMMAND}" --install "${BUILD}" --prefix "${MUNKA}/prefix")
 futtat("${CMAKE_COMMAND}" -S "${FOGYASZTO}" -B "${MUNKA}/build" -G "${GENERATOR}"

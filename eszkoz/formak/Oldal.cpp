@@ -1,6 +1,4 @@
 // The explorable web page of a family: its data written as one block, for the page's script.
-#include <genealogia/Kereses.h>
-
 #include "eszkoz/formak/Oldal.h"
 
 #include <algorithm>
@@ -12,6 +10,7 @@
 #include <utility>
 
 #include <csalfa/detail/Utf8.h>
+#include <genealogia/Kereses.h>
 
 #include "eszkoz/OldalSablon.h"
 #include "eszkoz/formak/Dot.h"
@@ -62,15 +61,13 @@ std::string Utf8(char32_t kod) {
   return s;
 }
 
-// The code points of UTF-8 text `s`, each once, into `ki`.
-void Kodpontjai(std::string_view s, std::unordered_set<char32_t>& ki) {
+// Calls `f` with each character of UTF-8 text `s`.
+template <class F>
+void Betunkent(std::string_view s, F&& f) {
   for (std::size_t i = 0; i < s.size();) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const std::size_t hossz = b < 0x80 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
-    char32_t kod = hossz == 1 ? b : hossz == 2 ? (b & 0x1FU) : hossz == 3 ? (b & 0x0FU) : (b & 0x07U);
-    for (std::size_t k = 1; k < hossz && i + k < s.size(); ++k)
-      kod = (kod << 6U) | (static_cast<unsigned char>(s[i + k]) & 0x3FU);
-    ki.insert(kod);
+    bool jo = true;
+    const std::size_t hossz = csalfa::detail::Utf8Hossz(s, i, jo);
+    f(s.substr(i, hossz));
     i += hossz;
   }
 }
@@ -81,20 +78,21 @@ void Kodpontjai(std::string_view s, std::unordered_set<char32_t>& ki) {
 // other letter finds no name, whichever way the page folded it, and the
 // whole table would take more than the data of a thousand persons.
 void Alapbetuk(std::string& ki, const std::vector<OldalTag>& tagok) {
-  std::unordered_set<char32_t> nevekben;
-  for (const OldalTag& t : tagok) Kodpontjai(t.kereso.empty() ? genealogia::Egyszerusit(t.nev) : t.kereso, nevekben);
+  std::unordered_set<std::string> nevekben;
+  for (const OldalTag& t : tagok) {
+    Betunkent(t.kereso.empty() ? genealogia::Egyszerusit(t.nev) : t.kereso,
+              [&](std::string_view b) { nevekben.emplace(b); });
+  }
   ki += '{';
   bool elso = true;
-  std::unordered_set<char32_t> alapban;
   for (const char32_t kod : genealogia::HajtogatottBetuk()) {
     const std::string betu = Utf8(kod);
     const std::string alap = genealogia::Egyszerusit(betu);
     if (alap == betu) continue;
-    alapban.clear();
-    Kodpontjai(alap, alapban);
-    if (!std::all_of(alapban.begin(), alapban.end(), [&](char32_t k) { return k < 0x80 || nevekben.contains(k); })) {
-      continue;
-    }
+    bool ismert = true;
+    Betunkent(alap,
+              [&](std::string_view b) { ismert = ismert && (b.size() == 1 || nevekben.contains(std::string(b))); });
+    if (!ismert) continue;
     if (!elso) ki += ',';
     elso = false;
     ki += '"';

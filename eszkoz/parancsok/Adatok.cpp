@@ -4,9 +4,8 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
-#include <szemely/TSzemely.h>
-
 #include <genealogia/Csoportok.h>
+#include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"

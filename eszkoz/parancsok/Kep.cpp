@@ -16,11 +16,10 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/Utf8.h>
-#include <szemely/TSzemely.h>
-
 #include <genealogia/Csoportok.h>
 #include <genealogia/Elrendezes.h>
 #include <genealogia/Kereses.h>
+#include <szemely/TSzemely.h>
 
 #include <genealogia/Rokonsag.h>
 

@@ -5,9 +5,8 @@
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
-#include <szemely/TSzemely.h>
-
 #include <genealogia/Kereses.h>
+#include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"

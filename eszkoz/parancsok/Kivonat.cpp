@@ -15,9 +15,8 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/BiztosIras.h>
 #include <gedcom/Rekordonkent.h>
-#include <szemely/TSzemely.h>
-
 #include <genealogia/Csoportok.h>
+#include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
