@@ -5,39 +5,55 @@
 #include <string>
 #include <vector>
 
+#include <csalfa/detail/Elofeltetel.h>
+
 namespace genealogia {
 
+namespace {
+
+// B's ancestor `k` generations above: "szülője", "nagyszülője", ...
+std::string Ose(int k) {
+  static const char* const kOsok[] = {"szülője", "nagyszülője", "dédszülője", "ükszülője", "szépszülője"};
+  return k <= 5 ? kOsok[k - 1] : std::to_string(k) + ". nemzedékbeli őse";
+}
+
+// B's descendant `k` generations below: "gyermeke", "unokája", ...
+std::string Utoda(int k) {
+  static const char* const kUtodok[] = {"gyermeke", "unokája", "dédunokája", "ükunokája", "szépunokája"};
+  return k <= 5 ? kUtodok[k - 1] : std::to_string(k) + ". nemzedékbeli leszármazottja";
+}
+
+// B's relative of its own generation whose common ancestor is `k`
+// generations above both: "testvére" (1), "unokatestvére" (2),
+// "másodunokatestvére" (3), ..., "tizedunokatestvére", then numbered.
+std::string Rokona(int k) {
+  static const char* const kFokok[] = {"",      "másod", "harmad",  "negyed",   "ötöd",
+                                       "hatod", "heted", "nyolcad", "kilenced", "tized"};
+  if (k == 1) return "testvére";
+  const int fok = k - 1;
+  return fok <= 10 ? std::string(kFokok[fok - 1]) + "unokatestvére" : std::to_string(fok) + ". unokatestvére";
+}
+
+// The dative of a kinship word, the first of a compound one: its closing
+// "e" (each of these words ends in the owner's "-e" or "-je") made long
+// before "-nek": "testvére" -> "testvérének", "őse" -> "ősének".
+std::string Reszes(std::string szo) {
+  szo.pop_back();
+  return szo + "ének";
+}
+
+}  // namespace
+
 std::string RokonsagSzavai(int ga, int gb) {
-  const auto sz = [](int x) { return std::to_string(x); };
+  CSALFA_EXPECTS(0 <= ga && 0 <= gb);
   if (ga == 0 && gb == 0) return "ugyanaz";
-  if (ga == 0) {
-    static const char* const kOsok[] = {"szuloje", "nagyszuloje", "dedszuloje", "ukszuloje", "szepszuloje"};
-    return gb <= 5 ? kOsok[gb - 1] : sz(gb) + ". nemzedekbeli ose";
-  }
-  if (gb == 0) {
-    static const char* const kUtodok[] = {"gyermeke", "unokaja", "dedunokaja", "ukunokaja", "szepunokaja"};
-    return ga <= 5 ? kUtodok[ga - 1] : sz(ga) + ". nemzedekbeli utoda";
-  }
-  if (ga == 1 && gb == 1) return "testvere";
-  if (ga == gb) {
-    static const char* const kUnokatestverek[] = {"unokatestvere", "masodunokatestvere", "harmadunokatestvere"};
-    return ga <= 4 ? kUnokatestverek[ga - 2] : sz(ga - 1) + ". unokatestvere";
-  }
-  if (ga == 1) {
-    static const char* const kOsTestverek[] = {"szulojenek testvere", "nagyszulojenek testvere",
-                                               "dedszulojenek testvere", "ukszulojenek testvere",
-                                               "szepszulojenek testvere"};
-    return gb <= 6 ? kOsTestverek[gb - 2] : sz(gb - 1) + ". nemzedekbeli osenek testvere";
-  }
-  if (gb == 1) {
-    static const char* const kTestverUtodok[] = {"testverenek gyermeke", "testverenek unokaja",
-                                                 "testverenek dedunokaja", "testverenek ukunokaja",
-                                                 "testverenek szepunokaja"};
-    return ga <= 6 ? kTestverUtodok[ga - 2] : "testverenek " + sz(ga - 1) + ". nemzedekbeli utoda";
-  }
-  const int kisebb = ga < gb ? ga : gb;
-  const int kulonbseg = ga < gb ? gb - ga : ga - gb;
-  return sz(kisebb - 1) + ". unokatestvere, " + sz(kulonbseg) + " nemzedekkel " + (ga < gb ? "feljebb" : "lejjebb");
+  if (ga == 0) return Ose(gb);
+  if (gb == 0) return Utoda(ga);
+  if (ga == gb) return Rokona(ga);
+  // A descends from B's relative of B's generation, or is the relative of
+  // B's ancestor of A's generation.
+  if (ga > gb) return Reszes(Rokona(gb)) + ' ' + Utoda(ga - gb);
+  return Reszes(Ose(gb - ga)) + ' ' + Rokona(ga);
 }
 
 namespace {
@@ -58,19 +74,19 @@ std::string VerSzavai(int ga, int gb, gedcom::Nem nem, bool teljes, int szuletes
   if (nem != gedcom::Nem::ismeretlen) {
     const bool ferfi = nem == gedcom::Nem::ferfi;
     if (ga == 0 && gb >= 1 && gb <= 5) {
-      static const char* const kApak[] = {"apja", "nagyapja", "dedapja", "ukapja", "szepapja"};
-      static const char* const kAnyak[] = {"anyja", "nagyanyja", "dedanyja", "ukanyja", "szepanyja"};
+      static const char* const kApak[] = {"apja", "nagyapja", "dédapja", "ükapja", "szépapja"};
+      static const char* const kAnyak[] = {"anyja", "nagyanyja", "dédanyja", "ükanyja", "szépanyja"};
       return (ferfi ? kApak : kAnyak)[gb - 1];
     }
-    if (ga == 1 && gb == 0) return ferfi ? "fia" : "lanya";
-    if (ga == 1 && gb == 2) return ferfi ? "nagybatyja" : "nagynenje";
-    if (ga == 2 && gb == 1) return ferfi ? "unokaoccse" : "unokahuga";
+    if (ga == 1 && gb == 0) return ferfi ? "fia" : "lánya";
+    if (ga == 1 && gb == 2) return ferfi ? "nagybátyja" : "nagynénje";
+    if (ga == 2 && gb == 1) return ferfi ? "unokaöccse" : "unokahúga";
   }
   if (ga == 1 && gb == 1) {
-    if (!teljes) return "feltestvere";
-    if (nem == gedcom::Nem::ismeretlen) return "testvere";
-    if (szuletesSorrend == 0) return Nemenkent(nem, "fivere", "leanytestvere", "");
-    return szuletesSorrend < 0 ? Nemenkent(nem, "batyja", "novere", "") : Nemenkent(nem, "occse", "huga", "");
+    if (!teljes) return "féltestvére";
+    if (nem == gedcom::Nem::ismeretlen) return "testvére";
+    if (szuletesSorrend == 0) return Nemenkent(nem, "fivére", "leánytestvére", "");
+    return szuletesSorrend < 0 ? Nemenkent(nem, "bátyja", "nővére", "") : Nemenkent(nem, "öccse", "húga", "");
   }
   return RokonsagSzavai(ga, gb);
 }
@@ -79,19 +95,19 @@ std::string VerSzavai(int ga, int gb, gedcom::Nem nem, bool teljes, int szuletes
 const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
   switch (k) {
     case Kapcsolat::hazastars:
-      return Nemenkent(nem, "ferje", "felesege", "hazastarsa");
+      return Nemenkent(nem, "férje", "felesége", "házastársa");
     case Kapcsolat::hazastarsaSzuloje:
-      return Nemenkent(nem, "aposa", "anyosa", "hazastarsanak szuloje");
+      return Nemenkent(nem, "apósa", "anyósa", "házastársának szülője");
     case Kapcsolat::gyermekeHazastarsa:
-      return Nemenkent(nem, "veje", "menye", "gyermekenek hazastarsa");
+      return Nemenkent(nem, "veje", "menye", "gyermekének házastársa");
     case Kapcsolat::hazastarsaTestvere:
-      return Nemenkent(nem, "sogora", "sogornoje", "hazastarsanak testvere");
+      return Nemenkent(nem, "sógora", "sógornője", "házastársának testvére");
     case Kapcsolat::testvereHazastarsa:
-      return Nemenkent(nem, "sogora", "sogornoje", "testverenek hazastarsa");
+      return Nemenkent(nem, "sógora", "sógornője", "testvérének házastársa");
     case Kapcsolat::mostohaszuloje:
-      return Nemenkent(nem, "mostohaapja", "mostohaanyja", "mostohaszuloje");
+      return Nemenkent(nem, "mostohaapja", "mostohaanyja", "mostohaszülője");
     case Kapcsolat::mostohagyermeke:
-      return Nemenkent(nem, "mostohafia", "mostohalanya", "mostohagyermeke");
+      return Nemenkent(nem, "mostohafia", "mostohalánya", "mostohagyermeke");
     case Kapcsolat::ver:
       break;
   }

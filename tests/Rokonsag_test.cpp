@@ -126,67 +126,67 @@ TEST_F(Rokonsagok, MindenSzo) {
       // Blood, by A's sex.
       {"Apa", "Bela", {"apja"}},
       {"Anya", "Bela", {"anyja"}},
-      {"Kim", "Kimfi", {"szuloje"}},
+      {"Kim", "Kimfi", {"szülője"}},
       {"Apa", "Oszkar", {"nagyapja"}},
       {"Anya", "Oszkar", {"nagyanyja"}},
-      {"Ulla", "Oszkar", {"nagyszuloje"}},
-      {"Apa", "Pal", {"dedapja"}},
-      {"Anya", "Pal", {"dedanyja"}},
-      {"Apa", "Piri", {"ukapja"}},
-      {"Anya", "Piri", {"ukanyja"}},
-      {"Apa", "Peti", {"szepapja"}},
-      {"Anya", "Peti", {"szepanyja"}},
+      {"Ulla", "Oszkar", {"nagyszülője"}},
+      {"Apa", "Pal", {"dédapja"}},
+      {"Anya", "Pal", {"dédanyja"}},
+      {"Apa", "Piri", {"ükapja"}},
+      {"Anya", "Piri", {"ükanyja"}},
+      {"Apa", "Peti", {"szépapja"}},
+      {"Anya", "Peti", {"szépanyja"}},
       {"Bela", "Apa", {"fia"}},
-      {"Cili", "Apa", {"lanya"}},
+      {"Cili", "Apa", {"lánya"}},
       {"Kim", "Apa", {"gyermeke"}},
-      {"Oszkar", "Apa", {"unokaja"}},
-      {"Bela", "Dani", {"batyja"}},
-      {"Dani", "Bela", {"occse"}},
-      {"Tamas", "Bela", {"fivere"}},  // born the same year
-      {"Cili", "Dani", {"novere"}},
-      {"Cili", "Bela", {"huga"}},
-      {"Vera", "Cili", {"leanytestvere"}},
-      {"Kim", "Bela", {"testvere"}},
-      {"Ede", "Bela", {"feltestvere"}},
-      {"Bela", "Ede", {"feltestvere"}},
-      {"Kim", "Ede", {"feltestvere"}},
-      {"Sari", "Ede", {"feltestvere"}},  // through their mother
-      {"Dani", "Oszkar", {"nagybatyja"}},
-      {"Cili", "Oszkar", {"nagynenje"}},
-      {"Kim", "Oszkar", {"szulojenek testvere"}},
-      {"Oszkar", "Cili", {"unokaoccse"}},
-      {"Olga", "Cili", {"unokahuga"}},
-      {"Ursi", "Cili", {"testverenek gyermeke"}},
-      {"Oszkar", "Laci", {"unokatestvere", "sogora"}},  // his sister's husband too
-      {"Adam", "Eva", {"batyja"}},                      // children of a family without parents
-      {"Eva", "Adam", {"huga"}},
+      {"Oszkar", "Apa", {"unokája"}},
+      {"Bela", "Dani", {"bátyja"}},
+      {"Dani", "Bela", {"öccse"}},
+      {"Tamas", "Bela", {"fivére"}},  // born the same year
+      {"Cili", "Dani", {"nővére"}},
+      {"Cili", "Bela", {"húga"}},
+      {"Vera", "Cili", {"leánytestvére"}},
+      {"Kim", "Bela", {"testvére"}},
+      {"Ede", "Bela", {"féltestvére"}},
+      {"Bela", "Ede", {"féltestvére"}},
+      {"Kim", "Ede", {"féltestvére"}},
+      {"Sari", "Ede", {"féltestvére"}},  // through their mother
+      {"Dani", "Oszkar", {"nagybátyja"}},
+      {"Cili", "Oszkar", {"nagynénje"}},
+      {"Kim", "Oszkar", {"szülőjének testvére"}},
+      {"Oszkar", "Cili", {"unokaöccse"}},
+      {"Olga", "Cili", {"unokahúga"}},
+      {"Ursi", "Cili", {"testvérének gyermeke"}},
+      {"Oszkar", "Laci", {"unokatestvére", "sógora"}},  // his sister's husband too
+      {"Adam", "Eva", {"bátyja"}},                      // children of a family without parents
+      {"Eva", "Adam", {"húga"}},
       // Marriage and affinity.
-      {"Bela", "Zita", {"ferje"}},
-      {"Zita", "Bela", {"felesege"}},
-      {"Nori", "Dani", {"hazastarsa"}},
-      {"Apa", "Zita", {"aposa"}},
-      {"Anya", "Zita", {"anyosa"}},
-      {"Ulla", "Bela", {"hazastarsanak szuloje"}},
+      {"Bela", "Zita", {"férje"}},
+      {"Zita", "Bela", {"felesége"}},
+      {"Nori", "Dani", {"házastársa"}},
+      {"Apa", "Zita", {"apósa"}},
+      {"Anya", "Zita", {"anyósa"}},
+      {"Ulla", "Bela", {"házastársának szülője"}},
       {"Bela", "Geza", {"veje"}},
       {"Zita", "Apa", {"menye"}},
-      {"Nori", "Apa", {"gyermekenek hazastarsa"}},
-      {"Rudi", "Bela", {"sogora"}},
-      {"Cili", "Zita", {"sogornoje"}},
-      {"Kim", "Zita", {"hazastarsanak testvere"}},
-      {"Bela", "Rudi", {"sogora"}},
-      {"Zita", "Cili", {"sogornoje"}},
-      {"Nori", "Bela", {"testverenek hazastarsa"}},
+      {"Nori", "Apa", {"gyermekének házastársa"}},
+      {"Rudi", "Bela", {"sógora"}},
+      {"Cili", "Zita", {"sógornője"}},
+      {"Kim", "Zita", {"házastársának testvére"}},
+      {"Bela", "Rudi", {"sógora"}},
+      {"Zita", "Cili", {"sógornője"}},
+      {"Nori", "Bela", {"testvérének házastársa"}},
       {"Sanyi", "Ede", {"mostohaapja"}},
       {"Masodik", "Bela", {"mostohaanyja"}},
-      {"Vilmos", "Zita", {"mostohaszuloje"}},
+      {"Vilmos", "Zita", {"mostohaszülője"}},
       {"Bela", "Masodik", {"mostohafia"}},
-      {"Cili", "Masodik", {"mostohalanya"}},
+      {"Cili", "Masodik", {"mostohalánya"}},
       {"Kim", "Masodik", {"mostohagyermeke"}},
       // More than one way: blood first, nearest first.
-      {"Olga", "Laci", {"unokatestvere", "felesege"}},
-      {"Laci", "Olga", {"unokatestvere", "ferje"}},
-      {"Oszkar", "Feri", {"unokatestvere", "1. unokatestvere, 1 nemzedekkel feljebb"}},
-      {"Marci", "Dani", {"unokaja"}},  // Apa, Dani's father, is no lowest common ancestor
+      {"Olga", "Laci", {"unokatestvére", "felesége"}},
+      {"Laci", "Olga", {"unokatestvére", "férje"}},
+      {"Oszkar", "Feri", {"unokatestvére", "szülőjének unokatestvére"}},
+      {"Marci", "Dani", {"unokája"}},  // Apa, Dani's father, is no lowest common ancestor
       {"Adam", "Apa", {}},
   };
   for (const auto& e : esetek) EXPECT_EQ(Szavak(e.a, e.b), e.szavak) << e.a << " -> " << e.b;
@@ -273,22 +273,22 @@ TEST(RokonsagModell, VeletlenCsaladok) {
         const auto ha = [&](bool igaz, const char* szo) {
           if (igaz) vart.emplace_back(szo);
         };
-        ha(hazastarsa(a, b), "hazastarsa");
-        ha(!szuloje(a, b) && van([&](int s) { return hazastarsa(s, b) && szuloje(a, s); }), "hazastarsanak szuloje");
+        ha(hazastarsa(a, b), "házastársa");
+        ha(!szuloje(a, b) && van([&](int s) { return hazastarsa(s, b) && szuloje(a, s); }), "házastársának szülője");
         ha(!hazastarsa(a, b) && van([&](int c) { return szuloje(b, c) && hazastarsa(a, c); }),
-           "gyermekenek hazastarsa");
-        ha(van([&](int s) { return s != a && hazastarsa(s, b) && testvere(a, s); }), "hazastarsanak testvere");
-        ha(van([&](int t) { return t != b && testvere(t, b) && hazastarsa(a, t); }), "testverenek hazastarsa");
-        ha(!szuloje(a, b) && van([&](int p) { return szuloje(p, b) && hazastarsa(a, p); }), "mostohaszuloje");
+           "gyermekének házastársa");
+        ha(van([&](int s) { return s != a && hazastarsa(s, b) && testvere(a, s); }), "házastársának testvére");
+        ha(van([&](int t) { return t != b && testvere(t, b) && hazastarsa(a, t); }), "testvérének házastársa");
+        ha(!szuloje(a, b) && van([&](int p) { return szuloje(p, b) && hazastarsa(a, p); }), "mostohaszülője");
         ha(!szuloje(b, a) && van([&](int s) { return hazastarsa(s, b) && szuloje(s, a); }), "mostohagyermeke");
         // Blood words come first, and there are some exactly where the two
         // have a lowest common ancestor or are full siblings.
-        const std::set<std::string> hazassagiSzavak = {"hazastarsa",
-                                                       "hazastarsanak szuloje",
-                                                       "gyermekenek hazastarsa",
-                                                       "hazastarsanak testvere",
-                                                       "testverenek hazastarsa",
-                                                       "mostohaszuloje",
+        const std::set<std::string> hazassagiSzavak = {"házastársa",
+                                                       "házastársának szülője",
+                                                       "gyermekének házastársa",
+                                                       "házastársának testvére",
+                                                       "testvérének házastársa",
+                                                       "mostohaszülője",
                                                        "mostohagyermeke"};
         const std::vector<std::string> kapott = genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, a, b));
         const auto elso = std::find_if(kapott.begin(), kapott.end(),
@@ -306,22 +306,91 @@ TEST(RokonsagSzavai, Nemzedekekbol) {
     int ga, gb;
     const char* szavak;
   } esetek[] = {
-      {0, 1, "szuloje"},
-      {0, 5, "szepszuloje"},
-      {0, 6, "6. nemzedekbeli ose"},
+      {0, 1, "szülője"},
+      {0, 5, "szépszülője"},
+      {0, 6, "6. nemzedékbeli őse"},
       {1, 0, "gyermeke"},
-      {5, 0, "szepunokaja"},
-      {7, 0, "7. nemzedekbeli utoda"},
-      {4, 4, "harmadunokatestvere"},
-      {5, 5, "4. unokatestvere"},
-      {1, 6, "szepszulojenek testvere"},
-      {1, 7, "6. nemzedekbeli osenek testvere"},
-      {6, 1, "testverenek szepunokaja"},
-      {7, 1, "testverenek 6. nemzedekbeli utoda"},
-      {2, 5, "1. unokatestvere, 3 nemzedekkel feljebb"},
-      {4, 3, "2. unokatestvere, 1 nemzedekkel lejjebb"},
+      {5, 0, "szépunokája"},
+      {7, 0, "7. nemzedékbeli leszármazottja"},
+      {1, 1, "testvére"},
+      // Cousins of each degree, in words up to the tenth.
+      {2, 2, "unokatestvére"},
+      {3, 3, "másodunokatestvére"},
+      {4, 4, "harmadunokatestvére"},
+      {5, 5, "negyedunokatestvére"},
+      {6, 6, "ötödunokatestvére"},
+      {7, 7, "hatodunokatestvére"},
+      {8, 8, "hetedunokatestvére"},
+      {9, 9, "nyolcadunokatestvére"},
+      {10, 10, "kilencedunokatestvére"},
+      {11, 11, "tizedunokatestvére"},
+      {12, 12, "11. unokatestvére"},
+      // A descendant of B's relative: the relative's word, then the descendant's.
+      {2, 1, "testvérének gyermeke"},
+      {3, 1, "testvérének unokája"},
+      {6, 1, "testvérének szépunokája"},
+      {7, 1, "testvérének 6. nemzedékbeli leszármazottja"},
+      {3, 2, "unokatestvérének gyermeke"},
+      {4, 2, "unokatestvérének unokája"},
+      {5, 2, "unokatestvérének dédunokája"},
+      {6, 3, "másodunokatestvérének dédunokája"},
+      {5, 4, "harmadunokatestvérének gyermeke"},
+      {6, 5, "negyedunokatestvérének gyermeke"},
+      // A relative of B's ancestor: the ancestor's word, then the relative's.
+      {1, 2, "szülőjének testvére"},
+      {1, 3, "nagyszülőjének testvére"},
+      {1, 6, "szépszülőjének testvére"},
+      {1, 7, "6. nemzedékbeli ősének testvére"},
+      {2, 3, "szülőjének unokatestvére"},
+      {2, 4, "nagyszülőjének unokatestvére"},
+      {2, 5, "dédszülőjének unokatestvére"},
+      {3, 6, "dédszülőjének másodunokatestvére"},
+      {4, 5, "szülőjének harmadunokatestvére"},
+      {5, 6, "szülőjének negyedunokatestvére"},
   };
   for (const auto& e : esetek) EXPECT_EQ(genealogia::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
+}
+
+// One family whose two lines descend six generations from one couple, every
+// person of unknown sex: A on one line `ga` generations below the couple and
+// B on the other `gb` below are related as the words of (ga, gb) say, cousins
+// to the fifth degree, their descendants and their ancestors' relatives.
+TEST(RokonsagSzavai, KetAgonEgyCsaladban) {
+  constexpr int kMely = 6;
+  std::vector<std::string> nevek = {"Os", "Osne"};
+  for (const char ag : {'a', 'b'}) {
+    for (int i = 1; i <= kMely; ++i) nevek.push_back(std::string(1, ag) + std::to_string(i));
+  }
+  std::vector<Szemely> szemelyek;
+  szemelyek.reserve(nevek.size());
+  for (const std::string& n : nevek) szemelyek.push_back({n.c_str(), 'U', 0});
+  std::vector<Csalad> csaladok = {{"Os", "Osne", {"a1", "b1"}}};
+  const auto nev = [&](char ag, int i) {
+    return nevek[static_cast<std::size_t>(ag == 'a' ? 1 : 1 + kMely) + i].c_str();
+  };
+  for (const char ag : {'a', 'b'}) {
+    for (int i = 1; i < kMely; ++i) csaladok.push_back({nev(ag, i), nullptr, {nev(ag, i + 1)}});
+  }
+  const IdeiglenesMappa mappa;
+  const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("k.ged", Gedcom(szemelyek, csaladok)));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  const auto szavak = [&](char ag, int i, char bg, int j) {
+    return genealogia::RokonsagSzavak(
+        genealogia::RokonsagaOf(r, 3 + (ag == 'a' ? 0 : kMely) + i - 1, 3 + (bg == 'a' ? 0 : kMely) + j - 1));
+  };
+  using V = std::vector<std::string>;
+  EXPECT_EQ(szavak('a', 5, 'b', 5), V{"negyedunokatestvére"});
+  EXPECT_EQ(szavak('a', 6, 'b', 6), V{"ötödunokatestvére"});
+  EXPECT_EQ(szavak('a', 4, 'b', 2), V{"unokatestvérének unokája"});
+  EXPECT_EQ(szavak('a', 2, 'b', 5), V{"dédszülőjének unokatestvére"});
+  EXPECT_EQ(szavak('a', 1, 'a', 4), V{"dédszülője"});
+  EXPECT_EQ(szavak('a', 1, 'b', 4), V{"dédszülőjének testvére"});
+  for (int i = 1; i <= kMely; ++i) {
+    for (int j = 1; j <= kMely; ++j) {
+      EXPECT_EQ(szavak('a', i, 'b', j), V{genealogia::RokonsagSzavai(i, j)}) << i << " " << j;
+    }
+  }
 }
 
 }  // namespace
