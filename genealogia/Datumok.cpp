@@ -1,0 +1,244 @@
+// Dates as Hungarians write them: a GEDCOM date read in stages (words, dates, the qualified whole), then written.
+#include <genealogia/Datumok.h>
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace genealogia {
+namespace {
+
+// A word's upper-case ASCII form: GEDCOM's keywords and months are ASCII.
+std::string Nagy(std::string_view s) {
+  std::string ki(s);
+  for (char& c : ki) {
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  }
+  return ki;
+}
+
+std::vector<std::string_view> Szavai(std::string_view s) {
+  std::vector<std::string_view> ki;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+    if (j > i) ki.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return ki;
+}
+
+std::optional<int> Szam(std::string_view s, int legfeljebb) {
+  if (s.empty() || s.size() > 9) return std::nullopt;
+  int n = 0;
+  for (const char c : s) {
+    if (c < '0' || c > '9') return std::nullopt;
+    n = n * 10 + (c - '0');
+  }
+  if (n < 1 || n > legfeljebb) return std::nullopt;
+  return n;
+}
+
+// One date of the grammar: [[day] month] year[/yy] [BC], a calendar's
+// escape before it.
+struct Nap {
+  int ev = 0;
+  std::string_view kettos;  // of a dual year "1750/51", the "51"
+  int honap = 0;            // 1..12; 0: none
+  int nap = 0;              // 1..31; 0: none
+  bool iszE = false;        // before Christ
+  bool julian = false;
+};
+
+constexpr std::array<std::string_view, 12> kGedcomHonapok = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+constexpr std::array<std::string_view, 12> kHonapok = {"január",     "február", "március",  "április",
+                                                       "május",      "június",  "július",   "augusztus",
+                                                       "szeptember", "október", "november", "december"};
+
+// Reads a date from words [i, veg) of `w`, all of them; nullopt if they are
+// no date.
+std::optional<Nap> NapOf(const std::vector<std::string_view>& w, std::size_t i, std::size_t veg) {
+  Nap d;
+  if (i < veg) {
+    const std::string naptar = Nagy(w[i]);
+    if (naptar == "@#DJULIAN@" || naptar == "JULIAN") {
+      d.julian = true;
+      ++i;
+    } else if (naptar == "@#DGREGORIAN@" || naptar == "GREGORIAN") {
+      ++i;
+    } else if (naptar.starts_with("@#") || naptar == "HEBREW" || naptar == "FRENCH_R") {
+      return std::nullopt;  // months of their own, which this does not name
+    }
+  }
+  if (i < veg) {
+    const std::string utolso = Nagy(w[veg - 1]);
+    if (utolso == "BC" || utolso == "B.C." || utolso == "BCE") {
+      d.iszE = true;
+      --veg;
+    }
+  }
+  const std::size_t db = veg - i;
+  if (db < 1 || db > 3) return std::nullopt;
+  std::string_view ev = w[veg - 1];
+  if (const std::size_t per = ev.find('/'); per != std::string_view::npos && !d.iszE) {
+    d.kettos = ev.substr(per + 1);
+    if (!Szam(d.kettos, 99) || d.kettos.size() != 2) return std::nullopt;
+    ev = ev.substr(0, per);
+  }
+  const std::optional<int> e = Szam(ev, 999999999);
+  if (!e) return std::nullopt;
+  d.ev = *e;
+  if (db >= 2) {
+    const std::string h = Nagy(w[veg - 2]);
+    for (std::size_t k = 0; k < kGedcomHonapok.size(); ++k) {
+      if (h == kGedcomHonapok[k]) d.honap = static_cast<int>(k) + 1;
+    }
+    if (d.honap == 0) return std::nullopt;
+  }
+  if (db == 3) {
+    const std::optional<int> n = Szam(w[i], 31);
+    if (!n) return std::nullopt;
+    d.nap = *n;
+  }
+  return d;
+}
+
+// Whether the number, read aloud, ends in a word of back vowels, which
+// takes "-tól" (húsz, három, száz), not "-től" (tíz, öt, ezer).
+bool MelyE(long long n) {
+  // Units, then tens, as their words read: egy kettő három négy öt hat hét
+  // nyolc kilenc; tíz húsz harminc negyven ötven hatvan hetven nyolcvan
+  // kilencven.
+  static constexpr bool kEgyesek[] = {false, false, false, true, false, false, true, false, true, false};
+  static constexpr bool kTizesek[] = {false, false, true, true, false, false, true, false, true, false};
+  if (n % 10 != 0) return kEgyesek[n % 10];
+  if (n / 10 % 10 != 0) return kTizesek[n / 10 % 10];
+  if (n / 100 % 10 != 0) return true;  // száz
+  return false;                        // ezer
+}
+
+// How a date's last word is joined: plain, "-tól"/"-től" (from), "-ig" (to).
+enum class Rag : std::uint8_t { nincs, tol, ig };
+
+// A day of the month with its suffix, read as its ordinal's possessive:
+// "1-jétől" (elsejétől), "2-áig" (másodikáig), "12-étől" (tizenkettedikétől).
+std::string NapRaggal(int nap, Rag r) {
+  std::string ki = std::to_string(nap) + '-';
+  const int egyes = nap % 10;
+  bool mely = false;
+  if (nap == 1) {
+    ki += "j";
+  } else if (nap == 2) {
+    mely = true;
+  } else if (egyes == 0) {
+    mely = nap != 10;  // tizedike; huszadika, harmincadika
+  } else {
+    mely = egyes == 3 || egyes == 6 || egyes == 8;  // harmadika, hatodika, nyolcadika
+  }
+  ki += mely ? "á" : "é";
+  ki += r == Rag::ig ? "ig" : mely ? "tól" : "től";
+  return ki;
+}
+
+std::string Szoveg(const Nap& d, Rag r) {
+  std::string ki;
+  if (d.iszE) ki += "i. e. ";
+  ki += std::to_string(d.ev);
+  if (!d.kettos.empty()) {
+    ki += '/';
+    ki += d.kettos;
+  }
+  if (d.honap == 0) {
+    if (r == Rag::tol) {
+      const long long utolso = d.kettos.empty() ? d.ev : *Szam(d.kettos, 99);
+      ki += MelyE(utolso) ? "-tól" : "-től";
+    } else if (r == Rag::ig) {
+      ki += "-ig";
+    }
+    return ki;
+  }
+  ki += ". ";
+  ki += kHonapok[static_cast<std::size_t>(d.honap) - 1];
+  if (d.nap == 0) {
+    if (r == Rag::tol) ki += d.honap <= 8 ? "tól" : "től";  // január..augusztus back, the rest front
+    if (r == Rag::ig) ki += "ig";
+    return ki;
+  }
+  ki += ' ';
+  ki += r == Rag::nincs ? std::to_string(d.nap) + '.' : NapRaggal(d.nap, r);
+  return ki;
+}
+
+std::string Idezve(std::string_view s) { return "„" + std::string(s) + "”"; }
+
+}  // namespace
+
+std::string MagyarDatum(std::string_view datum) {
+  const std::vector<std::string_view> w = Szavai(datum);
+  if (w.empty()) return {};
+  const std::string elso = Nagy(w[0]);
+  const std::size_t n = w.size();
+  bool julian = false;
+  std::string ki;
+  // A date of words [i, veg) with suffix r appended to `ki`; false if none.
+  const auto nap = [&](std::size_t i, std::size_t veg, Rag r) {
+    const std::optional<Nap> d = NapOf(w, i, veg);
+    if (!d) return false;
+    julian = julian || d->julian;
+    ki += Szoveg(*d, r);
+    return true;
+  };
+  // Where keyword `szo` stands after the first word; n if nowhere.
+  const auto hol = [&](std::string_view szo) {
+    for (std::size_t i = 1; i < n; ++i) {
+      if (Nagy(w[i]) == szo) return i;
+    }
+    return n;
+  };
+  bool jo = false;
+  if (elso == "ABT" || elso == "CAL" || elso == "EST" || elso == "BEF" || elso == "AFT") {
+    jo = nap(1, n, Rag::nincs);
+    ki += elso == "BEF" ? " előtt" : elso == "AFT" ? " után" : " körül";
+  } else if (elso == "BET") {
+    const std::size_t es = hol("AND");
+    jo = es < n && nap(1, es, Rag::nincs);
+    ki += " és ";
+    jo = jo && nap(es + 1, n, Rag::nincs);
+    ki += " között";
+  } else if (elso == "FROM") {
+    const std::size_t ig = hol("TO");
+    jo = nap(1, ig, Rag::tol);
+    if (jo && ig < n) {
+      ki += ' ';
+      jo = nap(ig + 1, n, Rag::ig);
+    }
+  } else if (elso == "TO") {
+    jo = nap(1, n, Rag::ig);
+  } else if (elso == "INT") {
+    // "INT <date> (<phrase>)": the date, then the file's words for it.
+    std::size_t zar = 1;
+    while (zar < n && !w[zar].starts_with('(')) ++zar;
+    jo = nap(1, zar, Rag::nincs);
+    if (jo && zar < n) {
+      const std::size_t kezdet = static_cast<std::size_t>(w[zar].data() - datum.data());
+      std::string_view frazis = datum.substr(kezdet);
+      while (!frazis.empty() && (frazis.back() == ' ' || frazis.back() == '\t')) frazis.remove_suffix(1);
+      if (frazis.size() >= 2 && frazis.back() == ')') frazis = frazis.substr(1, frazis.size() - 2);
+      ki += " (" + Idezve(frazis) + ")";
+    }
+  } else {
+    jo = nap(0, n, Rag::nincs);
+  }
+  if (!jo) return Idezve(datum);
+  if (julian) ki += " (Julián-naptár szerint)";
+  return ki;
+}
+
+}  // namespace genealogia

@@ -1,0 +1,24 @@
+// Dates as Hungarians write them: a GEDCOM date's text read into its parts and written in Hungarian.
+#ifndef GENEALOGIA_DATUMOK_H
+#define GENEALOGIA_DATUMOK_H
+
+#include <string>
+#include <string_view>
+
+namespace genealogia {
+
+// The GEDCOM date `datum` (5.5.1's or 7's grammar, its words in any case)
+// as a Hungarian reads it: "29 MAY 1917" "1917. május 29.", "MAY 1917"
+// "1917. május", "ABT 1850" (CAL, EST) "1850 körül", "BEF 1850"
+// "1850 előtt", "AFT 1850" "1850 után", "BET 1511 AND 1512"
+// "1511 és 1512 között", "FROM 1920 TO 1930" "1920-tól 1930-ig" (the
+// suffix in the vowel harmony of the number read aloud: "1925-től";
+// "1 MAY 1920" "1920. május 1-jétől"), "44 BC" "i. e. 44", an interpreted
+// date with its phrase after it, a Julian one marked so. A text it cannot
+// read is the file's own, in Hungarian quotation marks: "„Szent Iván napja”";
+// empty stays empty.
+std::string MagyarDatum(std::string_view datum);
+
+}  // namespace genealogia
+
+#endif  // GENEALOGIA_DATUMOK_H

@@ -1,0 +1,65 @@
+// Dates in Hungarian: each form of GEDCOM's date grammar, the suffixes' vowel harmony, and texts that are no date.
+#include <genealogia/Datumok.h>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(MagyarDatum, GedcomAlakok) {
+  const struct {
+    const char* gedcom;
+    const char* magyar;
+  } esetek[] = {
+      {"", ""},
+      {"1917", "1917"},
+      {"MAY 1917", "1917. május"},
+      {"29 MAY 1917", "1917. május 29."},
+      {"29 may 1917", "1917. május 29."},
+      {"  3  MAR   1980 ", "1980. március 3."},
+      {"1 JAN 2000", "2000. január 1."},
+      {"31 DEC 1899", "1899. december 31."},
+      {"ABT 1850", "1850 körül"},
+      {"CAL 1850", "1850 körül"},
+      {"EST 1850", "1850 körül"},
+      {"Abt 1784", "1784 körül"},
+      {"BEF 1850", "1850 előtt"},
+      {"AFT 12 JUN 1850", "1850. június 12. után"},
+      {"BET 1511 AND 1512", "1511 és 1512 között"},
+      {"BET MAY 1511 AND 2 JUN 1512", "1511. május és 1512. június 2. között"},
+      {"FROM 1920 TO 1930", "1920-tól 1930-ig"},
+      {"FROM 1920", "1920-tól"},
+      {"TO 1930", "1930-ig"},
+      {"FROM 1925", "1925-től"},
+      {"FROM 1901", "1901-től"},
+      {"FROM 1900", "1900-tól"},
+      {"FROM 2000", "2000-től"},
+      {"FROM 1910", "1910-től"},
+      {"FROM 1963", "1963-tól"},
+      {"FROM 1750/51", "1750/51-től"},
+      {"FROM MAY 1920 TO SEP 1921", "1920. májustól 1921. szeptemberig"},
+      {"FROM NOV 1920", "1920. novembertől"},
+      {"FROM 1 MAY 1920 TO 2 JUN 1920", "1920. május 1-jétől 1920. június 2-áig"},
+      {"FROM 10 MAY 1920 TO 12 JUN 1920", "1920. május 10-étől 1920. június 12-éig"},
+      {"FROM 20 MAY 1920 TO 23 JUN 1920", "1920. május 20-ától 1920. június 23-áig"},
+      {"FROM 21 MAY 1920 TO 31 JUL 1920", "1920. május 21-étől 1920. július 31-éig"},
+      {"44 BC", "i. e. 44"},
+      {"15 MAR 44 B.C.", "i. e. 44. március 15."},
+      {"FROM 44 BCE", "i. e. 44-től"},
+      {"1750/51", "1750/51"},
+      {"@#DGREGORIAN@ 1 JAN 1800", "1800. január 1."},
+      {"@#DJULIAN@ 1 JAN 1700", "1700. január 1. (Julián-naptár szerint)"},
+      {"JULIAN 1 JAN 1700", "1700. január 1. (Julián-naptár szerint)"},
+      {"INT 1850 (a keresztlevél szerint)", "1850 („a keresztlevél szerint”)"},
+      // No date the grammar knows: the file's text in quotation marks.
+      {"(Szent Iván napja)", "„(Szent Iván napja)”"},
+      {"29 MAJ 1917", "„29 MAJ 1917”"},
+      {"32 MAY 1917", "„32 MAY 1917”"},
+      {"BET 1511", "„BET 1511”"},
+      {"abt. 1784", "„abt. 1784”"},
+      {"@#DHEBREW@ 1 TSH 5750", "„@#DHEBREW@ 1 TSH 5750”"},
+      {"1917 MAY 29", "„1917 MAY 29”"},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::MagyarDatum(e.gedcom), e.magyar) << e.gedcom;
+}
+
+}  // namespace
