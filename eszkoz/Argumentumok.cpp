@@ -10,10 +10,13 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/FajlZaro.h>
+
+#include "eszkoz/Szovegek.h"
 
 namespace eszkoz {
 namespace {
@@ -22,27 +25,30 @@ namespace {
 // value names that value (`ertek`), for the message when it is missing.
 struct Leiras {
   Kapcsolo kapcsolo;
-  std::string_view nev;
-  const char* ertek = nullptr;
+  std::string_view nev;       // as typed without accents
+  std::string_view ekezetes;  // as written, where that has accents; the help's
+  std::string_view ertek = {};
   std::string_view rovid = {};  // its short form, where one reads naturally
+
+  bool NeveE(std::string_view s) const { return s == nev || (!ekezetes.empty() && s == ekezetes); }
 };
 
 constexpr Leiras kKapcsolok[] = {
-    {Kapcsolo::nevfa, "--nevfa"},
-    {Kapcsolo::apai, "--apai"},
-    {Kapcsolo::anyai, "--anyai"},
-    {Kapcsolo::szigoru, "--szigoru"},
-    {Kapcsolo::kodolas, "--kodolas", "a kodolas neve"},
-    {Kapcsolo::nemzedek, "--nemzedek", "a nemzedekek szama", "-n"},
-    {Kapcsolo::csalad, "--csalad", "a tag indexe"},
-    {Kapcsolo::osok, "--osok", "a tag indexe"},
-    {Kapcsolo::utodok, "--utodok", "a tag indexe"},
-    {Kapcsolo::homokora, "--homokora", "a tag indexe"},
-    {Kapcsolo::hazastarsakkal, "--hazastarsakkal"},
-    {Kapcsolo::elrendezes, "--elrendezes", "dot vagy sajat"},
-    {Kapcsolo::formatum, "--formatum", "dot, svg, png vagy html"},
-    {Kapcsolo::json, "--json"},
-    {Kapcsolo::tsv, "--tsv"},
+    {Kapcsolo::nevfa, "--nevfa", "--névfa"},
+    {Kapcsolo::apai, "--apai", {}},
+    {Kapcsolo::anyai, "--anyai", {}},
+    {Kapcsolo::szigoru, "--szigoru", "--szigorú"},
+    {Kapcsolo::kodolas, "--kodolas", "--kódolás", szoveg::kKodolasNeve},
+    {Kapcsolo::nemzedek, "--nemzedek", "--nemzedék", szoveg::kNemzedekekSzama, "-n"},
+    {Kapcsolo::csalad, "--csalad", "--család", szoveg::kTagSorszama},
+    {Kapcsolo::osok, "--osok", "--ősök", szoveg::kTagSorszama},
+    {Kapcsolo::utodok, "--utodok", "--utódok", szoveg::kTagSorszama},
+    {Kapcsolo::homokora, "--homokora", "--homokóra", szoveg::kTagSorszama},
+    {Kapcsolo::hazastarsakkal, "--hazastarsakkal", "--házastársakkal"},
+    {Kapcsolo::elrendezes, "--elrendezes", "--elrendezés", szoveg::kElrendezesErtekei},
+    {Kapcsolo::formatum, "--formatum", "--formátum", szoveg::kFormatumErtekei},
+    {Kapcsolo::json, "--json", {}},
+    {Kapcsolo::tsv, "--tsv", {}},
 };
 
 // A count of the command line, 0 or more, for switch `kapcsolo`.
@@ -50,24 +56,25 @@ int NemNegativ(const std::string& s, std::string_view kapcsolo) {
   int ertek = 0;
   const auto [veg, hiba] = std::from_chars(s.data(), s.data() + s.size(), ertek);
   if (hiba != std::errc() || veg != s.data() + s.size() || s.empty() || ertek < 0) {
-    throw ParancsHiba{"a " + std::string(kapcsolo) + " erteke nem nemnegativ egesz szam: '" + csalfa::Lathato(s) + "'"};
+    throw ParancsHiba{szoveg::NemNemnegativ(kapcsolo, csalfa::Lathato(s))};
   }
   return ertek;
 }
 
-// The place of `ertek` among the values `ismertek` a switch takes; throws
-// ParancsHiba naming them when it is none of them. `mi` names the value.
-std::size_t Egyike(const std::string& ertek, std::initializer_list<std::string_view> ismertek, const char* mi) {
+// The place of `ertek` among the values `ismertek` a switch takes, each as
+// typed without accents or as written; throws ParancsHiba naming them when
+// it is none of them. `mi` names the value.
+std::size_t Egyike(const std::string& ertek,
+                   std::initializer_list<std::pair<std::string_view, std::string_view>> ismertek, std::string_view mi) {
   std::string felsorolas;
   std::size_t hely = 0;
-  for (const std::string_view lehet : ismertek) {
-    if (lehet == ertek) return hely;
+  for (const auto& [ascii, irva] : ismertek) {
+    if (ertek == ascii || ertek == irva) return hely;
     ++hely;
     if (!felsorolas.empty()) felsorolas += ", ";
-    felsorolas += lehet;
+    felsorolas += irva;
   }
-  throw ParancsHiba{std::string("ismeretlen ") + mi + ": '" + csalfa::Lathato(ertek) + "' (ismertek: " + felsorolas +
-                    ")"};
+  throw ParancsHiba{szoveg::IsmeretlenErtek(mi, csalfa::Lathato(ertek), felsorolas)};
 }
 
 // Sets in `a` the switch `l`, with its value `ertek` if it takes one.
@@ -78,7 +85,7 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       break;
     case Kapcsolo::apai:
     case Kapcsolo::anyai:
-      if (a.vonal) throw ParancsHiba{"a --apai es a --anyai egyutt nem ervenyes"};
+      if (a.vonal) throw ParancsHiba{std::string(szoveg::kApaiEsAnyai)};
       a.vonal = l.kapcsolo == Kapcsolo::apai ? gedcom::Vonal::apai : gedcom::Vonal::anyai;
       break;
     case Kapcsolo::szigoru:
@@ -88,8 +95,7 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       // An empty name would read the file as its header says, which the
       // switch's user did not ask for.
       if (ertek.find_first_not_of(" \t") == std::string::npos || !gedcom::KodolasIsmertE(ertek)) {
-        throw ParancsHiba{"ismeretlen kodolas: '" + csalfa::Lathato(ertek) + "' (ismertek: " + gedcom::KodolasNevei() +
-                          ")"};
+        throw ParancsHiba{szoveg::IsmeretlenKodolas(csalfa::Lathato(ertek), gedcom::KodolasNevei())};
       }
       a.kodolas = ertek;
       break;
@@ -112,15 +118,16 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       a.hazastarsakkal = true;
       break;
     case Kapcsolo::elrendezes:
-      a.elrendezes = Egyike(ertek, {"dot", "sajat"}, "elrendezes") == 0 ? Elrendezo::dot : Elrendezo::sajat;
+      a.elrendezes = Egyike(ertek, {{"dot", "dot"}, {"sajat", "saját"}}, szoveg::kElrendezes) == 0 ? Elrendezo::dot
+                                                                                                   : Elrendezo::sajat;
       break;
     case Kapcsolo::formatum:
-      Egyike(ertek, {"dot", "svg", "png", "html"}, "formatum");
+      Egyike(ertek, {{"dot", "dot"}, {"svg", "svg"}, {"png", "png"}, {"html", "html"}}, szoveg::kFormatum);
       a.formatum = ertek;
       break;
     case Kapcsolo::json:
     case Kapcsolo::tsv:
-      if (a.forma != Forma::szoveg) throw ParancsHiba{"a --json es a --tsv egyutt nem ervenyes"};
+      if (a.forma != Forma::szoveg) throw ParancsHiba{std::string(szoveg::kJsonEsTsv)};
       a.forma = l.kapcsolo == Kapcsolo::json ? Forma::json : Forma::tsv;
       break;
   }
@@ -157,7 +164,16 @@ std::string Javaslat(std::string_view szo, const std::vector<std::string_view>& 
   // A third of the word's letters may be wrong, at least one, at most three.
   const std::size_t turt = std::clamp<std::size_t>(szo.size() / 3, 1, 3);
   if (legjobb.empty() || legkisebb > turt) return {};
-  return "; erre gondolt: " + std::string(legjobb) + "?";
+  return szoveg::ErreGondolt(legjobb);
+}
+
+std::vector<std::string_view> KapcsoloNevei(std::string_view nev) {
+  for (const Leiras& e : kKapcsolok) {
+    if (!e.NeveE(nev)) continue;
+    if (e.ekezetes.empty()) return {e.nev};
+    return {e.ekezetes, e.nev};
+  }
+  return {nev};
 }
 
 bool SugoKell(const std::vector<std::string>& szavak) {
@@ -169,7 +185,7 @@ bool SugoKell(const std::vector<std::string>& szavak) {
 }
 
 Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
-                  const char* mik) {
+                  std::string_view mik) {
   Argumentumok a;
   std::vector<Kapcsolo> adott;
   bool csakSzo = false;
@@ -200,33 +216,35 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
       return std::find(engedett.begin(), engedett.end(), e.kapcsolo) != engedett.end();
     };
     const auto* const l = std::find_if(std::begin(kKapcsolok), std::end(kKapcsolok),
-                                       [&](const Leiras& e) { return e.nev == nev && engedi(e); });
+                                       [&](const Leiras& e) { return e.NeveE(nev) && engedi(e); });
     if (l == std::end(kKapcsolok)) {
       std::vector<std::string_view> nevek;
       for (const Leiras& e : kKapcsolok) {
-        if (engedi(e)) nevek.push_back(e.nev);
+        if (!engedi(e)) continue;
+        nevek.push_back(e.nev);
+        if (!e.ekezetes.empty()) nevek.push_back(e.ekezetes);
       }
-      throw ParancsHiba{"ismeretlen kapcsolo: " + csalfa::Lathato(nev) + Javaslat(nev, nevek)};
+      throw ParancsHiba{szoveg::IsmeretlenKapcsolo(csalfa::Lathato(nev)) + Javaslat(nev, nevek)};
     }
     if (std::find(adott.begin(), adott.end(), l->kapcsolo) != adott.end()) {
-      throw ParancsHiba{"a " + nev + " kapcsolo tobbszor szerepel"};
+      throw ParancsHiba{szoveg::TobbszorSzerepel(csalfa::Lathato(nev))};
     }
     adott.push_back(l->kapcsolo);
     std::string ertek;
-    if (l->ertek == nullptr && egyenlo != std::string::npos) {
-      throw ParancsHiba{"a " + nev + " kapcsolo nem var erteket: " + csalfa::Lathato(s)};
+    if (l->ertek.empty() && egyenlo != std::string::npos) {
+      throw ParancsHiba{szoveg::NemVarErteket(csalfa::Lathato(nev), csalfa::Lathato(s))};
     }
-    if (l->ertek != nullptr) {
+    if (!l->ertek.empty()) {
       if (egyenlo != std::string::npos) {
         ertek = s.substr(egyenlo + 1);
       } else {
-        if (i + 1 >= szavak.size()) throw ParancsHiba{"a " + nev + " utan hianyzik " + l->ertek};
+        if (i + 1 >= szavak.size()) throw ParancsHiba{szoveg::HianyzikUtana(csalfa::Lathato(nev), l->ertek)};
         ertek = szavak[++i];
       }
     }
     Beallit(a, *l, ertek);
   }
-  if (a.szavak.size() != db) throw ParancsHiba{std::string("a parancs ") + mik + " var"};
+  if (a.szavak.size() != db) throw ParancsHiba{szoveg::ParancsVar(mik)};
   return a;
 }
 
@@ -280,15 +298,15 @@ Olvasas OlvasasOf(const Argumentumok& a, const std::string& ut, const std::strin
   beallitas.nev = fajl;
   Olvasas o{GedcomE(ut), a.nevfa, a.vonal, a.szigoru, std::move(beallitas)};
   if (o.gedcom) {
-    if (a.nevfa) throw ParancsHiba{"a --nevfa GEDCOM fajlra nem ervenyes: " + csalfa::Lathato(fajl)};
+    if (a.nevfa) throw ParancsHiba{szoveg::NevfaGedcomra(csalfa::Lathato(fajl))};
     return o;
   }
   if (a.vonal && !vonalFafajlon) {
-    throw ParancsHiba{std::string("a ") + (*a.vonal == gedcom::Vonal::apai ? "--apai" : "--anyai") +
-                      " csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
+    throw ParancsHiba{
+        szoveg::CsakGedcomra(*a.vonal == gedcom::Vonal::apai ? "--apai" : "--anyai", csalfa::Lathato(fajl))};
   }
-  if (a.szigoru) throw ParancsHiba{"a --szigoru csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
-  if (!a.kodolas.empty()) throw ParancsHiba{"a --kodolas csak GEDCOM fajlra ervenyes: " + csalfa::Lathato(fajl)};
+  if (a.szigoru) throw ParancsHiba{szoveg::CsakGedcomra("--szigorú", csalfa::Lathato(fajl))};
+  if (!a.kodolas.empty()) throw ParancsHiba{szoveg::CsakGedcomra("--kódolás", csalfa::Lathato(fajl))};
   return o;
 }
 
@@ -297,13 +315,11 @@ int Index(const std::string& s, int n) {
   const auto [veg, hiba] = std::from_chars(s.data(), s.data() + s.size(), ertek);
   const bool szam = veg == s.data() + s.size() && !s.empty();
   if (!szam || (hiba != std::errc() && hiba != std::errc::result_out_of_range)) {
-    throw ParancsHiba{"a tag indexe nem egesz szam: '" + csalfa::Lathato(s) + "'"};
+    throw ParancsHiba{szoveg::NemEgeszSorszam(csalfa::Lathato(s))};
   }
   if (hiba == std::errc::result_out_of_range || ertek < 1 || ertek > n) {
     // What to do instead: a member of the file, found by its name.
-    throw ParancsHiba{"a tag indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + csalfa::Lathato(s) +
-                          "; a tagok indexet a csalfa keres FA NEV mondja meg",
-                      false};
+    throw ParancsHiba{szoveg::SorszamKivul(n, csalfa::Lathato(s)), false};
   }
   return static_cast<int>(ertek);
 }

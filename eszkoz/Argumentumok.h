@@ -91,6 +91,10 @@ std::size_t Tavolsag(std::string_view a, std::string_view b);
 // mistyped `szo`, when one is near enough to be meant; empty otherwise.
 std::string Javaslat(std::string_view szo, const std::vector<std::string_view>& jeloltek);
 
+// Every name of the switch named `nev` (either of them): as written, then as
+// typed without accents; `nev` alone if it is no switch.
+std::vector<std::string_view> KapcsoloNevei(std::string_view nev);
+
 // Whether the words after the command ask for its help: --help or -h before
 // any "--".
 bool SugoKell(const std::vector<std::string>& szavak);
@@ -104,7 +108,7 @@ bool SugoKell(const std::vector<std::string>& szavak);
 // Throws ParancsHiba for a switch not in `engedett`, one given twice, a value
 // that is missing or wrong, --apai with --anyai, and a wrong number of words.
 Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapcsolo>& engedett, std::size_t db,
-                  const char* mik);
+                  std::string_view mik);
 
 // Whether a file's first bytes `eleje` begin with the line "0 HEAD" (after
 // a byte order mark, in UTF-8 or UTF-16): the line every GEDCOM file begins

@@ -15,6 +15,7 @@
 #include <csalfa/Lista.h>
 #include <genealogia/Kereses.h>
 
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/FaFajlok.h"
 
 namespace eszkoz {
@@ -25,11 +26,11 @@ template <class Olvasott>
 bool Figyelmeztetesek(const Olvasas& o, const std::string& fajl, const Olvasott& be, Kornyezet& k) {
   FigyelmeztetesekIr(be, k.hibaKi);
   if (!be.SikeresE()) {
-    k.hibaKi << HibaSzoveg(fajl, *be.hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    k.hibaKi << HibaSzoveg(fajl, *be.hiba) << "\ncsalfa: " << szoveg::kGedcomElutasitva << '\n';
     return false;
   }
   if (o.szigoru && be.figyelmeztetesDb > 0) {
-    k.hibaKi << "csalfa: " << be.figyelmeztetesDb << " figyelmeztetes miatt (--szigoru) elutasitva\n";
+    k.hibaKi << "csalfa: " << szoveg::FigyelmeztetesMiattElutasitva(be.figyelmeztetesDb) << '\n';
     return false;
   }
   return true;
@@ -45,8 +46,8 @@ bool FaBol(const Forras& fajl, Bemenet<T>& be, Kornyezet& k) {
 
 }  // namespace
 
-Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db, const char* mik,
-                                std::initializer_list<Kapcsolo> sajat) {
+Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db,
+                                std::string_view mik, std::initializer_list<Kapcsolo> sajat) {
   std::vector<Kapcsolo> engedett;
   engedett.reserve(5 + sajat.size());
   for (const Kapcsolo k : {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas}) {
@@ -73,7 +74,7 @@ void NagyFajl(const Forras& fajl, Kornyezet& k) {
   std::error_code hiba;
   const std::uintmax_t meret = std::filesystem::file_size(fajl.Ut(), hiba);
   if (!hiba && meret >= kNagyFajl) {
-    Halad(k, csalfa::Lathato(fajl.Nev()) + " olvasasa (" + std::to_string(meret >> 20) + " MiB)");
+    Halad(k, szoveg::Olvasasa(csalfa::Lathato(fajl.Nev()), static_cast<std::size_t>(meret >> 20)));
   }
 }
 
@@ -115,9 +116,9 @@ int NevSzerint(const std::string& nev, const Bemenet<TSzemely>& be) {
   });
   const std::string idezett = "\"" + csalfa::Lathato(nev) + "\"";
   if (illok.size() == 1) return illok.front();
-  if (illok.empty()) throw ParancsHiba{"nincs ilyen szemely: " + idezett, false};
+  if (illok.empty()) throw ParancsHiba{szoveg::NincsIlyenSzemely(idezett), false};
   constexpr std::size_t kLegfeljebb = 20;
-  std::string uzenet = "tobb szemely illik ra: " + idezett;
+  std::string uzenet = szoveg::TobbSzemelyIllik(idezett);
   for (std::size_t j = 0; j < illok.size() && j < kLegfeljebb; ++j) {
     uzenet += '\n';
     TagIr(uzenet, illok[j], be);

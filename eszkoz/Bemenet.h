@@ -20,6 +20,7 @@
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Szemelyek.h"
 #include "eszkoz/rendszer/Szabvanyos.h"
 
@@ -29,8 +30,8 @@ namespace eszkoz {
 // `sajat`, and `db` words, the first the input (`mik` names them for the
 // message when they are not so many), opened (Argumentumok::forras; "-" is
 // k's standard input), the switches fitting it (Argumentumok::olvasas).
-Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db, const char* mik,
-                                std::initializer_list<Kapcsolo> sajat = {});
+Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& szavak, std::size_t db,
+                                std::string_view mik, std::initializer_list<Kapcsolo> sajat = {});
 
 // Calls `f` with std::type_identity of the value type that `a` names:
 // std::string for --nevfa, TSzemely otherwise.
@@ -93,7 +94,7 @@ template <class T>
 int Tag(const std::string& s, const Bemenet<T>& be) {
   if (be.gedcom && !s.empty() && s.front() == '@') {
     const int i = be.azonositok.Keres(s);
-    if (i == 0) throw ParancsHiba{"nincs ilyen azonositoju szemely: " + csalfa::Lathato(s)};
+    if (i == 0) throw ParancsHiba{szoveg::NincsIlyenAzonosito(csalfa::Lathato(s))};
     return i;
   }
   if constexpr (std::is_same_v<T, TSzemely>) {

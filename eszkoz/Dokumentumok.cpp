@@ -13,7 +13,7 @@ int main(int argc, char** argv) {
   } else if (mit == "zsh") {
     eszkoz::ZshKiegeszites(std::cout);
   } else {
-    std::cerr << "Hasznalat: csalfa_dokumentumok man|bash|zsh\n";
+    std::cerr << "Használat: csalfa_dokumentumok man|bash|zsh\n";
     return 2;
   }
   return std::cout.flush() ? 0 : 1;

@@ -22,7 +22,7 @@ const Rekord* Cel(const Rekordok& r, const Mutato& m, Fajta fajta, const char* m
   const auto id = static_cast<std::size_t>(m.id);
   if (id >= r.rekordok.size() || r.rekordok[id].Fajtaja() == Fajta::nincs) {
     figy.Hozzaad(m.sor, FigyelmeztetesFajta::nemLetezo,
-                 "nem letezo rekordra mutat: " + Lathato(r.azonositok.Nev(m.id)));
+                 "nem létező rekordra mutat: " + Lathato(r.azonositok.Nev(m.id)));
     return nullptr;
   }
   if (r.rekordok[id].Fajtaja() != fajta) {
@@ -61,13 +61,13 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   // so that memory stays within that of the records: a FAMC gets the index of
   // its family (or -1), a HUSB or WIFE that of its person (or 0).
   for (Famc& f : r.famc) {
-    const Rekord* c = Cel(r, {f.sor, f.csalad}, Fajta::csalad, "csalad", figy);
+    const Rekord* c = Cel(r, {f.sor, f.csalad}, Fajta::csalad, "család", figy);
     f.csalad = c != nullptr ? c->Index() : -1;
   }
   for (std::size_t c = 0; c < csaladDb; ++c) {
     CsaladRekord& cs = r.csaladok[c];
     for (std::size_t k : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
-      const Rekord* p = Cel(r, cs.Szulo(k), Fajta::szemely, "szemely", figy);
+      const Rekord* p = Cel(r, cs.Szulo(k), Fajta::szemely, "személy", figy);
       cs.id[k] = p != nullptr ? p->Index() : 0;
     }
     r.csaladAdatok.Hazastarsak(c, cs.id[CsaladRekord::kFerj], cs.id[CsaladRekord::kFeleseg]);
@@ -79,7 +79,7 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   Tomb<std::size_t> chilKezdet(n + 2, 0);
   std::size_t k = 0;
   for (const Chil& ch : r.chil) {
-    const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "szemely", figy);
+    const Rekord* p = Cel(r, {ch.sor, ch.gyerek}, Fajta::szemely, "személy", figy);
     if (p == nullptr) continue;
     const auto i = static_cast<std::size_t>(p->Index());
     if (jel[i] == ch.csalad) continue;
@@ -224,7 +224,7 @@ void KorokBontasa(Vonalszulok& v, const Hivatkozasok& nevek, Figyelmeztetesek& f
       } while (y != x);
       const auto ki = static_cast<std::size_t>(szulo[utolso]);
       figy.Hozzaad(v.sor[utolso], FigyelmeztetesFajta::kor,
-                   neve(utolso) + " nem lehet " + neve(ki) + " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
+                   neve(utolso) + " nem lehet " + neve(ki) + " gyereke, mert saját őse lenne: a kapcsolat kimarad");
       szulo[utolso] = 0;
     }
     for (x = i; x != 0 && allapot[x] == 1; x = static_cast<std::size_t>(szulo[x])) allapot[x] = 2;
@@ -442,7 +442,7 @@ csalfa::CsaladFa<TSzemely> CsaladEpit(Rekordok& r, const Szulok& sz, const Hivat
       if (q == 0 || (tartott[p] & (1U << v)) != 0) continue;
       figy.Hozzaad(vonalak[v]->sor[p], FigyelmeztetesFajta::kor,
                    neve(p) + " nem lehet " + neve(static_cast<std::size_t>(q)) +
-                       " gyereke, mert sajat ose lenne: a kapcsolat kimarad");
+                       " gyereke, mert saját őse lenne: a kapcsolat kimarad");
     }
   }
 

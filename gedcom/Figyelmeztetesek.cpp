@@ -41,19 +41,19 @@ std::vector<std::string> Figyelmeztetesek::Szovegek(const std::string& fajl) con
   std::sort(rendezett.begin(), rendezett.end(), [](const Elem* a, const Elem* b) { return Elobb(*a, *b); });
   std::vector<std::string> ki;
   ki.reserve(rendezett.size());
-  for (const Elem* e : rendezett) ki.push_back(fajl + ":" + std::to_string(e->sor) + ": figyelmeztetes: " + e->szoveg);
+  for (const Elem* e : rendezett) ki.push_back(fajl + ":" + std::to_string(e->sor) + ": figyelmeztetés: " + e->szoveg);
   return ki;
 }
 
 std::string Figyelmeztetesek::Maradek(const std::string& fajl) const {
   if (db_ <= kupac_.size()) return {};
-  static constexpr const char* kNevek[] = {"hibas mutato",
-                                           "nem letezo rekordra mutat",
-                                           "mas fajta rekordra mutat",
-                                           "kor miatt kimaradt kapcsolat",
-                                           "kodolas",
-                                           "nem UTF-8 bajt"};
-  std::string ki = fajl + ": figyelmeztetes: es meg " + std::to_string(db_ - kupac_.size()) + " figyelmeztetes (";
+  static constexpr const char* kNevek[] = {"hibás mutató",
+                                           "nem létező rekordra mutat",
+                                           "más fajta rekordra mutat",
+                                           "kör miatt kimaradt kapcsolat",
+                                           "kódolás",
+                                           "nem UTF-8 bájt"};
+  std::string ki = fajl + ": figyelmeztetés: és még " + std::to_string(db_ - kupac_.size()) + " figyelmeztetés (";
   bool elso = true;
   for (std::size_t f = 0; f < elhagyott_.size(); ++f) {
     if (elhagyott_[f] == 0) continue;

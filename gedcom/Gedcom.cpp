@@ -16,6 +16,7 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/Elofeltetel.h>
 #include <csalfa/detail/FajlZaro.h>
+#include <csalfa/detail/RendszerOk.h>
 #include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Dekodolas.h"
@@ -103,10 +104,10 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
 }  // namespace
 
 csalfa::FajlHiba NemOlvashato(int ok) {
-  std::string uzenet = "a fajl nem olvashato";
+  std::string uzenet = "a fájl nem olvasható";
   if (ok != 0) {
     uzenet += ": ";
-    uzenet += std::generic_category().message(ok);
+    uzenet += csalfa::detail::RendszerOk(ok);
   }
   return {0, std::move(uzenet)};
 }

@@ -16,6 +16,7 @@
 
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/Elofeltetel.h>
+#include <csalfa/detail/Nevelo.h>
 
 #include "gedcom/Tomb.h"
 
@@ -42,11 +43,11 @@ Adat AdatOf(const std::string& szo) { return {szo, 0}; }
 // Why `a` cannot be written, or nullptr.
 const char* Irhatatlan(const Adat& a) {
   for (const char c : a.nev) {
-    if (c == '/') return "nem irhato GEDCOM-ba: a neve perjelet tartalmaz, amely vezeteknev jelekent olvasodna vissza";
-    if (c == '\n' || c == '\r') return "nem irhato GEDCOM-ba: a neveben sorvege van";
+    if (c == '/') return "nem írható GEDCOM-ba: a neve perjelet tartalmaz, amely vezetéknév jeleként olvasódna vissza";
+    if (c == '\n' || c == '\r') return "nem írható GEDCOM-ba: a nevében sorvég van";
   }
   if (a.ev == std::numeric_limits<int>::min()) {
-    return "nem irhato GEDCOM-ba: a szuletesi eve (-2147483648) GEDCOM-ban nem irhato le";
+    return "nem írható GEDCOM-ba: a születési éve (-2147483648) GEDCOM-ban nem írható le";
   }
   return nullptr;
 }
@@ -193,7 +194,8 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   // Appended piece by piece: a chain of operator+ makes g++ 12 misjudge the
   // copies at -O3 (-Wrestrict).
   const auto tagHiba = [&](std::size_t i, const char* ok) {
-    std::string s = "a(z) ";
+    std::string s = csalfa::detail::Nevelo(static_cast<std::int64_t>(i));
+    s += ' ';
     s += std::to_string(i);
     s += ". tag ";
     s += ok;
@@ -201,7 +203,7 @@ std::optional<FajlHiba> Ment(const std::string& fajl, const Irando<T>& f) {
   };
   const auto n = static_cast<std::size_t>(f.db);
   for (std::size_t i = 1; i <= n; ++i) {
-    if (!f.ertekek->DefinialtTagE(static_cast<int>(i))) return tagHiba(i, "nem definialt");
+    if (!f.ertekek->DefinialtTagE(static_cast<int>(i))) return tagHiba(i, "nem definiált");
     const T ertek = f.ertekek->TagErtek(static_cast<int>(i));
     if (const char* ok = Irhatatlan(AdatOf(ertek)); ok != nullptr) return tagHiba(i, ok);
   }
@@ -434,9 +436,10 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     const Szemely sz = a.szemelyek[i - 1];
     for (const std::string& resz : {sz.utonev, sz.vezeteknev}) {
       if (resz.find_first_of("\n\r") == std::string::npos) continue;
-      std::string uzenet = "a(z) ";
+      std::string uzenet = csalfa::detail::Nevelo(static_cast<std::int64_t>(i));
+      uzenet += ' ';
       uzenet += std::to_string(i);
-      uzenet += ". tag nem irhato GEDCOM-ba: a neveben sorvege van";
+      uzenet += ". tag nem írható GEDCOM-ba: a nevében sorvég van";
       return hibas(std::move(uzenet));
     }
   }

@@ -26,7 +26,7 @@ struct Megallithato {
   void Kihagyott(int szint) { cel.Kihagyott(szint); }
   bool Sor(std::string_view s, const Sor& sor, std::int64_t sorszam, FajlHiba& hiba) {
     if (leallt.load(std::memory_order_relaxed)) {
-      hiba = {sorszam, "leallt"};
+      hiba = {sorszam, "leállt"};
       return false;
     }
     return cel.Sor(s, sor, sorszam, hiba);

@@ -163,7 +163,7 @@ class alignas(kGyorsitotarSor) CsomagCel {
     // Once the records have stopped, their result stands: any reason ends
     // the filter here.
     const auto leallt = [&] {
-      hiba = {sorszam, "leallt"};
+      hiba = {sorszam, "leállt"};
       return false;
     };
     const bool szokasos = sor.azon.empty() && sor.szint >= 1 && sor.szint <= 9 && sor.cimke.size() <= 4 &&
@@ -269,7 +269,7 @@ std::optional<csalfa::FajlHiba> KetSzalon(SorSzuro& szuro, Forras& forras, Rekor
       }
       const std::int64_t sorszam = cs->elsoSor + b.sor;
       if (!olvaso.Feldolgoz(sor, sorszam, hiba)) {
-        if (i >= cs->olvasasiHibaTol) return csalfa::FajlHiba{sorszam, "olvasasi hiba"};
+        if (i >= cs->olvasasiHibaTol) return csalfa::FajlHiba{sorszam, "olvasási hiba"};
         return hiba;
       }
     }

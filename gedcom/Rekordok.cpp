@@ -19,7 +19,7 @@ using csalfa::Lathato;
 using csalfa::FajlHiba;
 
 FajlHiba Foglalt(std::string_view azon, std::int64_t sor, std::int64_t elso) {
-  return {sor, "a(z) " + Lathato(azon) + " azonosito mar foglalt (" + std::to_string(elso) + ". sor)"};
+  return {sor, "a " + Lathato(azon) + " azonosító már foglalt (" + std::to_string(elso) + ". sor)"};
 }
 
 void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
@@ -94,7 +94,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   gedcAlatt_ = false;
   if (fejlecben_) ++fejlecDb_;
   if (sor.cimke == "INDI") {
-    if (r_.szemelyek.size() == kMaxSzemely) return FajlHiba{sorszam, "tul sok szemely egy fahoz"};
+    if (r_.szemelyek.size() == kMaxSzemely) return FajlHiba{sorszam, "túl sok személy egy fához"};
     rekord_ = Fajta::szemely;
     r_.szemelyek.emplace_back();
     r_.szemelyek.back().famcKezdet = static_cast<std::uint32_t>(r_.famc.size());
@@ -104,7 +104,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     for (Gyujtott* e : {&szuletes_, &kereszteles_, &halal_, &temetes_}) e->Torol();
     nem_ = Nem::ismeretlen;
   } else if (sor.cimke == "FAM") {
-    if (r_.csaladok.size() == kMaxCsalad) return FajlHiba{sorszam, "tul sok csalad egy fahoz"};
+    if (r_.csaladok.size() == kMaxCsalad) return FajlHiba{sorszam, "túl sok család egy fához"};
     rekord_ = Fajta::csalad;
     r_.csaladok.emplace_back();
     hazassag_.Torol();
@@ -124,7 +124,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
-                  "az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: " + Lathato(sor.azon));
+                  "az azonosítóban nem UTF-8 bájtok állnak, helyettük U+FFFD: " + Lathato(sor.azon));
   }
   const int id = r_.azonositok.Azonosito(sor.azon);
   const auto i = static_cast<std::size_t>(id);
@@ -170,7 +170,7 @@ void RekordOlvaso::RekordVege() {
     utonev_ = csalfa::detail::Utf8Javitott(utonev_);
     vezeteknev_ = csalfa::detail::Utf8Javitott(vezeteknev_);
     figy_.Hozzaad(nevSor_, FigyelmeztetesFajta::utf8,
-                  "a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
+                  "a névben nem UTF-8 bájtok állnak, helyettük U+FFFD: '" + Lathato(nevNyers_.substr(0, 64)) + "'");
   }
   // A birth without a date gives way to a dated christening, a death without
   // one to a dated burial; the event itself is known all the same.
@@ -196,7 +196,7 @@ void RekordOlvaso::CharSor(std::string_view nev, std::int64_t sorszam) {
   if (jelzett_ && KodolasOf(nev) != Kodolas::utf8) {
     figy_.Hozzaad(
         sorszam, FigyelmeztetesFajta::kodolas,
-        "a fajl bajtsorrend-jellel kezdodik, ezert Unicode; a(z) " + Lathato(nev) + " kodolas figyelmen kivul marad");
+        "a fájl bájtsorrendjellel kezdődik, ezért Unicode; a " + Lathato(nev) + " kódolás figyelmen kívül marad");
   }
 }
 
@@ -366,7 +366,7 @@ Mutato RekordOlvaso::MutatoOf(std::string_view ertek, std::int64_t sorszam) {
   ertek = Vagott(ertek);
   if (ertek == "@VOID@") return {};
   if (ertek.size() < 3 || ertek.front() != '@' || ertek.back() != '@') {
-    figy_.Hozzaad(sorszam, FigyelmeztetesFajta::hibasMutato, "hibas mutato: '" + Lathato(ertek.substr(0, 32)) + "'");
+    figy_.Hozzaad(sorszam, FigyelmeztetesFajta::hibasMutato, "hibás mutató: '" + Lathato(ertek.substr(0, 32)) + "'");
     return {};
   }
   return {sorszam, r_.azonositok.Azonosito(ertek)};

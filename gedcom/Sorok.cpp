@@ -163,7 +163,7 @@ const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
   for (const char c : szint) {
     if (c < '0' || c > '9') {
       hibasResz = szint.substr(0, 32);
-      return "a szint nem szam";
+      return "a szint nem szám";
     }
     if (v < kTulMely) v = v * 10 + (c - '0');
   }
@@ -178,7 +178,7 @@ const char* Bont(std::string_view s, Sor& sor, std::string& hibasResz) {
     }
   }
   sor.cimke = Szo(s);
-  if (sor.cimke.empty()) return "hianyzik a cimke";
+  if (sor.cimke.empty()) return "hiányzik a címke";
   sor.ertek = s;
   return nullptr;
 }

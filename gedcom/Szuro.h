@@ -11,6 +11,7 @@
 
 #include <csalfa/FajlHiba.h>
 #include <csalfa/Lathato.h>
+#include <csalfa/detail/Nevelo.h>
 #include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Dekodolas.h"
@@ -226,7 +227,7 @@ class SorSzuro {
 template <class Cel>
 std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
   using csalfa::FajlHiba;
-  const auto olvasasiHiba = [&] { return FajlHiba{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasasi hiba"}; };
+  const auto olvasasiHiba = [&] { return FajlHiba{std::max<std::int64_t>(sorok_.Sorszam(), 1), "olvasási hiba"}; };
   // A line cut short by a failed read is no fault of the file.
   const auto elutasitva = [&](FajlHiba hiba) { return forras_.OlvasasiHibaE() ? olvasasiHiba() : std::move(hiba); };
   vege_ = false;
@@ -258,8 +259,8 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     if (kodlap_.kodolas != Kodolas::utf8 && magas) {
       if (kodlap_.kodolas == Kodolas::mas) {
         return FajlHiba{sorszam, csalfa::Lathato(kodlap_.kotott.empty() ? kodlap_.nev : kodlap_.kotott) +
-                                     " kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at "
-                                     "biztonsagosan; a --kodolas megmondhatja a fajl kodolasat (" +
+                                     " kódolású fájl nem ASCII karakterrel: ez a kódolás nem alakítható át "
+                                     "biztonságosan; a --kódolás megmondhatja a fájl kódolását (" +
                                      KodolasNevek() + ")"};
       }
       atalakito_.Atalakit(kodlap_.kodolas, s, atirt_);
@@ -271,11 +272,11 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
       hiba = {sorszam, hibasResz_.empty() ? ok : std::string(ok) + ": '" + csalfa::Lathato(hibasResz_) + "'"};
     } else if (elso_) {
       if (sor.szint != 0 || sor.cimke != "HEAD" || !sor.azon.empty())
-        hiba = {sorszam, "a fajl nem 0 HEAD rekorddal kezdodik"};
+        hiba = {sorszam, "a fájl nem 0 HEAD rekorddal kezdődik"};
       elso_ = false;
     } else if (sor.szint > elozoSzint_ + 1) {
-      hiba = {sorszam, "a szint tobb mint eggyel melyebb az elozo sorenal: " + std::to_string(sor.szint) + " a(z) " +
-                           std::to_string(elozoSzint_) + " utan"};
+      hiba = {sorszam, "a szint több mint eggyel mélyebb az előző sorénál: " + std::to_string(sor.szint) + " " +
+                           csalfa::detail::Nevelo(elozoSzint_) + " " + std::to_string(elozoSzint_) + " után"};
     }
     if (hiba.ok.empty()) {
       if (sor.szint == 0) {
@@ -293,10 +294,10 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
   vege_ = true;
   if (forras_.OlvasasiHibaE()) return olvasasiHiba();
   if (forras_.KodolasiHibaE()) {
-    return FajlHiba{sorok_.VegSorszam(), forras_.ParatlanBajtE() ? "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"
-                                                                 : "hibas UTF-16 kodolas: parositatlan helyettesito"};
+    return FajlHiba{sorok_.VegSorszam(), forras_.ParatlanBajtE() ? "hibás UTF-16 kódolás: páratlan számú bájt a végén"
+                                                                 : "hibás UTF-16 kódolás: párosítatlan helyettesítő"};
   }
-  if (elso_) return FajlHiba{1, "a fajl nem 0 HEAD rekorddal kezdodik"};
+  if (elso_) return FajlHiba{1, "a fájl nem 0 HEAD rekorddal kezdődik"};
   return std::nullopt;
 }
 

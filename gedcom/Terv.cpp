@@ -97,9 +97,9 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, c
 // above 127, the first on line `sor`, are all UTF-8.
 void UtfNyolcVolt(Figyelmeztetesek& figyelmeztetesek, std::int64_t sor, const std::string& nev) {
   figyelmeztetesek.Hozzaad(sor, FigyelmeztetesFajta::kodolas,
-                           "a fajl " + csalfa::Lathato(nev) +
-                               " kodolasunak mondja magat, de minden nem ASCII bajtja UTF-8: UTF-8 kodolasu "
-                               "fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
+                           "a fájl " + csalfa::Lathato(nev) +
+                               " kódolásúnak mondja magát, de minden nem ASCII bájtja UTF-8: UTF-8 kódolású "
+                               "fájlként olvasva; a --kódolás más kódolást is megmondhat");
 }
 
 }  // namespace
@@ -157,7 +157,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
     // A name or a cross-reference has said so on its line already.
     if (!figyelmeztetesek.VanE(nyom.nemUtf8Sor, FigyelmeztetesFajta::utf8)) {
       figyelmeztetesek.Hozzaad(nyom.nemUtf8Sor, FigyelmeztetesFajta::utf8,
-                               "a sorban nem UTF-8 bajtok allnak, helyettuk U+FFFD");
+                               "a sorban nem UTF-8 bájtok állnak, helyettük U+FFFD");
     }
     return hiba;
   }
@@ -168,13 +168,13 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   rekordok.ansiUtf8Helyett = true;
   const Kodolas ansi = KodolasOf("ANSI", {}, utf8.nyelv);
   figyelmeztetesek.Hozzaad(nemUtf8, FigyelmeztetesFajta::kodolas,
-                           (utf8.nev.empty() ? std::string("a fajl nem mondja meg a kodolasat")
-                                             : "a fajl " + csalfa::Lathato(utf8.nev) + " kodolasunak mondja magat") +
-                               ", de nem UTF-8 bajtok allnak benne: egeszen " +
+                           (utf8.nev.empty() ? std::string("a fájl nem mondja meg a kódolását")
+                                             : "a fájl " + csalfa::Lathato(utf8.nev) + " kódolásúnak mondja magát") +
+                               ", de nem UTF-8 bájtok állnak benne: egészében " +
                                (ansi == Kodolas::cp1250   ? "Windows-1250"
                                 : ansi == Kodolas::cp1251 ? "Windows-1251"
                                                           : "Windows-1252") +
-                               " (ANSI) kodolasu fajlkent olvasva; a --kodolas mas kodolast is megmondhat");
+                               " (ANSI) kódolású fájlként olvasva; a --kódolás más kódolást is megmondhat");
   return hiba;
 }
 

@@ -38,10 +38,10 @@ std::istream& operator>>(std::istream& is, TSzemely& sz) {
 }
 
 const char* FajlbaIr(std::string& ki, const TSzemely& sz) {
-  if (sz.nev.find('\n') != std::string::npos) return "a nevben sorvege van";
-  if (!sz.nev.empty() && sz.nev.back() == '\r') return "a nev kocsivissza karakterrel vegzodik";
+  if (sz.nev.find('\n') != std::string::npos) return "a nevében sorvég van";
+  if (!sz.nev.empty() && sz.nev.back() == '\r') return "a neve kocsivissza karakterrel végződik";
   // The integer would take the digit for its own.
-  if (!sz.nev.empty() && sz.nev.front() >= '0' && sz.nev.front() <= '9') return "a nev szamjeggyel kezdodik";
+  if (!sz.nev.empty() && sz.nev.front() >= '0' && sz.nev.front() <= '9') return "a neve számjeggyel kezdődik";
   char szam[16];
   auto* const vege = std::to_chars(szam, szam + sizeof szam, sz.szam).ptr;
   ki.append(szam, vege);

@@ -12,6 +12,7 @@
 #endif
 
 #include "eszkoz/Argumentumok.h"
+#include "eszkoz/Szovegek.h"
 
 namespace eszkoz {
 
@@ -31,7 +32,7 @@ void NemAzonos(const std::string& be, const std::string& ki) {
     azonos = std::filesystem::equivalent(be, ki, hibakod);
   }
   if (azonos) {
-    throw ParancsHiba{"a kimenet ugyanaz a fajl, mint a bemenet: " + csalfa::Lathato(ki)};
+    throw ParancsHiba{szoveg::KimenetBemenet(csalfa::Lathato(ki))};
   }
 }
 

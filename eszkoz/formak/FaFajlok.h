@@ -14,6 +14,8 @@
 #include <csalfa/detail/Utf8.h>
 #include <szemely/TSzemely.h>
 
+#include "eszkoz/Szovegek.h"
+
 namespace eszkoz {
 
 // A fault of the file `fajl` as the tool writes it: "<file>:<line>: <reason>",
@@ -48,16 +50,16 @@ void Utf8reJavit(const std::string& nev, CsalFa<T>& fa, std::ostream& hibaKi) {
     std::string& szoveg = Szovege(ertek);
     if (csalfa::detail::Utf8E(szoveg)) continue;
     if (++db <= kKiirt) {
-      hibaKi << nev << ": figyelmeztetes: a(z) " << i << ". tag ertekeben nem UTF-8 bajtok allnak, helyettuk U+FFFD\n";
+      hibaKi << nev << ": " << szoveg::NemUtf8Ertek(i) << '\n';
     }
     szoveg = csalfa::detail::Utf8Javitott(szoveg);
     fa.BeillesztTag(i, std::move(ertek));
   }
-  if (db > kKiirt) hibaKi << nev << ": figyelmeztetes: es meg " << db - kKiirt << " ilyen tag\n";
+  if (db > kKiirt) hibaKi << nev << ": " << szoveg::EsMegIlyenTag(db - kKiirt) << '\n';
 }
 
 // Loads the tree file `fajl` into `fa`, with the notice "CsalFa(<file>)
-// feltoltes." on `hibaKi`, and on failure the reason ("<file>:<line>: ..." or,
+// feltöltés." on `hibaKi`, and on failure the reason ("<file>:<line>: ..." or,
 // for a file that cannot be opened, "<file>: ...") and the loader's failure
 // line, the file called `megjeleno` where that is given. Values that are not
 // UTF-8 are mended (Utf8reJavit). Returns whether it loaded.
@@ -65,26 +67,26 @@ template <class T>
 bool FaBetoltes(const std::string& fajl, CsalFa<T>& fa, std::ostream& hibaKi, const std::string& megjeleno = {}) {
   const std::string& cim = megjeleno.empty() ? fajl : megjeleno;
   const std::string nev = csalfa::Lathato(cim);
-  hibaKi << "CsalFa(" << nev << ") feltoltes.\n";
+  hibaKi << "CsalFa(" << nev << ") " << szoveg::kFeltoltes << '\n';
   const auto hiba = csalfa::FaBetolt(fajl, fa);
   if (!hiba) {
     Utf8reJavit(nev, fa, hibaKi);
     return true;
   }
-  hibaKi << HibaSzoveg(cim, *hiba) << "\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n";
+  hibaKi << HibaSzoveg(cim, *hiba) << '\n' << szoveg::kFeltoltesSikertelen << '\n';
   return false;
 }
 
-// Saves `fa` as the tree file `fajl`, with the notice "CsalFa(<file>) mentes."
+// Saves `fa` as the tree file `fajl`, with the notice "CsalFa(<file>) mentés."
 // on `hibaKi`, and on failure the reason and the saver's failure line, the
 // file called `megjeleno` where that is given. Returns whether it saved.
 template <class T>
 bool FaMentes(const std::string& fajl, const CsalFa<T>& fa, std::ostream& hibaKi, const std::string& megjeleno = {}) {
   const std::string nev = csalfa::Lathato(megjeleno.empty() ? fajl : megjeleno);
-  hibaKi << "CsalFa(" << nev << ") mentes.\n";
+  hibaKi << "CsalFa(" << nev << ") " << szoveg::kMentes << '\n';
   const auto hiba = csalfa::FaMent(fajl, fa);
   if (!hiba) return true;
-  hibaKi << nev << ": " << hiba->ok << "\n!!! A mentes sikertelen. A fajl valtozatlan. !!!\n";
+  hibaKi << nev << ": " << hiba->ok << '\n' << szoveg::kMentesSikertelen << '\n';
   return false;
 }
 

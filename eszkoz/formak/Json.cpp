@@ -95,13 +95,13 @@ JsonIro& JsonIro::Ures() {
   return *this;
 }
 
-void SzamokIr(std::ostream& ki, bool json, std::initializer_list<std::pair<std::string_view, std::int64_t>> szamok) {
+void SzamokIr(std::ostream& ki, bool json, std::initializer_list<OsszegzoSzam> szamok) {
   std::string s;
   JsonIro j(s);
   if (json) j.Objektum();
-  for (const auto& [nev, db] : szamok) {
+  for (const auto& [kulcs, nev, db] : szamok) {
     if (json) {
-      j.Kulcs(nev).Szam(db);
+      j.Kulcs(kulcs).Szam(db);
     } else {
       s.append(nev).append(": ").append(std::to_string(db)).append("\n");
     }

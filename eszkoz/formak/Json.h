@@ -50,9 +50,16 @@ class JsonIro {
   bool kulcsUtan_ = false;
 };
 
+// A count of a command's summary: its JSON key, its name for reading, its value.
+struct OsszegzoSzam {
+  std::string_view kulcs;
+  std::string_view nev;
+  std::int64_t db = 0;
+};
+
 // Writes a command's counts on `ki`: a line "<name>: <count>" each, or with
-// `json` one object of them.
-void SzamokIr(std::ostream& ki, bool json, std::initializer_list<std::pair<std::string_view, std::int64_t>> szamok);
+// `json` one object of them by their keys.
+void SzamokIr(std::ostream& ki, bool json, std::initializer_list<OsszegzoSzam> szamok);
 
 // Appends `s` as a field of a tab-separated line: tabs and line ends become
 // blanks, bytes that are not UTF-8 U+FFFD.

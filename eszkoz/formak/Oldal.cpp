@@ -13,6 +13,7 @@
 #include <genealogia/Kereses.h>
 
 #include "eszkoz/OldalSablon.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Dot.h"
 #include "eszkoz/formak/Json.h"
 
@@ -121,8 +122,10 @@ void Tomb(std::string& ki, const std::vector<Elem>& elemek, Iro ir) {
 // be the same: the sex from the member's own column, and the name's parts
 // as "<all but the last word> /<last word>/".
 std::string Szarmaztatott(std::string_view cimke, const OldalTag& t) {
-  if (cimke == "nem") return t.nem == 'M' ? "ferfi" : t.nem == 'F' ? "no" : "ismeretlen";
-  if (cimke != "nev") return {};
+  if (cimke == szoveg::kNeme) {
+    return std::string(t.nem == 'M' ? szoveg::kFerfi : t.nem == 'F' ? szoveg::kNo : szoveg::kIsmeretlen);
+  }
+  if (cimke != szoveg::kNev) return {};
   std::string_view nev = t.nev;
   while (!nev.empty() && nev.front() == ' ') nev.remove_prefix(1);
   while (!nev.empty() && nev.back() == ' ') nev.remove_suffix(1);
@@ -142,12 +145,12 @@ std::string Kartya(const OldalTag& t, std::vector<std::string_view>& cimkek) {
   std::string ki;
   for (std::size_t s = 1; s < t.kartya.size(); ++s) {
     const AdatlapSor& sor = t.kartya[s];
-    if (*sor.cimke == '\0') {
+    if (sor.cimke.empty()) {
       if (!ki.empty()) ki += '\n';
       ki += '*';
       continue;
     }
-    auto hol = std::find(cimkek.begin(), cimkek.end(), std::string_view(sor.cimke));
+    auto hol = std::find(cimkek.begin(), cimkek.end(), sor.cimke);
     if (hol == cimkek.end()) hol = cimkek.insert(hol, sor.cimke);
     const auto k = static_cast<char>(hol - cimkek.begin());
     if (!ki.empty()) ki += '\n';
@@ -173,25 +176,24 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
   Html(ki, csalfa::detail::Utf8Javitott(cim));  // a file's name may be any bytes
   ki += "</title>\n<style>\n";
   ki += kOldalCss;
-  ki +=
-      "</style>\n</head>\n<body>\n"
-      "<header id=\"eszkoztar\">\n"
-      "<input type=\"search\" id=\"kereses\" placeholder=\"Kereses nev szerint\" aria-label=\"Kereses nev szerint\">\n"
-      "<span id=\"talalatok\" aria-live=\"polite\"></span>\n"
-      "<button type=\"button\" id=\"nagyit\" title=\"Nagyitas\" aria-label=\"Nagyitas\">+</button>\n"
-      "<button type=\"button\" id=\"kicsinyit\" title=\"Kicsinyites\" aria-label=\"Kicsinyites\">&minus;</button>\n"
-      "<button type=\"button\" id=\"egesz\">Egesz csalad</button>\n"
-      "<button type=\"button\" id=\"homokora\" disabled>Homokora</button>\n"
-      "<label id=\"nemzedekek\">Nemzedek: <input type=\"number\" id=\"nemzedek\" min=\"1\" max=\"12\" "
-      "value=\"3\"></label>\n"
-      "<button type=\"button\" id=\"terkep\" hidden>Vissza a terkephez</button>\n"
-      "</header>\n<main id=\"vaszon\" tabindex=\"0\" aria-label=\"A csalad rajza\">\n<canvas id=\"rajz\"></canvas>\n"
-      "<aside id=\"adatlap\" hidden></aside>\n</main>\n"
-      "<script type=\"application/json\" id=\"csalfa-adatok\">\n{";
+  using namespace szoveg;  // NOLINT(google-build-using-namespace): the page's words, many
+  Fuz(ki, "</style>\n</head>\n<body>\n<header id=\"eszkoztar\">\n",
+      "<input type=\"search\" id=\"kereses\" placeholder=\"", kOldalKereses, "\" aria-label=\"", kOldalKereses,
+      "\">\n<span id=\"talalatok\" aria-live=\"polite\"></span>\n", "<button type=\"button\" id=\"nagyit\" title=\"",
+      kOldalNagyitas, "\" aria-label=\"", kOldalNagyitas,
+      "\">+</button>\n<button type=\"button\" id=\"kicsinyit\" title=\"", kOldalKicsinyites, "\" aria-label=\"",
+      kOldalKicsinyites, "\">&minus;</button>\n<button type=\"button\" id=\"egesz\">", kOldalEgeszCsalad,
+      "</button>\n<button type=\"button\" id=\"homokora\" disabled>", kOldalHomokora, "</button>\n",
+      "<label id=\"nemzedekek\">", kOldalNemzedek,
+      ": <input type=\"number\" id=\"nemzedek\" min=\"1\" max=\"12\" value=\"3\"></label>\n",
+      "<button type=\"button\" id=\"terkep\" hidden>", kOldalVissza, "</button>\n",
+      "</header>\n<main id=\"vaszon\" tabindex=\"0\" aria-label=\"", kOldalRajz,
+      "\">\n<canvas id=\"rajz\"></canvas>\n<aside id=\"adatlap\" hidden></aside>\n</main>\n",
+      "<script type=\"application/json\" id=\"csalfa-adatok\">\n{");
   // The members column by column: a column of numbers or short texts costs
   // a comma an entry, and parses fast.
   // The siblings' labels first, where the page's script looks for them.
-  std::vector<std::string_view> cimkek = {"testver", "feltestver"};
+  std::vector<std::string_view> cimkek = {kTestver, kFeltestver};
   const auto oszlop = [&](const char* nev, auto ir) {
     ki += '"';
     ki += nev;
@@ -269,7 +271,17 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
   ki += ',';
   Szam(ki, adatok.magassag);
   Fuz(ki, ",", std::to_string(std::lround(kDobozSzelesseg)), ",", std::to_string(std::lround(kDobozMagassag)), "],\n");
-  ki += "\"cimkek\":";
+  // The words the page's script writes itself.
+  ki += "\"szovegek\":{";
+  bool elsoSzo = true;
+  for (const auto& [kulcs, szo] : {std::pair{"szemely", kSzemely}, std::pair{"talalat", kOldalTalalat},
+                                   std::pair{"neme", kNeme}, std::pair{"nev", kNev}, std::pair{"ferfi", kFerfi},
+                                   std::pair{"no", kNo}, std::pair{"ismeretlen", kIsmeretlen}}) {
+    if (!std::exchange(elsoSzo, false)) ki += ',';
+    Fuz(ki, "\"", kulcs, "\":");
+    Json(ki, szo);
+  }
+  ki += "},\n\"cimkek\":";
   Tomb(ki, cimkek, [&](std::string_view c) { Json(ki, c); });
   ki += ",\n\"alapbetuk\":";
   Alapbetuk(ki, tagok);

@@ -6,6 +6,7 @@
 
 #include <csalfa/detail/Elofeltetel.h>
 #include <gedcom/Szemely.h>
+#include <genealogia/Datumok.h>
 
 namespace eszkoz {
 namespace {
@@ -29,7 +30,10 @@ const char* PontossagNeve(gedcom::Pontossag p) {
 void Esemeny(JsonIro& j, std::string_view kulcs, const gedcom::Esemeny& e, const char* jelleg, const char* helyette) {
   if (!e.ismert) return;
   j.Kulcs(kulcs).Objektum();
-  if (!e.datum.szoveg.empty()) j.Kulcs("datum").Szoveg(e.datum.szoveg);
+  if (!e.datum.szoveg.empty()) {
+    j.Kulcs("datum").Szoveg(e.datum.szoveg);
+    j.Kulcs("datumMagyarul").Szoveg(genealogia::MagyarDatum(e.datum.szoveg));
+  }
   if (e.datum.ev != 0) j.Kulcs("ev").Szam(e.datum.ev);
   if (e.datum.ev2 != 0) j.Kulcs("ev2").Szam(e.datum.ev2);
   if (!e.hely.empty()) j.Kulcs("hely").Szoveg(e.hely);

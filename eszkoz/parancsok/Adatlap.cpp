@@ -11,63 +11,82 @@
 #include <csalfa/detail/Elofeltetel.h>
 #include <gedcom/Szemely.h>
 #include <genealogia/Adatlap.h>
+#include <genealogia/Datumok.h>
 #include <szemely/TSzemely.h>
 
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
 namespace eszkoz {
 namespace {
 
-// "<date>, <place>", either alone without the comma, "igen" with neither.
+// "<date>, <place>", the date in Hungarian, either alone without the
+// comma, "igen" with neither.
 std::string Esemenye(const gedcom::Esemeny& e) {
-  const std::string& datum = e.datum.szoveg;
-  if (datum.empty() && e.hely.empty()) return "igen";
+  const std::string datum = genealogia::MagyarDatum(e.datum.szoveg);
+  if (datum.empty() && e.hely.empty()) return std::string(szoveg::kIgen);
   if (datum.empty() || e.hely.empty()) return datum + e.hely;
   return datum + ", " + e.hely;
 }
 
+// A sex in words, as a card reads it.
+std::string_view Neme(gedcom::Nem nem) {
+  switch (nem) {
+    case gedcom::Nem::ferfi:
+      return szoveg::kFerfi;
+    case gedcom::Nem::no:
+      return szoveg::kNo;
+    case gedcom::Nem::egyeb:
+      return szoveg::kEgyebNem;
+    case gedcom::Nem::ismeretlen:
+    case gedcom::Nem::nemTudott:
+      break;
+  }
+  return szoveg::kIsmeretlen;
+}
+
 // The label a card's line is written with: "" where the siblings stand.
-const char* Cimkeje(genealogia::AdatlapCimke c) {
+std::string_view Cimkeje(genealogia::AdatlapCimke c) {
   using genealogia::AdatlapCimke;
   switch (c) {
     case AdatlapCimke::szemely:
-      return "szemely";
+      return szoveg::kSzemely;
     case AdatlapCimke::nev:
-      return "nev";
+      return szoveg::kNev;
     case AdatlapCimke::nem:
-      return "nem";
+      return szoveg::kNeme;
     case AdatlapCimke::szuletes:
-      return "szuletes";
+      return szoveg::kSzuletes;
     case AdatlapCimke::kereszteles:
-      return "kereszteles";
+      return szoveg::kKereszteles;
     case AdatlapCimke::halal:
-      return "halal";
+      return szoveg::kHalal;
     case AdatlapCimke::temetes:
-      return "temetes";
+      return szoveg::kTemetes;
     case AdatlapCimke::apa:
-      return "apa";
+      return szoveg::kApa;
     case AdatlapCimke::anya:
-      return "anya";
+      return szoveg::kAnya;
     case AdatlapCimke::szulo:
-      return "szulo";
+      return szoveg::kSzulo;
     case AdatlapCimke::testverek:
       return "";
     case AdatlapCimke::testver:
-      return "testver";
+      return szoveg::kTestver;
     case AdatlapCimke::feltestver:
-      return "feltestver";
+      return szoveg::kFeltestver;
     case AdatlapCimke::hazastars:
-      return "hazastars";
+      return szoveg::kHazastars;
     case AdatlapCimke::hazassag:
-      return "hazassag";
+      return szoveg::kHazassag;
     case AdatlapCimke::valas:
-      return "valas";
+      return szoveg::kValas;
     case AdatlapCimke::gyermek:
-      return "gyermek";
+      return szoveg::kGyermek;
   }
   return "";
 }
@@ -84,7 +103,7 @@ std::vector<AdatlapSor> Szovegesen(const std::vector<genealogia::AdatlapSor>& so
         sor.ertek = s.nev;
         break;
       case AdatlapCimke::nem:
-        sor.ertek = NemSzava(s.nem);
+        sor.ertek = Neme(s.nem);
         break;
       case AdatlapCimke::szuletes:
       case AdatlapCimke::kereszteles:
@@ -95,7 +114,7 @@ std::vector<AdatlapSor> Szovegesen(const std::vector<genealogia::AdatlapSor>& so
         sor.ertek = Esemenye(s.esemeny);
         break;
       case AdatlapCimke::hazastars:
-        if (s.tag == 0) sor.ertek = "ismeretlen";
+        if (s.tag == 0) sor.ertek = szoveg::kIsmeretlen;
         break;
       default:
         break;
@@ -155,7 +174,7 @@ std::vector<AdatlapSor> AdatlapSorai(int i, const Bemenet<std::string>& be, gene
 }
 
 int AdatlapParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::json});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, szoveg::kFaEsTag, {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Adatlap<typename decltype(t)::type>(a, k); });
 }
 

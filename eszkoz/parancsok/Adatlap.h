@@ -3,6 +3,7 @@
 #define ESZKOZ_PARANCSOK_ADATLAP_H
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <genealogia/Adatlap.h>
@@ -15,7 +16,7 @@ namespace eszkoz {
 // One line of a card, "<cimke>: <ertek>": a text, or a member written in the
 // member form (TagIr).
 struct AdatlapSor {
-  const char* cimke = "";
+  std::string_view cimke;
   std::string ertek;  // when tag is 0
   int tag = 0;
 };

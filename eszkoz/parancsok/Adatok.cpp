@@ -10,6 +10,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
@@ -81,12 +82,12 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
     j.Vege();
     return kRendben;
   }
-  ki << "tagok: ";
-  ki.Szam(cs.TagDb()) << "\nkapcsolatok: ";
-  ki.Szam(cs.KapcsolatDb()) << "\ncsaladok: ";
-  ki.Szam(csoportok.meret.size()) << "\ngeneraciok: ";
-  ki.Szam(Generaciok(cs)) << "\nlegnagyobb csalad: ";
-  ki.Szam(van ? csoportok.meret[legnagyobb] : 0) << " tag, os: ";
+  ki << szoveg::kTagok << ": ";
+  ki.Szam(cs.TagDb()) << '\n' << szoveg::kKapcsolatok << ": ";
+  ki.Szam(cs.KapcsolatDb()) << '\n' << szoveg::kCsoportok << ": ";
+  ki.Szam(csoportok.meret.size()) << '\n' << szoveg::kNemzedekek << ": ";
+  ki.Szam(Generaciok(cs)) << '\n' << szoveg::kLegnagyobbCsoport << ": ";
+  ki.Szam(van ? csoportok.meret[legnagyobb] : 0) << ' ' << szoveg::kTagOse << ": ";
   ki.Szam(van ? csoportok.alapito[legnagyobb] : 0) << "\n";
   return kRendben;
 }
@@ -94,7 +95,7 @@ int Adatok(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int AdatokParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt", {Kapcsolo::json});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 1, szoveg::kEgyFa, {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Adatok<typename decltype(t)::type>(a, k); });
 }
 

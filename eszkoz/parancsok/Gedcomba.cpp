@@ -14,6 +14,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/FaFajlok.h"
 #include "eszkoz/formak/Json.h"
 #include "eszkoz/formak/Kimenet.h"
@@ -27,7 +28,8 @@ int Eredmeny(const std::optional<csalfa::FajlHiba>& hiba, const Cel& ki, int tag
              Kornyezet& k) {
   if (hiba) return Valtozatlan(k, ki.Nev(), hiba->ok);
   if (!ki.Kiad(k)) return kHibasFajl;
-  SzamokIr(ki.Jelentes(k), json, {{"szemelyek", tagok}, {"kapcsolatok", kapcsolatok}});
+  SzamokIr(ki.Jelentes(k), json,
+           {{"szemelyek", szoveg::kSzemelyek, tagok}, {"kapcsolatok", szoveg::kKapcsolatok, kapcsolatok}});
   return kRendben;
 }
 
@@ -43,8 +45,8 @@ int Kapcsolatai(const CsalFa<T>& fa) {
 int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = Bont(
       szavak, {Kapcsolo::nevfa, Kapcsolo::apai, Kapcsolo::anyai, Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::json},
-      2, "egy fat es egy kimeneti GEDCOM fajlt");
-  if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+      2, szoveg::kFaEsGedcom);
+  if (a.szavak[1].empty()) throw ParancsHiba{std::string(szoveg::kUresKimenetiNev)};
   NemAzonos(a.szavak[0], a.szavak[1]);
   const Forras be(a.szavak[0], k);
   const Cel ki(a.szavak[1]);

@@ -26,6 +26,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Dot.h"
 #include "eszkoz/formak/FaFajlok.h"
 #include "eszkoz/formak/Oldal.h"
@@ -70,11 +71,10 @@ int Rajzol(const std::string& dot, std::vector<std::string> program, const Cel& 
   });
   if (!irva) return hibas(iras.Hiba());
   if (futas.eredmeny == Futas::Eredmeny::nincs) {
-    return hibas("a Graphviz '" + nev +
-                 "' programja nem talalhato; telepitse a graphviz csomagot (apt-get install graphviz)");
+    return hibas(szoveg::ProgramNemTalalhato(nev));
   }
   if (futas.eredmeny == Futas::Eredmeny::hiba) return hibas(futas.hiba);
-  if (!kapott) return hibas("a " + nev + " program nem rajzolt semmit");
+  if (!kapott) return hibas(szoveg::ProgramNemRajzolt(nev));
   if (!iras.Lezar()) return hibas(iras.Hiba());
   return kRendben;
 }
@@ -109,7 +109,7 @@ class NemRajzoltTestverek {
         for (const bool teljes : {true, false}) {
           for (const int j : jeloltek) {
             if (teljes ? r.TestverekE(i, j) : r.FeltestverekE(i, j))
-              ki.push_back(Sor(teljes ? "testver" : "feltestver", j));
+              ki.push_back(Sor(teljes ? szoveg::kTestver : szoveg::kFeltestver, j));
           }
         }
         return ki;
@@ -123,7 +123,7 @@ class NemRajzoltTestverek {
              }
              return gy;
            })) {
-        if (j != i) ki.push_back(Sor("testver", j));
+        if (j != i) ki.push_back(Sor(szoveg::kTestver, j));
       }
     }
     return ki;
@@ -141,7 +141,7 @@ class NemRajzoltTestverek {
     }
     return hol->second;
   }
-  AdatlapSor Sor(const char* cimke, int j) const {
+  AdatlapSor Sor(std::string_view cimke, int j) const {
     AdatlapSor sor{cimke, {}, 0};
     TagIr(sor.ertek, j, be_);
     return sor;
@@ -199,8 +199,7 @@ OldalTag OldalTagja(int i, const Bemenet<T>& be, const std::vector<bool>& benne,
       sor.tag = 0;
     }
   }
-  const auto hely =
-      std::find_if(t.kartya.begin(), t.kartya.end(), [](const AdatlapSor& s) { return *s.cimke == '\0'; });
+  const auto hely = std::find_if(t.kartya.begin(), t.kartya.end(), [](const AdatlapSor& s) { return s.cimke.empty(); });
   if (hely != t.kartya.end()) {
     std::vector<AdatlapSor> nemRajzolt = testverek.Sorai(i);
     t.kartya.insert(hely + 1, std::make_move_iterator(nemRajzolt.begin()), std::make_move_iterator(nemRajzolt.end()));
@@ -390,7 +389,7 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
     csomagolt = !a.csalad;
   }
   if (formatum == "html") {
-    if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
+    if (tagok.size() > kSokTag) Halad(k, szoveg::Elrendezese(tagok.size()));
     return Ir(Oldal(a.forras->Nev(), OldalAdatai(tagok, be)), cel, k);
   }
   // Graphviz lays out a family of a thousand in seconds and of ten thousand
@@ -398,8 +397,7 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
   // told otherwise.
   const bool sajat = a.elrendezes ? *a.elrendezes == Elrendezo::sajat : formatum != "dot" && tagok.size() > kSokTag;
   if (formatum != "dot" && tagok.size() > kSokTag) {
-    k.hibaKi << "csalfa: " << tagok.size()
-             << " tagot rajzol; a --csalad, --osok vagy --utodok kisebb kepet ad, es a .svg nagyban is olvashato\n";
+    k.hibaKi << "csalfa: " << szoveg::SokTag(tagok.size()) << '\n';
   }
   std::string dot;
   const DotSzemelyek* szemelyek = nullptr;
@@ -408,14 +406,14 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
     if (be.gedcom) szemelyek = &gedcomSzemelyek.emplace(DotSzemelyek{be.szemelyek, be.csaladok, be.ketSzulo});
   }
   if (sajat) {
-    if (tagok.size() > kSokTag) Halad(k, "a(z) " + std::to_string(tagok.size()) + " tag elrendezese");
+    if (tagok.size() > kSokTag) Halad(k, szoveg::Elrendezese(tagok.size()));
     dot = ElrendezettDot(tagok, be, szemelyek);
   } else {
     dot = Dot(cs, tagok, csomagolt, szemelyek);
   }
   if (formatum == "dot") return Ir(dot, cel, k);
   if (!sajat && tagok.size() > kSokTag) {
-    Halad(k, "a Graphviz dot programja rajzolja a(z) " + std::to_string(tagok.size()) + " tagot; ez percekig tarthat");
+    Halad(k, szoveg::DotRajzolja(tagok.size()));
   }
   return sajat ? Rajzol(dot, {"neato", "-n2"}, cel, formatum, k) : Rajzol(dot, {"dot"}, cel, formatum, k);
 }
@@ -424,10 +422,10 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
 
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(
-      k, szavak, 2, "egy fafajlt es egy kimeneti fajlt",
+      k, szavak, 2, szoveg::kFaEsKimenet,
       {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::elrendezes, Kapcsolo::formatum});
   if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) > 1) {
-    throw ParancsHiba{"a --csalad, a --osok es a --utodok kozul csak egy adhato meg"};
+    throw ParancsHiba{std::string(szoveg::kEgyRajz)};
   }
   // The format: as --formatum says, else by the output's extension; DOT
   // text on standard output.
@@ -436,14 +434,12 @@ int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   if (formatum.empty()) {
     const std::string kiterjesztes = std::filesystem::path(nev).extension().string();
     if (kiterjesztes != ".dot" && kiterjesztes != ".svg" && kiterjesztes != ".png" && kiterjesztes != ".html") {
-      throw ParancsHiba{"a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen (vagy --formatum): " +
-                        csalfa::Lathato(nev)};
+      throw ParancsHiba{szoveg::KiterjesztesKell(csalfa::Lathato(nev))};
     }
     formatum = kiterjesztes.substr(1);
   }
   if (formatum == "html" && a.elrendezes == Elrendezo::dot) {
-    throw ParancsHiba{
-        "a .html lapot mindig a csalfa rendezi el; a --elrendezes dot a .dot, .svg es .png kepekhez valo"};
+    throw ParancsHiba{std::string(szoveg::kHtmlElrendezes)};
   }
   NemAzonos(a.szavak[0], nev);
   const Cel cel(nev);

@@ -11,6 +11,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
@@ -54,7 +55,7 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
   if (json) {
     json->Vege().Kulcs("talalatok").Szam(static_cast<std::int64_t>(talalat)).Vege();
   } else if (a.forma == Forma::szoveg) {
-    ki << "talalatok: ";
+    ki << szoveg::kTalalatok << ": ";
     ki.Szam(talalat) << '\n';
   }
   return kRendben;
@@ -63,7 +64,7 @@ int Keres(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KeresParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy mintat", {Kapcsolo::json, Kapcsolo::tsv});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 2, szoveg::kFaEsMinta, {Kapcsolo::json, Kapcsolo::tsv});
   return ErtekTipussal(a, [&](auto t) { return Keres<typename decltype(t)::type>(a, k); });
 }
 

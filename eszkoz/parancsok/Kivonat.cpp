@@ -21,6 +21,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/FaFajlok.h"
 #include "eszkoz/formak/Json.h"
 #include "eszkoz/formak/Kimenet.h"
@@ -257,15 +258,13 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = Bont(szavak,
                               {Kapcsolo::szigoru, Kapcsolo::kodolas, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::csalad,
                                Kapcsolo::homokora, Kapcsolo::nemzedek, Kapcsolo::hazastarsakkal, Kapcsolo::json},
-                              2, "egy GEDCOM fajlt es egy kimeneti GEDCOM fajlt");
-  if (!a.osok && !a.utodok && !a.csalad && !a.homokora) {
-    throw ParancsHiba{"a kivonathoz a --osok, a --utodok, a --homokora vagy a --csalad kell"};
-  }
-  if (a.szavak[1].empty()) throw ParancsHiba{"ures a kimeneti fajl neve"};
+                              2, szoveg::kGedcomEsGedcom);
+  if (!a.osok && !a.utodok && !a.csalad && !a.homokora) throw ParancsHiba{std::string(szoveg::kKivonatMibol)};
+  if (a.szavak[1].empty()) throw ParancsHiba{std::string(szoveg::kUresKimenetiNev)};
   NemAzonos(a.szavak[0], a.szavak[1]);
   const Forras forras(a.szavak[0], k);
   const Cel cel(a.szavak[1]);
-  if (!GedcomE(forras.Ut())) throw ParancsHiba{"a kivonat GEDCOM fajlbol keszul: " + csalfa::Lathato(forras.Nev())};
+  if (!GedcomE(forras.Ut())) throw ParancsHiba{szoveg::KivonatGedcombol(csalfa::Lathato(forras.Nev()))};
   const Olvasas olvasas = OlvasasOf(a, forras.Ut(), forras.Nev());
   Bemenet<TSzemely> be;
   if (!Betolt(olvasas, forras, be, k)) return kHibasFajl;
@@ -315,12 +314,12 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
         rekordok.push_back(std::move(t));
       });
   if (hiba) {
-    k.hibaKi << HibaSzoveg(forras.Nev(), *hiba) << "\ncsalfa: a GEDCOM fajl elutasitva\n";
+    k.hibaKi << HibaSzoveg(forras.Nev(), *hiba) << "\ncsalfa: " << szoveg::kGedcomElutasitva << '\n';
     return kHibasFajl;
   }
   if (szemely + 1 != valasztott.size() || csalad != be.csaladok.size()) {
-    k.hibaKi << "csalfa: " << csalfa::Lathato(forras.Nev()) << ": a fajl olvasas kozben megvaltozott; "
-             << csalfa::Lathato(cel.Nev()) << " valtozatlan\n";
+    k.hibaKi << "csalfa: "
+             << szoveg::OlvasasKozbenMegvaltozott(csalfa::Lathato(forras.Nev()), csalfa::Lathato(cel.Nev())) << '\n';
     return kHibasFajl;
   }
   // Every record a written line points to, and those they point to.
@@ -373,9 +372,9 @@ int KivonatParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   if (!iras.Nyit(cel.Ut()) || !iras.Ir(ki) || !iras.Lezar()) return Valtozatlan(k, cel.Nev(), iras.Hiba());
   if (!cel.Kiad(k)) return kHibasFajl;
   SzamokIr(cel.Jelentes(k), a.forma == Forma::json,
-           {{"szemelyek", static_cast<std::int64_t>(szemelyDb)},
-            {"csaladok", static_cast<std::int64_t>(csaladDb)},
-            {"rekordok", static_cast<std::int64_t>(rekordDb)}});
+           {{"szemelyek", szoveg::kSzemelyek, static_cast<std::int64_t>(szemelyDb)},
+            {"csaladok", szoveg::kCsaladok, static_cast<std::int64_t>(csaladDb)},
+            {"rekordok", szoveg::kRekordok, static_cast<std::int64_t>(rekordDb)}});
   return kRendben;
 }
 

@@ -8,6 +8,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
@@ -45,13 +46,13 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
     }
     return kRendben;
   }
-  if (osok.empty()) ki << "nincs kozos os\n";
+  if (osok.empty()) ki << szoveg::kNincsKozosOs << '\n';
   for (const csalfa::KozosOs& os : osok) {
-    ki << "kozos os: ";
+    ki << szoveg::kKozosOs << ": ";
     TagIr(ki.Puffer(), os.os, be);
-    ki << "\ntavolsag: ";
-    ki.Szam(os.egyiktol) << " es ";
-    ki.Szam(os.masiktol) << " generacio\n";
+    ki << '\n' << szoveg::kTavolsag << ": ";
+    ki.Szam(os.egyiktol) << ' ' << szoveg::kEs << ' ';
+    ki.Szam(os.masiktol) << ' ' << szoveg::kNemzedek << '\n';
   }
   return kRendben;
 }
@@ -59,8 +60,7 @@ int Kozos(const Argumentumok& a, Kornyezet& k) {
 }  // namespace
 
 int KozosParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a =
-      BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagindexet", {Kapcsolo::json, Kapcsolo::tsv});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 3, szoveg::kFaEsKetTag, {Kapcsolo::json, Kapcsolo::tsv});
   return ErtekTipussal(a, [&](auto t) { return Kozos<typename decltype(t)::type>(a, k); });
 }
 

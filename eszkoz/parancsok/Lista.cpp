@@ -15,6 +15,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/FaFajlok.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
@@ -100,7 +101,7 @@ int Lista(const Forras& fajl, Forma forma, Kornyezet& k) {
 }  // namespace
 
 int ListaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 1, "egy fafajlt", {Kapcsolo::json, Kapcsolo::tsv});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 1, szoveg::kEgyFa, {Kapcsolo::json, Kapcsolo::tsv});
   const Forras& fajl = *a.forras;
   if (a.olvasas.gedcom) {
     // A listing shows one parent a member: the father line, or the mother line.

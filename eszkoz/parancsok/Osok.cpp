@@ -8,6 +8,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
@@ -57,7 +58,7 @@ int Leszarmazas(const Argumentumok& a, bool felfele, Kornyezet& k) {
 
 int Parancs(const std::vector<std::string>& szavak, bool felfele, Kornyezet& k) {
   const Argumentumok a =
-      BemenetiParancssor(k, szavak, 2, "egy fafajlt es egy tagot", {Kapcsolo::nemzedek, Kapcsolo::json, Kapcsolo::tsv});
+      BemenetiParancssor(k, szavak, 2, szoveg::kFaEsTag, {Kapcsolo::nemzedek, Kapcsolo::json, Kapcsolo::tsv});
   return ErtekTipussal(a, [&](auto t) { return Leszarmazas<typename decltype(t)::type>(a, felfele, k); });
 }
 

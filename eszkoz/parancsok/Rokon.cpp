@@ -13,6 +13,7 @@
 #include "eszkoz/Argumentumok.h"
 #include "eszkoz/Bemenet.h"
 #include "eszkoz/Parancs.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/formak/Kimenet.h"
 #include "eszkoz/formak/Tagok.h"
 
@@ -20,18 +21,29 @@ namespace eszkoz {
 
 namespace {
 
-// "a(z) 12. tag" and, of a GEDCOM input, " (Bence Kovacs)".
+std::string_view Vagott(std::string_view s) {
+  while (!s.empty() && s.front() == ' ') s.remove_prefix(1);
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
+
+// A member as a sentence names it: "<name> (<index>)", its name as the file
+// writes it, slashes left out; a tree file's member by its value.
 template <class T>
-void Tagja(Kimenet& ki, int i, const Bemenet<T>& be) {
-  ki << "a(z) ";
-  ki.Szam(i) << ". tag";
+std::string Neve(int i, const Bemenet<T>& be) {
+  std::string ki;
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) {
-      ki << " (";
-      csalfa::LathatoHozzafuz(ki.Puffer(), NevSzovege(be.csalad.TagErtek(i)));
-      ki << ')';
-    }
+    const TSzemely ertek = be.csalad.TagErtek(i);
+    const std::string_view nev = be.gedcom ? NevSzovege(ertek) : std::string_view(ertek.nev);
+    csalfa::LathatoHozzafuz(ki, Vagott(nev));
+  } else {
+    csalfa::LathatoHozzafuz(ki, be.csalad.TagErtek(i));
   }
+  if (ki.empty()) ki = szoveg::kNevtelen;
+  ki += " (";
+  ki += std::to_string(i);
+  ki += ')';
+  return ki;
 }
 
 template <class T>
@@ -42,7 +54,7 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
   const int masik = Tag(a.szavak[2], be);
   std::vector<std::string> szavak;
   if (egyik == masik) {
-    szavak.emplace_back("ugyanaz");
+    // No kinship words: the sentence says it.
   } else if constexpr (std::is_same_v<T, TSzemely>) {
     if (be.ketSzulo) {
       szavak =
@@ -51,11 +63,19 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
   }
   // A tree file's words, and one line's, come from the first nearest common
   // ancestor, in index order.
-  if (!be.ketSzulo && szavak.empty()) {
+  if (!be.ketSzulo && szavak.empty() && egyik != masik) {
     const std::vector<csalfa::KozosOs> osok = be.csalad.KozosOsok(egyik, masik);
     if (!osok.empty()) szavak.push_back(genealogia::RokonsagSzavai(osok.front().egyiktol, osok.front().masiktol));
   }
-  if (szavak.empty()) szavak.emplace_back("nem rokonok");
+  const std::string a1 = Neve(egyik, be);
+  const std::string b1 = Neve(masik, be);
+  std::vector<std::string> mondatok;
+  if (egyik == masik) {
+    mondatok.push_back(szoveg::UgyanazMondat(a1));
+  } else if (szavak.empty()) {
+    mondatok.push_back(szoveg::NemRokonokMondat(a1, b1));
+  }
+  for (const std::string& sz : szavak) mondatok.push_back(szoveg::RokonsagMondat(a1, b1, sz));
   Kimenet ki(k.ki);
   if (a.forma == Forma::json) {
     JsonIro j(ki.Puffer());
@@ -63,23 +83,20 @@ int Rokon(const Argumentumok& a, Kornyezet& k) {
     KetTagJson(j, egyik, masik, be);
     j.Kulcs("rokonsagok").Tomb();
     for (const std::string& sz : szavak) j.Szoveg(sz);
+    if (szavak.empty()) j.Szoveg(egyik == masik ? szoveg::kUgyanaz : szoveg::kNemRokonok);
+    j.Vege().Kulcs("mondatok").Tomb();
+    for (const std::string& m : mondatok) j.Szoveg(m);
     j.Vege().Vege();
     return kRendben;
   }
-  for (const std::string& sz : szavak) {
-    ki << "rokonsag: ";
-    Tagja(ki, egyik, be);
-    ki << ' ';
-    Tagja(ki, masik, be);
-    ki << ' ' << sz << '\n';
-  }
+  for (const std::string& m : mondatok) ki << m << '\n';
   return kRendben;
 }
 
 }  // namespace
 
 int RokonParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
-  const Argumentumok a = BemenetiParancssor(k, szavak, 3, "egy fafajlt es ket tagot", {Kapcsolo::json});
+  const Argumentumok a = BemenetiParancssor(k, szavak, 3, szoveg::kFaEsKetTag, {Kapcsolo::json});
   return ErtekTipussal(a, [&](auto t) { return Rokon<typename decltype(t)::type>(a, k); });
 }
 

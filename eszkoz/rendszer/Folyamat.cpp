@@ -15,6 +15,7 @@
 #include <csalfa/detail/Windows.h>
 
 #include "alap/Kozben.h"
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/rendszer/Leiro.h"
 
 #if !defined(_WIN32)
@@ -38,10 +39,7 @@ std::atomic<pid_t> futo{0};
 Futas Hibas(std::string ok) { return Futas{Futas::Eredmeny::hiba, std::move(ok)}; }
 
 // The message of a writer thread that did not start.
-Futas SzalNelkul(const std::string& program) {
-  return Hibas("a " + program +
-               " programnak iro szal nem indithato (keves a memoria vagy a folyamatok szama korlatos)");
-}
+Futas SzalNelkul(const std::string& program) { return Hibas(szoveg::IroSzalNemIndithato(program)); }
 
 }  // namespace
 
@@ -101,7 +99,7 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
                     const std::function<bool(std::string_view)>& kimenet) {
   Cso be;
   Cso ki;
-  if (!CsoNyit(be) || !CsoNyit(ki)) return Hibas("a cso nem hozhato letre");
+  if (!CsoNyit(be) || !CsoNyit(ki)) return Hibas(std::string(szoveg::kCsoNemHozhatoLetre));
   // The tool's own ends are not inherited.
   SetHandleInformation(be.iro.Get(), HANDLE_FLAG_INHERIT, 0);
   SetHandleInformation(ki.olvaso.Get(), HANDLE_FLAG_INHERIT, 0);
@@ -122,8 +120,7 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
   ki.iro.Bezar();
   if (!indult) {
     if (indulasHiba == ERROR_FILE_NOT_FOUND || indulasHiba == ERROR_PATH_NOT_FOUND) return {Futas::Eredmeny::nincs, {}};
-    return Hibas("a " + argv[0] +
-                 " program nem indithato: " + std::system_category().message(static_cast<int>(indulasHiba)));
+    return Hibas(szoveg::ProgramNemIndithato(argv[0], std::system_category().message(static_cast<int>(indulasHiba))));
   }
   CloseHandle(folyamat.hThread);
   // Declared before the program, so that on a way out the program is ended
@@ -158,8 +155,8 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
   ki.olvaso.Bezar();
   iro->Vege();
   const DWORD kod = gyermek.Var();
-  if (!mindet) return Hibas("a kimenet nem irhato");
-  if (kod != 0) return Hibas("a " + argv[0] + " program hibaval allt le (" + std::to_string(kod) + ")");
+  if (!mindet) return Hibas(std::string(szoveg::kKimenetNemIrhato));
+  if (kod != 0) return Hibas(szoveg::ProgramHibavalAllt(argv[0], static_cast<int>(kod)));
   return {};
 }
 
@@ -226,7 +223,8 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
                     const std::function<bool(std::string_view)>& kimenet) {
   Cso be;
   Cso ki;
-  if (!CsoNyit(be) || !CsoNyit(ki)) return Hibas("a cso nem hozhato letre: " + std::generic_category().message(errno));
+  if (!CsoNyit(be) || !CsoNyit(ki))
+    return Hibas(std::string(szoveg::kCsoNemHozhatoLetre) + ": " + szoveg::RendszerOk(errno));
   pid_t pid = 0;
   {
     Teendok teendok;
@@ -239,8 +237,7 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
     mutatok.push_back(nullptr);
     const int indulas = posix_spawnp(&pid, mutatok[0], &teendok.t, nullptr, mutatok.data(), environ);
     if (indulas == ENOENT) return {Futas::Eredmeny::nincs, {}};
-    if (indulas != 0)
-      return Hibas("a " + argv[0] + " program nem indithato: " + std::generic_category().message(indulas));
+    if (indulas != 0) return Hibas(szoveg::ProgramNemIndithato(argv[0], szoveg::RendszerOk(indulas)));
   }
   be.olvaso.Bezar();
   ki.iro.Bezar();
@@ -274,7 +271,7 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
   for (;;) {
     const ssize_t olvasott = ::read(ki.olvaso.Get(), puffer.data(), puffer.size());
     if (olvasott < 0 && errno == EINTR) continue;
-    if (olvasott < 0) olvasasHiba = std::generic_category().message(errno);
+    if (olvasott < 0) olvasasHiba = szoveg::RendszerOk(errno);
     if (olvasott <= 0) break;
     if (!kimenet(std::string_view(puffer.data(), static_cast<std::size_t>(olvasott)))) {
       mindet = false;
@@ -285,9 +282,9 @@ Futas ProgramFuttat(const std::vector<std::string>& argv, std::string_view bemen
   ki.olvaso.Bezar();
   iro->Vege();
   const int allapot = gyermek.Var();
-  if (!mindet) return Hibas("a kimenet nem irhato");
-  if (!olvasasHiba.empty()) return Hibas("a " + argv[0] + " program kimenete nem olvashato: " + olvasasHiba);
-  if (!WIFEXITED(allapot) || WEXITSTATUS(allapot) != 0) return Hibas("a " + argv[0] + " program hibaval allt le");
+  if (!mindet) return Hibas(std::string(szoveg::kKimenetNemIrhato));
+  if (!olvasasHiba.empty()) return Hibas(szoveg::ProgramKimeneteNemOlvashato(argv[0], olvasasHiba));
+  if (!WIFEXITED(allapot) || WEXITSTATUS(allapot) != 0) return Hibas(szoveg::ProgramHibavalAllt(argv[0]));
   return {};
 }
 

@@ -11,6 +11,7 @@
 #include <csalfa/Lathato.h>
 #include <csalfa/detail/FajlZaro.h>
 
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/rendszer/Szabvanyos.h"
 
 #if defined(CSALFA_LIBZIP)
@@ -49,35 +50,33 @@ void GedzipKibont(const std::string& ut, const std::string& nev, const std::stri
     zip_error_init_with_code(&hiba, hibakod);
     const std::string ok = zip_error_strerror(&hiba);
     zip_error_fini(&hiba);
-    throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajl nem olvashato: " + ok};
+    throw RendszerHiba{szoveg::GedzipNemOlvashato(ki, ok)};
   }
   // The standard names the entry gedcom.ged, at the top of the zip.
   const std::unique_ptr<zip_file_t, ZipFajlZaro> be(zip_fopen(zip.get(), "gedcom.ged", 0));
-  if (be == nullptr) throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajlban nincs gedcom.ged"};
+  if (be == nullptr) throw RendszerHiba{szoveg::GedzipNincsGedcom(ki)};
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> kimenet(std::fopen(cel.c_str(), "wb"));
-  if (kimenet == nullptr)
-    throw RendszerHiba{"az ideiglenes fajl nem irhato: " + std::generic_category().message(errno)};
+  if (kimenet == nullptr) {
+    throw RendszerHiba{std::string(szoveg::kIdeiglenesNemIrhato) + ": " + szoveg::RendszerOk(errno)};
+  }
   std::vector<char> puffer(std::size_t{1} << 20);
   for (;;) {
     const zip_int64_t db = zip_fread(be.get(), puffer.data(), puffer.size());
     if (db < 0) {
-      throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajl gedcom.ged-je nem olvashato: " +
-                         zip_error_strerror(zip_file_get_error(be.get()))};
+      throw RendszerHiba{szoveg::GedzipGedcomNemOlvashato(ki, zip_error_strerror(zip_file_get_error(be.get())))};
     }
     if (db == 0) break;
     if (std::fwrite(puffer.data(), 1, static_cast<std::size_t>(db), kimenet.get()) != static_cast<std::size_t>(db)) {
-      throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajl nem tarolhato"};
+      throw RendszerHiba{szoveg::GedzipNemTarolhato(ki)};
     }
   }
-  if (std::fflush(kimenet.get()) != 0) throw RendszerHiba{ki + ": a GEDZIP (.gdz) fajl nem tarolhato"};
+  if (std::fflush(kimenet.get()) != 0) throw RendszerHiba{szoveg::GedzipNemTarolhato(ki)};
 }
 
 #else
 
 void GedzipKibont(const std::string&, const std::string& nev, const std::string&) {
-  throw RendszerHiba{csalfa::Lathato(nev) +
-                     ": GEDZIP (.gdz) fajl: ez a csalfa libzip nelkul keszult, nem bonthatja ki; a benne levo "
-                     "gedcom.ged kicsomagolva olvashato"};
+  throw RendszerHiba{szoveg::GedzipLibzipNelkul(csalfa::Lathato(nev))};
 }
 
 #endif

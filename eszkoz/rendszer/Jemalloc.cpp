@@ -20,6 +20,9 @@ const char* malloc_conf = "thp:always,metadata_thp:always,narenas:1";
 #include <unistd.h>
 
 #include <cstdint>
+#include <string_view>
+
+#include "eszkoz/Szovegek.h"
 
 namespace {
 
@@ -75,8 +78,11 @@ bool Van(int fajta, std::uint64_t hasznalt) {
 void ElegMemoriaE(int /*argc*/, char** /*argv*/, char** /*envp*/) {
   const Lekepezes l = Lekepezett();
   if (Van(RLIMIT_AS, l.osszes) && Van(RLIMIT_DATA, l.adat)) return;
-  constexpr char kUzenet[] = "csalfa: nincs eleg memoria\n";
-  static_cast<void>(::write(STDERR_FILENO, kUzenet, sizeof kUzenet - 1));
+  // Before the program's own start: written as raw bytes, nothing allocated.
+  for (const std::string_view s :
+       {std::string_view("csalfa: "), eszkoz::szoveg::kNincsElegMemoria, std::string_view("\n")}) {
+    static_cast<void>(::write(STDERR_FILENO, s.data(), s.size()));
+  }
   ::_exit(1);
 }
 

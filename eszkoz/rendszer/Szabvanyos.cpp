@@ -18,6 +18,7 @@
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/FajlZaro.h>
 
+#include "eszkoz/Szovegek.h"
 #include "eszkoz/rendszer/Gedzip.h"
 
 #if defined(_WIN32)
@@ -37,14 +38,14 @@ namespace {
 
 constexpr std::size_t kDarab = std::size_t{1} << 20;
 
-std::string Ok(int hiba) { return std::generic_category().message(hiba); }
+std::string Ok(int hiba) { return szoveg::RendszerOk(hiba); }
 
 }  // namespace
 
 IdeiglenesFajl::IdeiglenesFajl() {
   std::error_code hibakod;
   const std::filesystem::path mappa = std::filesystem::temp_directory_path(hibakod);
-  if (hibakod) throw RendszerHiba{"nincs mappa ideiglenes fajlnak: " + hibakod.message()};
+  if (hibakod) throw RendszerHiba{std::string(szoveg::kNincsIdeiglenesMappa) + Ok(hibakod.value())};
 #if defined(_WIN32)
   // A name no file has, created at once; the folder is the user's own.
   std::random_device veletlen;
@@ -55,16 +56,16 @@ IdeiglenesFajl::IdeiglenesFajl() {
       _close(fd);
       ut_ = ut.string();
     } else if (errno != EEXIST) {
-      throw RendszerHiba{"az ideiglenes fajl nem hozhato letre: " + Ok(errno)};
+      throw RendszerHiba{std::string(szoveg::kIdeiglenesNemHozhato) + ": " + Ok(errno)};
     }
   }
-  if (ut_.empty()) throw RendszerHiba{"az ideiglenes fajl nem hozhato letre"};
+  if (ut_.empty()) throw RendszerHiba{std::string(szoveg::kIdeiglenesNemHozhato)};
 #else
   std::string minta = (mappa / "csalfa-kotojel-XXXXXX").string();
   std::vector<char> nev(minta.begin(), minta.end());
   nev.push_back('\0');
   const int fd = mkstemp(nev.data());
-  if (fd < 0) throw RendszerHiba{"az ideiglenes fajl nem hozhato letre: " + Ok(errno)};
+  if (fd < 0) throw RendszerHiba{std::string(szoveg::kIdeiglenesNemHozhato) + ": " + Ok(errno)};
   close(fd);
   ut_ = nev.data();
 #endif
@@ -96,29 +97,34 @@ bool FolyamE(const std::string& nev) {
 // returns how many bytes it read, 0 at the end, -1 on an error. Throws
 // RendszerHiba naming `nev` when the bytes cannot be read or kept.
 template <class Olvaso>
-void Tarol(const std::string& ut, const std::string& nev, const char* mi, Olvaso olvas) {
+void Tarol(const std::string& ut, const std::string& nev, std::string_view mi, Olvaso olvas) {
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(ut.c_str(), "wb"));
-  if (fajl == nullptr) throw RendszerHiba{"az ideiglenes fajl nem irhato: " + Ok(errno)};
+  if (fajl == nullptr) throw RendszerHiba{std::string(szoveg::kIdeiglenesNemIrhato) + ": " + Ok(errno)};
   std::vector<char> puffer(kDarab);
   for (;;) {
     errno = 0;
     const std::int64_t db = olvas(puffer.data(), puffer.size());
-    if (db < 0) throw RendszerHiba{nev + ": " + mi + " nem olvashato" + (errno != 0 ? ": " + Ok(errno) : "")};
+    if (db < 0) {
+      throw RendszerHiba{nev + ": " + std::string(mi) + std::string(szoveg::kNemOlvashato) +
+                         (errno != 0 ? ": " + Ok(errno) : "")};
+    }
     if (db == 0) break;
     if (std::fwrite(puffer.data(), 1, static_cast<std::size_t>(db), fajl.get()) != static_cast<std::size_t>(db)) {
-      throw RendszerHiba{nev + ": " + mi + " nem tarolhato: " + Ok(errno)};
+      throw RendszerHiba{nev + ": " + std::string(mi) + std::string(szoveg::kNemTarolhato) + ": " + Ok(errno)};
     }
   }
-  if (std::fflush(fajl.get()) != 0) throw RendszerHiba{nev + ": " + mi + " nem tarolhato: " + Ok(errno)};
+  if (std::fflush(fajl.get()) != 0) {
+    throw RendszerHiba{nev + ": " + std::string(mi) + std::string(szoveg::kNemTarolhato) + ": " + Ok(errno)};
+  }
 }
 
 }  // namespace
 
 Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {
   if (eszkoz::SzabvanyosE(nev)) {
-    if (k.be == nullptr) throw RendszerHiba{"-: a szabvanyos bemenet nem olvashato"};
+    if (k.be == nullptr) throw RendszerHiba{std::string(szoveg::kBemenetNemOlvashato)};
     ideiglenes_ = std::make_unique<IdeiglenesFajl>();
-    Tarol(ideiglenes_->Ut(), "-", "a szabvanyos bemenet", [&](char* puffer, std::size_t meret) -> std::int64_t {
+    Tarol(ideiglenes_->Ut(), "-", szoveg::kASzabvanyosBemenet, [&](char* puffer, std::size_t meret) -> std::int64_t {
       if (k.be->read(puffer, static_cast<std::streamsize>(meret)) || k.be->gcount() > 0) return k.be->gcount();
       return k.be->bad() ? -1 : 0;
     });
@@ -126,12 +132,15 @@ Forras::Forras(const std::string& nev, Kornyezet& k) : nev_(nev) {
     // A pipe named on the command line (a FIFO, bash's <(...) as /dev/fd/N)
     // is kept whole as standard input is: read once, it is then a file.
     const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> be(std::fopen(nev.c_str(), "rb"));
-    if (be == nullptr) throw RendszerHiba{csalfa::Lathato(nev) + ": a fajl nem olvashato: " + Ok(errno)};
+    if (be == nullptr) {
+      throw RendszerHiba{csalfa::Lathato(nev) + ": " + std::string(szoveg::kFajlNemOlvashato) + ": " + Ok(errno)};
+    }
     ideiglenes_ = std::make_unique<IdeiglenesFajl>();
-    Tarol(ideiglenes_->Ut(), csalfa::Lathato(nev), "a fajl", [&](char* puffer, std::size_t meret) -> std::int64_t {
-      const std::size_t db = std::fread(puffer, 1, meret, be.get());
-      return db > 0 ? static_cast<std::int64_t>(db) : std::ferror(be.get()) != 0 ? -1 : 0;
-    });
+    Tarol(ideiglenes_->Ut(), csalfa::Lathato(nev), szoveg::kAFajl,
+          [&](char* puffer, std::size_t meret) -> std::int64_t {
+            const std::size_t db = std::fread(puffer, 1, meret, be.get());
+            return db > 0 ? static_cast<std::int64_t>(db) : std::ferror(be.get()) != 0 ? -1 : 0;
+          });
   }
   // A GEDZIP file, from wherever, is read as the GEDCOM file within it.
   if (GedzipE(Ut())) {
@@ -149,7 +158,7 @@ bool Cel::Kiad(Kornyezet& k) const {
   if (!ideiglenes_) return true;
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> fajl(std::fopen(ideiglenes_->Ut().c_str(), "rb"));
   if (fajl == nullptr) {
-    k.hibaKi << "csalfa: -: a kimenet nem olvashato vissza: " << Ok(errno) << '\n';
+    k.hibaKi << "csalfa: " << szoveg::kKimenetNemOlvashatoVissza << Ok(errno) << '\n';
     return false;
   }
 #if defined(_WIN32)
@@ -164,7 +173,7 @@ bool Cel::Kiad(Kornyezet& k) const {
     k.ki.write(puffer.data(), static_cast<std::streamsize>(db));
   }
   if (std::ferror(fajl.get()) != 0 || !k.ki.flush()) {
-    k.hibaKi << "csalfa: -: a kimenet nem irhato\n";
+    k.hibaKi << "csalfa: " << szoveg::kKimenetNemIrhatoKotojel << '\n';
     return false;
   }
   return true;

@@ -17,6 +17,8 @@
 #include "detail/BiztosIras.h"
 #include "detail/FaOlvaso.h"
 #include "detail/FajlZaro.h"
+#include "detail/Nevelo.h"
+#include "detail/RendszerOk.h"
 #include "detail/SorOlvaso.h"
 
 // The tree file format:
@@ -43,9 +45,9 @@ namespace csalfa {
 // argument-dependent lookup beside this one: a value type of another namespace
 // provides its own overload there.
 inline const char* FajlbaIr(std::string& ki, const std::string& ertek) {
-  if (ertek.empty()) return "ures szo";
+  if (ertek.empty()) return "üres szó";
   for (const char c : ertek) {
-    if (c == ' ' || (c >= '\t' && c <= '\r')) return "a szoban feher karakter van";
+    if (c == ' ' || (c >= '\t' && c <= '\r')) return "a szóban fehér karakter van";
   }
   ki += ertek;
   ki += '\n';
@@ -92,10 +94,10 @@ Betoltes TablaBetolt(const std::string& fajlNev, FaOlvaso<Elem>& olvaso) {
   auto fajl = nyit();
   const int nyitasHiba = errno;
   std::error_code hibakod;
-  if (fajl == nullptr) return {FajlHiba{0, std::generic_category().message(nyitasHiba)}, false};
+  if (fajl == nullptr) return {FajlHiba{0, detail::RendszerOk(nyitasHiba)}, false};
   // A directory opens on some systems but is no file to read.
   if (std::filesystem::is_directory(fajlNev, hibakod)) {
-    return {FajlHiba{0, std::generic_category().message(EISDIR)}, false};
+    return {FajlHiba{0, detail::RendszerOk(EISDIR)}, false};
   }
   // Only a regular file can be read again, to trace a cycle to its line; any
   // other (a pipe, say) keeps a log of its link lines as it goes.
@@ -116,7 +118,7 @@ Betoltes TablaBetolt(const std::string& fajlNev, FaOlvaso<Elem>& olvaso) {
     fajl = nyit();
     FaOlvaso<Elem> masodik;
     if (fajl != nullptr) hiba = olvas(fajl.get(), masodik, &naplo);
-    if (hiba.ok.empty()) hiba = {0, "a fajl olvasas kozben megvaltozott"};
+    if (hiba.ok.empty()) hiba = {0, "a fájl olvasás közben megváltozott"};
   }
   if (!hiba.ok.empty()) return {std::move(hiba), true};
   return {};
@@ -135,10 +137,13 @@ std::optional<FajlHiba> TablaMent(const std::string& fajlNev, const Tagtabla<Ele
   // before anything is written.
   std::string szoveg;
   for (std::size_t i = 1; i <= n; ++i) {
-    if (!tagok[i].def) return hibas("a(z) " + std::to_string(i) + ". tag nem definialt");
+    if (!tagok[i].def)
+      return hibas(std::string(detail::Nevelo(static_cast<std::int64_t>(i))) + " " + std::to_string(i) +
+                   ". tag nem definiált");
     szoveg.clear();
     if (const char* ok = FajlbaIr(szoveg, tagok[i].ertek); ok != nullptr) {
-      return hibas("a(z) " + std::to_string(i) + ". tag erteke nem irhato le: " + ok);
+      return hibas(std::string(detail::Nevelo(static_cast<std::int64_t>(i))) + " " + std::to_string(i) +
+                   ". tag értéke nem írható le: " + ok);
     }
   }
 
@@ -177,8 +182,8 @@ std::optional<FajlHiba> TablaMent(const std::string& fajlNev, const Tagtabla<Ele
     urit(false);
   }
   urit(true);
-  if (!jo) return hibas("irasi hiba: " + iras.Hiba());
-  if (!iras.Lezar()) return hibas("a fajl nem zarhato le: " + iras.Hiba());
+  if (!jo) return hibas("írási hiba: " + iras.Hiba());
+  if (!iras.Lezar()) return hibas("a fájl nem zárható le: " + iras.Hiba());
   return std::nullopt;
 }
 

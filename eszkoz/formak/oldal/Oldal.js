@@ -504,8 +504,9 @@
   // A card's text the tool left for the page to write: the sex, and the
   // name's parts from the name.
   const Szarmaztatott = (cimke, k) => {
-    if (cimke === "nem") return { M: "ferfi", F: "no" }[adatok.nem[k]] ?? "ismeretlen";
-    if (cimke !== "nev") return "";
+    const sz = adatok.szovegek;
+    if (cimke === sz.neme) return { M: sz.ferfi, F: sz.no }[adatok.nem[k]] ?? sz.ismeretlen;
+    if (cimke !== sz.nev) return "";
     const nev = adatok.nev[k].replace(/^ +| +$/g, "");
     const koz = nev.lastIndexOf(" ");
     return nev.slice(0, koz) + " /" + nev.slice(koz + 1) + "/";
@@ -552,7 +553,7 @@
   // lines after it, full ones first, each by index.
   const Adatlap = (k) => {
     const dl = document.createElement("dl");
-    dl.append(...Sor("szemely", Forma(k)));
+    dl.append(...Sor(adatok.szovegek.szemely, Forma(k)));
     if (adatok.kartya[k]) {
       const sorok = adatok.kartya[k].split("\n");
       for (let s = 0; s < sorok.length; ++s) {
@@ -651,7 +652,7 @@
       }
     }
     talalt.sort((a, b) => adatok.index[a] - adatok.index[b]);  // Enter goes through them in index order
-    talalatok.textContent = minta === "" ? "" : talalt.length + " talalat";
+    talalatok.textContent = minta === "" ? "" : talalt.length + " " + adatok.szovegek.talalat;
     Alkalmaz();
   };
   kereses.addEventListener("input", Keres);

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "RendszerOk.h"
 #include "Windows.h"
 
 #if defined(_WIN32)
@@ -94,7 +95,7 @@ inline bool AtnevezFelulir(const std::string& regi, const std::string& uj, std::
   hiba = std::system_category().message(static_cast<int>(GetLastError()));
 #else
   if (std::rename(regi.c_str(), uj.c_str()) == 0) return true;
-  hiba = std::generic_category().message(errno);
+  hiba = RendszerOk(errno);
 #endif
   return false;
 }
@@ -128,13 +129,13 @@ class BiztosIras {
 
   // Makes ready to write `cel`; false, with Hiba() set, if it cannot.
   bool Nyit(const std::string& cel) {
-    if (cel.empty()) return Hibas(std::string("ures fajlnev"));
+    if (cel.empty()) return Hibas(std::string("üres fájlnév"));
     std::string vegso = cel;  // the file to replace, past any symbolic links
 #if defined(_WIN32)
     int mod = _S_IREAD | _S_IWRITE;
     std::error_code hibakod;
     const auto allapot = std::filesystem::status(cel, hibakod);
-    if (std::filesystem::is_directory(allapot)) return Hibas(std::string("a cel konyvtar, nem fajl"));
+    if (std::filesystem::is_directory(allapot)) return Hibas(std::string("a cél könyvtár, nem fájl"));
     if (std::filesystem::is_character_file(allapot) || std::filesystem::is_fifo(allapot)) return AtIr(cel);
 #else
     mode_t mod = 0666;  // less the umask, as for any new file
@@ -143,15 +144,15 @@ class BiztosIras {
     if (::lstat(cel.c_str(), &sajat) == 0) {
       struct stat cele = sajat;
       if (S_ISLNK(sajat.st_mode) && ::stat(cel.c_str(), &cele) != 0) {
-        if (errno == ENOENT) return Hibas(std::string("a szimbolikus link nem letezo fajlra mutat"));
-        if (errno == ELOOP) return Hibas(std::string("a szimbolikus linkek kort alkotnak"));
+        if (errno == ENOENT) return Hibas(std::string("a szimbolikus link nem létező fájlra mutat"));
+        if (errno == ELOOP) return Hibas(std::string("a szimbolikus linkek kört alkotnak"));
         return Hibas(errno);
       }
       if (S_ISCHR(cele.st_mode) || S_ISFIFO(cele.st_mode)) return AtIr(cel);
-      if (S_ISDIR(cele.st_mode)) return Hibas(std::string("a cel konyvtar, nem fajl"));
-      if (S_ISSOCK(cele.st_mode)) return Hibas(std::string("a cel socket, nem fajl"));
-      if (S_ISBLK(cele.st_mode)) return Hibas(std::string("a cel blokkeszkoz, nem irhato felul fajlkent"));
-      if (!S_ISREG(cele.st_mode)) return Hibas(std::string("a cel nem szabalyos fajl"));
+      if (S_ISDIR(cele.st_mode)) return Hibas(std::string("a cél könyvtár, nem fájl"));
+      if (S_ISSOCK(cele.st_mode)) return Hibas(std::string("a cél socket, nem fájl"));
+      if (S_ISBLK(cele.st_mode)) return Hibas(std::string("a cél blokkeszköz, nem írható felül fájlként"));
+      if (!S_ISREG(cele.st_mode)) return Hibas(std::string("a cél nem szabályos fájl"));
       if (S_ISLNK(sajat.st_mode)) {
         std::error_code hibakod;
         vegso = std::filesystem::canonical(cel, hibakod).string();
@@ -183,12 +184,12 @@ class BiztosIras {
       if (errno != EEXIST) {
         const int kod = errno;
         ideiglenes_.clear();
-        return Hibas("az ideiglenes fajl nem hozhato letre: " + std::generic_category().message(kod));
+        return Hibas("az ideiglenes fájl nem hozható létre: " + RendszerOk(kod));
       }
     }
     if (fd_ < 0) {
       ideiglenes_.clear();
-      return Hibas("az ideiglenes fajl nem hozhato letre: " + std::generic_category().message(EEXIST));
+      return Hibas("az ideiglenes fájl nem hozható létre: " + RendszerOk(EEXIST));
     }
     hely_ = IdeiglenesFajlok::Felvesz(ideiglenes_);
 #if !defined(_WIN32)
@@ -259,7 +260,7 @@ class BiztosIras {
       ::close(mfd);
     }
     if (kod != 0) {
-      hiba_ = "az uj fajl a helyen van, de a mappaja nem irhato lemezre (egy osszeomlas a regit hozhatja vissza): " +
+      hiba_ = "az új fájl a helyén van, de a mappája nem írható lemezre (egy összeomlás a régit hozhatja vissza): " +
               std::generic_category().message(kod);
       return false;
     }
@@ -283,7 +284,7 @@ class BiztosIras {
     return true;
   }
 
-  bool Hibas(int kod) { return Hibas(std::generic_category().message(kod)); }
+  bool Hibas(int kod) { return Hibas(RendszerOk(kod)); }
 
   bool Hibas(std::string ok) {
     hiba_ = std::move(ok);

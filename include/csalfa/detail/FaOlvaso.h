@@ -92,7 +92,7 @@ class FaOlvaso {
   FajlHiba Beolvas(SorOlvaso& be, std::uintmax_t fajlMeret, Kapcsolatnaplo* naplo) {
     FajlHiba hiba = Tartalom(be, fajlMeret, naplo);
     // A read error may have cut the file anywhere, into what looks whole.
-    if (be.OlvasasiHiba()) hiba = {be.Sor(), "olvasasi hiba"};
+    if (be.OlvasasiHiba()) hiba = {be.Sor(), "olvasási hiba"};
     return hiba;
   }
 
@@ -109,11 +109,11 @@ class FaOlvaso {
     FajlHiba hiba;
     int n = 0;
     int k = 0;
-    if (!Egesz(be, n, hiba, [] { return std::string("tagok szama"); })) return hiba;
+    if (!Egesz(be, n, hiba, [] { return std::string("tagok száma"); })) return hiba;
     const std::int64_t nSor = be.Sor();
-    if (n < 0) return {nSor, "negativ tagszam: " + std::to_string(n)};
-    if (!Egesz(be, k, hiba, [] { return std::string("kapcsolatok szama"); })) return hiba;
-    if (k < 0) return {be.Sor(), "negativ kapcsolatszam: " + std::to_string(k)};
+    if (n < 0) return {nSor, "negatív tagszám: " + std::to_string(n)};
+    if (!Egesz(be, k, hiba, [] { return std::string("kapcsolatok száma"); })) return hiba;
+    if (k < 0) return {be.Sor(), "negatív kapcsolatszám: " + std::to_string(k)};
     be.SorVegeig();
 
     int tag = 0;  // the member whose value is being read
@@ -127,10 +127,10 @@ class FaOlvaso {
       tag = 0;
       if (!KapcsolatokOlvas(be, n, k, naplo, hiba)) return hiba;
     } catch (const TablaBetelt&) {
-      return {nSor, "tul nagy tagszam, a tagtabla nem foglalhato le: " + std::to_string(n)};
+      return {nSor, "túl nagy tagszám, a tagtábla nem foglalható le: " + std::to_string(n)};
     } catch (const std::bad_alloc&) {
-      if (tag > 0) return {be.Sor(), "nincs eleg memoria a tag ertekehez (" + std::to_string(tag) + ". tag)"};
-      return {be.Sor(), "nincs eleg memoria a kapcsolatok ellenorzesehez"};
+      if (tag > 0) return {be.Sor(), "nincs elég memória a tag értékéhez (" + std::to_string(tag) + ". tag)"};
+      return {be.Sor(), "nincs elég memória a kapcsolatok ellenőrzéséhez"};
     }
     kapcsolatDb = k;
     return hiba;
@@ -167,11 +167,11 @@ class FaOlvaso {
   CSALFA_DETAIL_RITKA static FajlHiba SzamHiba(SorOlvaso& be, SorOlvaso::Szam eredmeny, const std::string& mi) {
     switch (eredmeny) {
       case SorOlvaso::Szam::fajlvege:
-        return FajlVege(be, "hianyzik: " + mi);
+        return FajlVege(be, "hiányzik: " + mi);
       case SorOlvaso::Szam::nemSzam:
-        return {be.Sor(), "nem egesz szam: '" + Lathato(be.HibasSzoveg()) + "' (" + mi + ")"};
+        return {be.Sor(), "nem egész szám: '" + Lathato(be.HibasSzoveg()) + "' (" + mi + ")"};
       case SorOlvaso::Szam::tulNagy:
-        return {be.Sor(), "a szam kivul esik a 32 bites tartomanyon: " + Lathato(be.HibasSzoveg()) + " (" + mi + ")"};
+        return {be.Sor(), "a szám kívül esik a 32 bites tartományon: " + Lathato(be.HibasSzoveg()) + " (" + mi + ")"};
       case SorOlvaso::Szam::rendben:
         break;
     }
@@ -179,14 +179,14 @@ class FaOlvaso {
   }
 
   static FajlHiba FajlVege(SorOlvaso& be, const std::string& mi) {
-    return {be.UtolsoSor(), "varatlan fajlvege, " + mi};
+    return {be.UtolsoSor(), "váratlan fájlvége, " + mi};
   }
 
   // Appends members 1 to n, each defined and without a parent; `tag` names
   // the member being read, for a diagnostic if its value runs out of memory.
   bool ErtekekOlvas(SorOlvaso& be, int n, int& tag, FajlHiba& hiba) {
     const auto hianyzik = [&](int olvasott) {
-      return FajlVege(be, std::to_string(n) + " tag helyett csak " + std::to_string(olvasott) + " olvashato");
+      return FajlVege(be, std::to_string(n) + " tag helyett csak " + std::to_string(olvasott) + " olvasható");
     };
     // Each value is read in place, into the slot that it fills.
     if constexpr (std::is_same_v<T, std::string>) {
@@ -214,7 +214,7 @@ class FaOlvaso {
           jo = false;
         }
         if (!jo) {
-          hiba = szoveg.eof() ? hianyzik(i) : FajlHiba{be.Sor(), "hibas tagertek (" + std::to_string(i + 1) + ". tag)"};
+          hiba = szoveg.eof() ? hianyzik(i) : FajlHiba{be.Sor(), "hibás tagérték (" + std::to_string(i + 1) + ". tag)"};
           return false;
         }
       }
@@ -259,18 +259,18 @@ class FaOlvaso {
     if (!Egesz(be, gyerek, hiba, [&] { return hanyadik() + ", gyerek"; })) return false;
     const std::int64_t sor = be.Sor();
     if (gyerek < 1 || gyerek > n) {
-      hiba = {sor, "a gyerek indexe kivul esik az 1.." + std::to_string(n) + " tartomanyon: " + std::to_string(gyerek) +
+      hiba = {sor, "a gyerek indexe kívül esik az 1.." + std::to_string(n) + " tartományon: " + std::to_string(gyerek) +
                        " (" + hanyadik() + ")"};
       return false;
     }
-    if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szulo"; })) return false;
+    if (!Egesz(be, szulo, hiba, [&] { return hanyadik() + ", szülő"; })) return false;
     if (szulo < 0 || szulo > n) {
-      hiba = {be.Sor(), "a szulo indexe kivul esik a 0.." + std::to_string(n) +
-                            " tartomanyon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
+      hiba = {be.Sor(), "a szülő indexe kívül esik a 0.." + std::to_string(n) +
+                            " tartományon: " + std::to_string(szulo) + " (" + hanyadik() + ")"};
       return false;
     }
     if (szulo == gyerek) {
-      hiba = {be.Sor(), "a tag nem lehet onmaga szuloje: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
+      hiba = {be.Sor(), "a tag nem lehet önmaga szülője: " + std::to_string(gyerek) + " (" + hanyadik() + ")"};
       return false;
     }
     tarol(gyerek, szulo, sor);
@@ -314,7 +314,7 @@ class FaOlvaso {
       if (lap[x] < 0) {
         if (naplo == nullptr) {
           korSorNelkul_ = true;
-          hiba = {0, "kor a szulo-kapcsolatokban"};
+          hiba = {0, "kör a szülő-kapcsolatokban"};
         } else {
           hiba = KorHiba(*naplo, lap, x);
         }
@@ -354,7 +354,7 @@ class FaOlvaso {
       if (y == elso) break;
     }
     if (y != elso) kor += " -> ...";
-    return {naplo.Sor(zaro), "kor a szulo-kapcsolatokban: " + kor};
+    return {naplo.Sor(zaro), "kör a szülő-kapcsolatokban: " + kor};
   }
 
   bool korSorNelkul_ = false;
