@@ -344,7 +344,7 @@ inline constexpr std::string_view kValtozatlan = " változatlan";
 inline constexpr std::string_view kGedcomElutasitva = "a GEDCOM-fájl elutasítva";
 inline constexpr std::string_view kUresKimenetiNev = "üres a kimeneti fájl neve";
 inline constexpr std::string_view kJsonEsTsv = "a --json és a --tsv együtt nem érvényes";
-inline constexpr std::string_view kApaiEsAnyai = "a --apai és a --anyai együtt nem érvényes";
+inline constexpr std::string_view kApaiEsAnyai = "az --apai és az --anyai együtt nem érvényes";
 inline constexpr std::string_view kEgyRajz = "a --család, az --ősök és az --utódok közül csak egy adható meg";
 inline constexpr std::string_view kKivonatMibol =
     "a kivonathoz az --ősök, az --utódok, a --homokóra vagy a --család kell";

@@ -67,19 +67,19 @@ TEST(Adatok, OtSor) {
       {"szemelyfa",
        {},
        kSzemelyFa,
-       "tagok: 7\nkapcsolatok: 4\ncsaladok: 3\ngeneraciok: 3\nlegnagyobb csalad: 4 tag, os: 1\n"},
+       "tagok: 7\nkapcsolatok: 4\nösszefüggő csoportok: 3\nnemzedékek: 3\nlegnagyobb csoport: 4 tag, őse: 1\n"},
       {"nevfa",
        {"--nevfa"},
        kNevFa,
-       "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 3 tag, os: 2\n"},
+       "tagok: 4\nkapcsolatok: 2\nösszefüggő csoportok: 2\nnemzedékek: 2\nlegnagyobb csoport: 3 tag, őse: 2\n"},
       {"holtverseny",
        {"--nevfa"},
        "4 2\na b c d\n1 2\n3 4\n",
-       "tagok: 4\nkapcsolatok: 2\ncsaladok: 2\ngeneraciok: 2\nlegnagyobb csalad: 2 tag, os: 2\n"},
+       "tagok: 4\nkapcsolatok: 2\nösszefüggő csoportok: 2\nnemzedékek: 2\nlegnagyobb csoport: 2 tag, őse: 2\n"},
       {"ures fa",
        {},
        "0 0\n",
-       "tagok: 0\nkapcsolatok: 0\ncsaladok: 0\ngeneraciok: 0\nlegnagyobb csalad: 0 tag, os: 0\n"},
+       "tagok: 0\nkapcsolatok: 0\nösszefüggő csoportok: 0\nnemzedékek: 0\nlegnagyobb csoport: 0 tag, őse: 0\n"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -120,10 +120,10 @@ TEST(Kozos, KozosOsEsTavolsag) {
   const struct {
     std::string a, b, vart;
   } esetek[] = {
-      {"5", "4", "kozos os: 1 nev:' Os Adam' (1900) \ntavolsag: 2 es 1 generacio\n"},
-      {"5", "3", "kozos os: 3 nev:' Kis Adam' (1925) \ntavolsag: 1 es 0 generacio\n"},
-      {"7", "7", "kozos os: 7 nev:' Egyedul' (0) \ntavolsag: 0 es 0 generacio\n"},
-      {"5", "6", "nincs kozos os\n"},
+      {"5", "4", "közös ős: 1 nev:' Os Adam' (1900) \ntávolság: 2 és 1 nemzedék\n"},
+      {"5", "3", "közös ős: 3 nev:' Kis Adam' (1925) \ntávolság: 1 és 0 nemzedék\n"},
+      {"7", "7", "közös ős: 7 nev:' Egyedul' (0) \ntávolság: 0 és 0 nemzedék\n"},
+      {"5", "6", "nincs közös ős\n"},
   };
   for (const auto& eset : esetek) {
     const Futas f = Futtat({"kozos", fajl, eset.a, eset.b});
@@ -131,7 +131,7 @@ TEST(Kozos, KozosOsEsTavolsag) {
     EXPECT_EQ(f.ki, eset.vart) << eset.a << " " << eset.b;
   }
   const Futas nev = Futtat({"kozos", "--nevfa", mappa.Fajl("n.csfa", kNevFa), "1", "3"});
-  EXPECT_EQ(nev.ki, "kozos os: 2 Bela\ntavolsag: 1 es 1 generacio\n");
+  EXPECT_EQ(nev.ki, "közös ős: 2 Bela\ntávolság: 1 és 1 nemzedék\n");
 }
 
 // Wrong command lines get status 2 and a message, never the container's
@@ -145,36 +145,36 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
     int kilepes;
     std::string uzenet;
   } esetek[] = {
-      {{}, 2, "csalfa: hianyzik a parancs"},
+      {{}, 2, "csalfa: hiányzik a parancs"},
       {{"rajzol"}, 2, "csalfa: nincs ilyen parancs: rajzol\n"},
       {{"osk", fa, "1"}, 2, "csalfa: nincs ilyen parancs: osk; erre gondolt: osok?\n"},
       {{"adatlp", fa, "1"}, 2, "csalfa: nincs ilyen parancs: adatlp; erre gondolt: adatlap?\n"},
-      {{"adatok"}, 2, "csalfa: a parancs egy fafajlt var"},
-      {{"adatok", fa, fa}, 2, "csalfa: a parancs egy fafajlt var"},
-      {{"adatok", "--nevfaa", fa}, 2, "csalfa: ismeretlen kapcsolo: --nevfaa; erre gondolt: --nevfa?\n"},
-      {{"adatok", "--xyz", fa}, 2, "csalfa: ismeretlen kapcsolo: --xyz\n"},
-      {{"adatok", "--nevfa=1", fa}, 2, "csalfa: a --nevfa kapcsolo nem var erteket: --nevfa=1\n"},
-      {{"kozos", fa, "1"}, 2, "csalfa: a parancs egy fafajlt es ket tagindexet var"},
-      {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag indexe nem egesz szam: 'x2'"},
-      {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag indexe nem egesz szam: '2 '"},
+      {{"adatok"}, 2, "csalfa: a parancs egy fafájlt vár"},
+      {{"adatok", fa, fa}, 2, "csalfa: a parancs egy fafájlt vár"},
+      {{"adatok", "--nevfaa", fa}, 2, "csalfa: ismeretlen kapcsoló: --nevfaa; erre gondolt: --nevfa?\n"},
+      {{"adatok", "--xyz", fa}, 2, "csalfa: ismeretlen kapcsoló: --xyz\n"},
+      {{"adatok", "--nevfa=1", fa}, 2, "csalfa: a --nevfa kapcsoló nem vár értéket: --nevfa=1\n"},
+      {{"kozos", fa, "1"}, 2, "csalfa: a parancs egy fafájlt és két tagot vár"},
+      {{"kozos", fa, "1", "x2"}, 2, "csalfa: a tag sorszáma nem egész szám: 'x2'"},
+      {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag sorszáma nem egész szám: '2 '"},
       {{"kozos", fa, "0", "1"},
        2,
-       "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 0; a tagok indexet a csalfa keres FA NEV mondja meg\n"},
-      {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 99999999999"},
-      {{"kozos", fa, "1", ""}, 2, "csalfa: a tag indexe nem egesz szam: ''"},
+       "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 0; a tagok sorszámát a csalfa keres FA NÉV mondja meg\n"},
+      {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 99999999999"},
+      {{"kozos", fa, "1", ""}, 2, "csalfa: a tag sorszáma nem egész szám: ''"},
       {{"lista", "--", "--nevfa"}, 1, ""},
-      {{"gedcom", fa, ""}, 2, "csalfa: ures a kimeneti fajl neve"},
-      {{"gedcom", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
-      {{"gedcom", fa, Fuz(mappa.Ut("."), "/fa.csfa")}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+      {{"gedcom", fa, ""}, 2, "csalfa: üres a kimeneti fájl neve"},
+      {{"gedcom", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fájl, mint a bemenet"},
+      {{"gedcom", fa, Fuz(mappa.Ut("."), "/fa.csfa")}, 2, "csalfa: a kimenet ugyanaz a fájl, mint a bemenet"},
       {{"kep", fa, mappa.Ut("fa.csfa.dot")}, 0, ""},
-      {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag indexe kivul esik az 1..7 tartomanyon: 8"},
-      {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztese .dot, .svg, .png vagy .html legyen"},
-      {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad utan hianyzik a tag indexe"},
+      {{"kep", "--csalad", "8", fa, mappa.Ut("k.dot")}, 2, "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 8"},
+      {{"kep", fa, mappa.Ut("k.jpg")}, 2, "csalfa: a kimenet kiterjesztése .dot, .svg, .png vagy .html legyen"},
+      {{"kep", fa, mappa.Ut("k.dot"), "--csalad"}, 2, "csalfa: a --csalad után hiányzik a tag sorszáma"},
       {{"kep", "--elrendezes", "neato", fa, mappa.Ut("k.svg")},
        2,
-       "csalfa: ismeretlen elrendezes: 'neato' (ismertek: dot, sajat)"},
+       "csalfa: ismeretlen elrendezés: 'neato' (ismertek: dot, saját)"},
       {{"kep", "--elrendezes=dot", fa, mappa.Ut("k.html")}, 2, "csalfa: a .html lapot mindig a csalfa rendezi el"},
-      {{"gedcom", "be.ged"}, 2, "csalfa: a parancs egy GEDCOM fajlt es egy kimeneti fafajlt var"},
+      {{"gedcom", "be.ged"}, 2, "csalfa: a parancs egy GEDCOM-fájlt és egy kimeneti fafájlt vár"},
       {{"lista", hibas}, 1, ""},
       {{"adatok", mappa.Ut("nincs.csfa")}, 1, ""},
       {{"kozos", "--nevfa", hibas, "1", "2"}, 1, ""},
@@ -188,30 +188,35 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       EXPECT_NE(f.hiba.find(eset.uzenet), std::string::npos) << f.hiba;
       // Each says what to do: a member found by its name, or the help.
       const bool mitTegyen = f.hiba.find("csalfa --help") != std::string::npos ||
-                             f.hiba.find("a tagok indexet a csalfa keres FA NEV mondja meg") != std::string::npos;
+                             f.hiba.find("a tagok sorszámát a csalfa keres FA NÉV mondja meg") != std::string::npos;
       EXPECT_TRUE(mitTegyen) << f.hiba;
     } else if (eset.kilepes == 1) {
-      EXPECT_NE(f.hiba.find("!!! A feltoltes sikertelen."), std::string::npos) << f.hiba;
+      EXPECT_NE(f.hiba.find("!!! A feltöltés sikertelen."), std::string::npos) << f.hiba;
     }
   }
   EXPECT_NE(
-      Futtat({"lista", "--nevfa", hibas}).hiba.find(hibas + ":4: a szulo indexe kivul esik a 0..2 tartomanyon: 5"),
+      Futtat({"lista", "--nevfa", hibas}).hiba.find(hibas + ":4: a szülő indexe kívül esik a 0..2 tartományon: 5"),
       std::string::npos);
   // A file that cannot be opened is named with the system's reason.
   const std::string nincs = mappa.Ut("nincs.csfa");
   EXPECT_EQ(Futtat({"adatok", nincs}).hiba,
-            Fuz("CsalFa(", nincs, ") feltoltes.\n", nincs,
-                ": No such file or directory\n!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n"));
+            Fuz("CsalFa(", nincs, ") feltöltés.\n", nincs,
+                ": nincs ilyen fájl vagy könyvtár\n!!! A feltöltés sikertelen. Változatlan CsalFa. !!!\n"));
 }
 
 TEST(Parancssor, Sugo) {
   const Futas f = Futtat({"--help"});
   EXPECT_EQ(f.kilepes, 0);
-  for (const char* parancs : {"gedcom", "adatok", "lista", "kozos", "kep"}) {
-    EXPECT_NE(f.ki.find(std::string("  ") + parancs + " "), std::string::npos) << parancs;
-    const Futas p = Futtat({parancs, "--help"});
+  // A command's help shows its name as written, and takes it as typed
+  // without accents too.
+  const std::pair<const char*, const char*> parancsok[] = {
+      {"gedcom", "gedcom"}, {"adatok", "adatok"}, {"lista", "lista"}, {"kozos", "közös"}, {"közös", "közös"},
+      {"kep", "kép"},       {"osok", "ősök"},     {"ősök", "ősök"},   {"utodok", "utódok"}};
+  for (const auto& [gepelt, irott] : parancsok) {
+    EXPECT_NE(f.ki.find(std::string("  ") + irott + " "), std::string::npos) << irott;
+    const Futas p = Futtat({gepelt, "--help"});
     EXPECT_EQ(p.kilepes, 0);
-    EXPECT_EQ(p.ki.rfind(std::string("Hasznalat: csalfa ") + parancs, 0), 0U) << p.ki;
+    EXPECT_EQ(p.ki.rfind(std::string("Használat: csalfa ") + irott, 0), 0U) << p.ki;
   }
 }
 
@@ -389,7 +394,7 @@ TEST(Kep, Oldal) {
            // The first's children 2 and 3, the others' parent 1 and sibling.
            R"("kartya":["c2\nc3","d1\n*","d1\n*"])",
            R"("apa":[0,1,1])",
-           R"("cimkek":["testver","feltestver","gyermek","szulo"])",
+           R"("cimkek":["testvér","féltestvér","gyermek","szülő"])",
            R"("elek":[0,1,0,2])",
        }) {
     EXPECT_NE(lap.find(resz), std::string::npos) << resz;
@@ -469,10 +474,10 @@ TEST(Kodolas, KapcsoloMondjaMeg) {
       mappa.Fajl("x.ged", "0 HEAD\n1 CHAR HUNGARIAN\n0 @I1@ INDI\n1 NAME Erd\xF5s /Jen\xF5/\n0 TRLR\n");
   const Futas elutasitva = Futtat({"keres", ismeretlen, "erdos"});
   EXPECT_EQ(elutasitva.kilepes, 1);
-  EXPECT_NE(elutasitva.hiba.find(":4: HUNGARIAN kodolasu fajl nem ASCII karakterrel"), std::string::npos)
+  EXPECT_NE(elutasitva.hiba.find(":4: HUNGARIAN kódolású fájl nem ASCII karakterrel"), std::string::npos)
       << elutasitva.hiba;
-  EXPECT_NE(elutasitva.hiba.find("--kodolas"), std::string::npos);
-  const std::string vart = "1 @I1@ Erd\xC5\x91s Jen\xC5\x91\ntalalatok: 1\n";
+  EXPECT_NE(elutasitva.hiba.find("--kódolás"), std::string::npos);
+  const std::string vart = "1 @I1@ Erd\xC5\x91s Jen\xC5\x91\ntalálatok: 1\n";
   for (const char* nev : {"WINDOWS-1250", "cp1250", "Latin2", "ISO-8859-2"}) {
     SCOPED_TRACE(nev);
     const Futas f = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
@@ -491,13 +496,13 @@ TEST(Kodolas, KapcsoloMondjaMeg) {
   for (const std::string nev : {"EBCDIC", "", " "}) {
     const Futas nem = Futtat({"keres", "--kodolas", nev, ismeretlen, "erdos"});
     EXPECT_EQ(nem.kilepes, 2) << "'" << nev << "'";
-    EXPECT_NE(nem.hiba.find("ismeretlen kodolas: '" + nev + "' (ismertek: " + gedcom::KodolasNevei()),
+    EXPECT_NE(nem.hiba.find("ismeretlen kódolás: '" + nev + "' (ismertek: " + gedcom::KodolasNevei()),
               std::string::npos)
         << nem.hiba;
   }
   const Futas fara = Futtat({"adatok", "--kodolas", "ANSEL", mappa.Fajl("fa.csfa", kSzemelyFa)});
   EXPECT_EQ(fara.kilepes, 2);
-  EXPECT_NE(fara.hiba.find("a --kodolas csak GEDCOM fajlra ervenyes"), std::string::npos) << fara.hiba;
+  EXPECT_NE(fara.hiba.find("a --kódolás csak GEDCOM-fájlra érvényes"), std::string::npos) << fara.hiba;
 }
 
 // No output of the tool holds bytes that are not UTF-8, whatever its input
@@ -518,14 +523,14 @@ TEST(Kimenet, CsakUtf8) {
     std::string kimenet;  // a file it writes, if any
     std::string figyelmeztetes;
   } esetek[] = {
-      {{"lista", fa}, "", "fa.csfa: figyelmeztetes: a(z) 1. tag ertekeben nem UTF-8 bajtok allnak"},
-      {{"keres", fa, "kis"}, "", "a(z) 3. tag"},
-      {{"lista", "--nevfa", nevfa}, "", "a(z) 2. tag"},
-      {{"osok", ged, "2"}, "", ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat"},
-      {{"rokon", ged, "1", "2"}, "", ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat"},
-      {{"kep", fa, mappa.Ut("fa.dot")}, mappa.Ut("fa.dot"), "a(z) 2. tag"},
+      {{"lista", fa}, "", "fa.csfa: figyelmeztetés: az 1. tag értékében nem UTF-8 bájtok állnak"},
+      {{"keres", fa, "kis"}, "", "a 3. tag"},
+      {{"lista", "--nevfa", nevfa}, "", "a 2. tag"},
+      {{"osok", ged, "2"}, "", ":4: figyelmeztetés: a fájl UTF-8 kódolásúnak mondja magát"},
+      {{"rokon", ged, "1", "2"}, "", ":4: figyelmeztetés: a fájl UTF-8 kódolásúnak mondja magát"},
+      {{"kep", fa, mappa.Ut("fa.dot")}, mappa.Ut("fa.dot"), "a 2. tag"},
       {{"kep", ged, mappa.Ut("ged.dot")}, mappa.Ut("ged.dot"), ":4:"},
-      {{"gedcomba", fa, mappa.Ut("ki.ged")}, mappa.Ut("ki.ged"), "a(z) 1. tag"},
+      {{"gedcomba", fa, mappa.Ut("ki.ged")}, mappa.Ut("ki.ged"), "az 1. tag"},
       {{"gedcom", ged, mappa.Ut("ki.csfa")}, mappa.Ut("ki.csfa"), ":4:"},
   };
   for (const auto& eset : esetek) {
@@ -606,23 +611,23 @@ TEST(GedcomParancs, OsszegzesEsElutasitas) {
   const std::string ki = mappa.Ut("csalad.csfa");
   const Futas f = Futtat({"gedcom", ged, ki});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "szemelyek: 2\nkapcsolatok: 1\ncsaladok: 1\nfigyelmeztetesek: 1\n");
-  EXPECT_EQ(f.hiba, Fuz(ged, ":9: figyelmeztetes: nem letezo rekordra mutat: @I9@\nCsalFa(", ki, ") mentes.\n"));
+  EXPECT_EQ(f.ki, "személyek: 2\nkapcsolatok: 1\ncsaládok: 1\nfigyelmeztetések: 1\n");
+  EXPECT_EQ(f.hiba, Fuz(ged, ":9: figyelmeztetés: nem létező rekordra mutat: @I9@\nCsalFa(", ki, ") mentés.\n"));
   EXPECT_EQ(Tartalom(ki), "2 1\n0 Apa\n0 Fiu\n2 1\n");
 
   const std::string regi = mappa.Fajl("regi.csfa", "regi\n");
   const Futas szigoru = Futtat({"gedcom", "--szigoru", ged, regi});
   EXPECT_EQ(szigoru.kilepes, 1);
-  EXPECT_NE(szigoru.hiba.find("--szigoru"), std::string::npos);
+  EXPECT_NE(szigoru.hiba.find("--szigorú"), std::string::npos);
   EXPECT_EQ(Tartalom(regi), "regi\n");
 
   const Futas hibas = Futtat({"gedcom", mappa.Fajl("h.ged", "0 HEAD\n2 X\n"), regi});
   EXPECT_EQ(hibas.kilepes, 1);
-  EXPECT_EQ(hibas.hiba.rfind(mappa.Ut("h.ged") + ":2: a szint tobb mint eggyel melyebb", 0), 0U) << hibas.hiba;
+  EXPECT_EQ(hibas.hiba.rfind(mappa.Ut("h.ged") + ":2: a szint több mint eggyel mélyebb", 0), 0U) << hibas.hiba;
   EXPECT_EQ(Tartalom(regi), "regi\n");
 
   const Futas anyai = Futtat({"gedcom", "--anyai", ged, ki});
-  EXPECT_EQ(anyai.ki, "szemelyek: 2\nkapcsolatok: 0\ncsaladok: 2\nfigyelmeztetesek: 1\n");
+  EXPECT_EQ(anyai.ki, "személyek: 2\nkapcsolatok: 0\ncsaládok: 2\nfigyelmeztetések: 1\n");
 }
 
 // A million generations: each command in about the time of the load.
@@ -641,11 +646,11 @@ TEST(Parancsok, MillioNemzedek) {
     return f;
   };
   EXPECT_EQ(idoben({"adatok", "--nevfa", fajl}).ki,
-            "tagok: 1000000\nkapcsolatok: 999999\ncsaladok: 1\ngeneraciok: 1000000\n"
-            "legnagyobb csalad: 1000000 tag, os: 1\n");
+            "tagok: 1000000\nkapcsolatok: 999999\nösszefüggő csoportok: 1\nnemzedékek: 1000000\n"
+            "legnagyobb csoport: 1000000 tag, őse: 1\n");
   const Futas lista = idoben({"lista", "--nevfa", fajl});
   EXPECT_NE(lista.ki.find("\n1000000 't'->999999\tos-szuloje:1\n"), std::string::npos);
-  EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki, "kozos os: 2 t\ntavolsag: 999998 es 0 generacio\n");
+  EXPECT_EQ(idoben({"kozos", "--nevfa", fajl, "1000000", "2"}).ki, "közös ős: 2 t\ntávolság: 999998 és 0 nemzedék\n");
 }
 
 // A card of every line: a christening standing in for the birth, a burial
@@ -703,28 +708,27 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
   const Futas kozos = Futtat({"kozos", ged, "9", "@I11@"});
   EXPECT_EQ(kozos.kilepes, 0) << kozos.hiba;
   EXPECT_EQ(kozos.ki,
-            "kozos os: 1 @I1@ Janos Kov\xC3\xA1"
-            "cs (*1880)\ntavolsag: 3 es 3 generacio\n"
-            "kozos os: 2 @I2@ Maria Szabo\ntavolsag: 3 es 3 generacio\n");
+            "közös ős: 1 @I1@ Janos Kov\xC3\xA1"
+            "cs (*1880)\ntávolság: 3 és 3 nemzedék\n"
+            "közös ős: 2 @I2@ Maria Szabo\ntávolság: 3 és 3 nemzedék\n");
   // The father line alone, as the tree file of `csalfa gedcom` would answer.
-  EXPECT_EQ(Futtat({"kozos", "--apai", ged, "9", "11"}).ki, "nincs kozos os\n");
+  EXPECT_EQ(Futtat({"kozos", "--apai", ged, "9", "11"}).ki, "nincs közös ős\n");
   EXPECT_EQ(Futtat({"kozos", "--anyai", ged, "8", "4"}).ki,
-            "kozos os: 4 @I4@ Erzsebet Kovacs\ntavolsag: 1 es 0 generacio\n");
+            "közös ős: 4 @I4@ Erzsebet Kovacs\ntávolság: 1 és 0 nemzedék\n");
   const struct {
     const char* a;
     const char* b;
     const char* szavak;
   } esetek[] = {
-      {"9", "11", "masodunokatestvere"},
-      {"6", "8", "unokatestvere"},
-      {"3", "9", "nagyszuloje"},
-      {"9", "3", "unokaja"},
-      {"4", "6", "szulojenek testvere"},
-      {"6", "4", "testverenek gyermeke"},
-      {"3", "4", "testvere"},
-      {"5", "7", "nem rokonok"},
-      {"9", "9", "ugyanaz"},
-      {"9", "8", "1. unokatestvere, 1 nemzedekkel lejjebb"},
+      {"9", "11", "másodunokatestvére"},
+      {"6", "8", "unokatestvére"},
+      {"3", "9", "nagyszülője"},
+      {"9", "3", "unokája"},
+      {"4", "6", "szülőjének testvére"},
+      {"6", "4", "testvérének gyermeke"},
+      {"3", "4", "testvére"},
+      {"9", "8", "unokatestvérének gyermeke"},
+      {"8", "9", "szülőjének unokatestvére"},
   };
   std::vector<std::string> nevek = {"",
                                     "",
@@ -743,16 +747,18 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
       "Janos Kov\xC3\xA1"
       "cs";
   nevek[5] = "Anna L\xC3\xA4mmerhirt";
-  const auto tag = [&](const char* i) { return Fuz("a(z) ", i, ". tag (", nevek[std::stoul(i)], ")"); };
+  const auto tag = [&](const char* i) { return Fuz(nevek[std::stoul(i)], " (", i, ")"); };
+  // A sentence a kinship: A, B, then the words.
   for (const auto& e : esetek) {
     const Futas f = Futtat({"rokon", ged, e.a, e.b});
-    EXPECT_EQ(f.ki, Fuz("rokonsag: ", tag(e.a), " ", tag(e.b), " ", e.szavak, "\n")) << e.a << " " << e.b;
+    EXPECT_EQ(f.ki, Fuz(tag(e.a), " ", tag(e.b), " ", e.szavak, ".\n")) << e.a << " " << e.b;
   }
+  // Not related, and one person named twice.
+  EXPECT_EQ(Futtat({"rokon", ged, "5", "7"}).ki, Fuz(tag("5"), " és ", tag("7"), " nem rokonok.\n"));
+  EXPECT_EQ(Futtat({"rokon", ged, "9", "9"}).ki, "Bence Kovacs (9) ugyanaz a személy.\n");
   // One line, as the tree file of `csalfa gedcom` would answer.
-  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "3"}).ki,
-            "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 3. tag (Istvan Kovacs) unokaja\n");
-  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "11"}).ki,
-            "rokonsag: a(z) 9. tag (Bence Kovacs) a(z) 11. tag (Lili Nagy) nem rokonok\n");
+  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "3"}).ki, "Bence Kovacs (9) Istvan Kovacs (3) unokája.\n");
+  EXPECT_EQ(Futtat({"rokon", "--apai", ged, "9", "11"}).ki, "Bence Kovacs (9) és Lili Nagy (11) nem rokonok.\n");
 }
 
 TEST(KetSzulo, OsokUtodokKeresAdatok) {
@@ -768,19 +774,19 @@ TEST(KetSzulo, OsokUtodokKeresAdatok) {
             "cs (*1880)\n1 3 @I3@ Istvan Kovacs (*1905)\n"
             "1 4 @I4@ Erzsebet Kovacs\n");
   const Futas kovacs = Futtat({"keres", ged, "kovacs"});
-  EXPECT_EQ(kovacs.ki.substr(kovacs.ki.rfind("talalatok")), "talalatok: 5\n");
+  EXPECT_EQ(kovacs.ki.substr(kovacs.ki.rfind("találatok")), "találatok: 5\n");
   EXPECT_EQ(kovacs.ki.rfind("1 @I1@", 0), 0U);
-  EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ Anna L\xC3\xA4mmerhirt\ntalalatok: 1\n");
-  EXPECT_EQ(Futtat({"keres", ged, "x\xC3\xA9x"}).ki, "talalatok: 0\n");
+  EXPECT_EQ(Futtat({"keres", ged, "LAMMERHIRT"}).ki, "5 @I5@ Anna L\xC3\xA4mmerhirt\ntalálatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", ged, "x\xC3\xA9x"}).ki, "találatok: 0\n");
   // Decomposed names, as macOS writes them, are found as composed ones are,
   // and kept as the file writes them.
   const std::string bontott = mappa.Fajl("bontott.csfa", "1 0\n1920 Erdo\xCC\x8Bs Jeno\xCC\x8B\n");
-  EXPECT_EQ(Futtat({"keres", bontott, "erdos"}).ki, "1 nev:' Erdo\xCC\x8Bs Jeno\xCC\x8B' (1920) \ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", bontott, "erdos"}).ki, "1 nev:' Erdo\xCC\x8Bs Jeno\xCC\x8B' (1920) \ntalálatok: 1\n");
   EXPECT_EQ(Futtat({"keres", bontott, "Erd\xC5\x91s"}).ki.substr(0, 1), "1");
   EXPECT_EQ(Futtat({"adatok", ged}).ki,
-            "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
+            "tagok: 12\nkapcsolatok: 12\nösszefüggő csoportok: 1\nnemzedékek: 4\nlegnagyobb csoport: 12 tag, őse: 1\n");
   EXPECT_EQ(Futtat({"adatok", "--apai", ged}).ki,
-            "tagok: 12\nkapcsolatok: 6\ncsaladok: 6\ngeneraciok: 4\nlegnagyobb csalad: 5 tag, os: 1\n");
+            "tagok: 12\nkapcsolatok: 6\nösszefüggő csoportok: 6\nnemzedékek: 4\nlegnagyobb csoport: 5 tag, őse: 1\n");
   // A tree file answers as it always has; its members have no cross-reference.
   const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
   EXPECT_EQ(Futtat({"osok", fa, "5"}).ki,
@@ -795,20 +801,20 @@ TEST(KetSzulo, KapcsolokEsHibak) {
     std::vector<std::string> a;
     std::string uzenet;
   } esetek[] = {
-      {{"adatok", "--apai", fa}, "csalfa: a --apai csak GEDCOM fajlra ervenyes"},
-      {{"kozos", "--szigoru", fa, "1", "2"}, "csalfa: a --szigoru csak GEDCOM fajlra ervenyes"},
-      {{"adatok", "--nevfa", ged}, "csalfa: a --nevfa GEDCOM fajlra nem ervenyes"},
-      {{"osok", "--apai", "--anyai", ged, "1"}, "csalfa: a --apai es a --anyai egyutt nem ervenyes"},
-      {{"osok", ged, "@I99@"}, "csalfa: nincs ilyen azonositoju szemely: @I99@"},
-      {{"osok", fa, "@I1@"}, "csalfa: a tag indexe nem egesz szam: '@I1@'"},
-      {{"osok", "--nemzedek", "-1", ged, "1"}, "csalfa: a --nemzedek erteke nem nemnegativ egesz szam: '-1'"},
+      {{"adatok", "--apai", fa}, "csalfa: az --apai csak GEDCOM-fájlra érvényes"},
+      {{"kozos", "--szigoru", fa, "1", "2"}, "csalfa: a --szigorú csak GEDCOM-fájlra érvényes"},
+      {{"adatok", "--nevfa", ged}, "csalfa: a --névfa GEDCOM-fájlra nem érvényes"},
+      {{"osok", "--apai", "--anyai", ged, "1"}, "csalfa: az --apai és az --anyai együtt nem érvényes"},
+      {{"osok", ged, "@I99@"}, "csalfa: nincs ilyen azonosítójú személy: @I99@"},
+      {{"osok", fa, "@I1@"}, "csalfa: a tag sorszáma nem egész szám: '@I1@'"},
+      {{"osok", "--nemzedek", "-1", ged, "1"}, "csalfa: a --nemzedek értéke nem nemnegatív egész szám: '-1'"},
       {{"kep", "--osok", "1", "--utodok", "2", ged, mappa.Ut("k.dot")},
-       "csalfa: a --csalad, a --osok es a --utodok kozul csak egy adhato meg"},
+       "csalfa: a --család, az --ősök és az --utódok közül csak egy adható meg"},
       // Each switch once, and only where its command takes it.
-      {{"osok", "--nemzedek", "1", "--nemzedek", "2", ged, "1"}, "csalfa: a --nemzedek kapcsolo tobbszor szerepel"},
-      {{"adatok", "--szigoru", "--szigoru", ged}, "csalfa: a --szigoru kapcsolo tobbszor szerepel"},
-      {{"adatok", "--csalad", "1", ged}, "csalfa: ismeretlen kapcsolo: --csalad"},
-      {{"gedcom", "--apai", ged, mappa.Ut("k.csfa")}, "csalfa: ismeretlen kapcsolo: --apai"},
+      {{"osok", "--nemzedek", "1", "--nemzedek", "2", ged, "1"}, "csalfa: a --nemzedek kapcsoló többször szerepel"},
+      {{"adatok", "--szigoru", "--szigoru", ged}, "csalfa: a --szigoru kapcsoló többször szerepel"},
+      {{"adatok", "--csalad", "1", ged}, "csalfa: ismeretlen kapcsoló: --csalad"},
+      {{"gedcom", "--apai", ged, mappa.Ut("k.csfa")}, "csalfa: ismeretlen kapcsoló: --apai"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(testing::PrintToString(e.a));
@@ -820,14 +826,14 @@ TEST(KetSzulo, KapcsolokEsHibak) {
   const std::string hibas = mappa.Fajl("h.ged", "0 HEAD\n0 @I1@ INDI\n1 FAMC @F9@\n");
   const Futas figy = Futtat({"adatok", hibas});
   EXPECT_EQ(figy.kilepes, 0);
-  EXPECT_EQ(figy.hiba, hibas + ":3: figyelmeztetes: nem letezo rekordra mutat: @F9@\n");
+  EXPECT_EQ(figy.hiba, hibas + ":3: figyelmeztetés: nem létező rekordra mutat: @F9@\n");
   const Futas szigoru = Futtat({"adatok", "--szigoru", hibas});
   EXPECT_EQ(szigoru.kilepes, 1);
-  EXPECT_NE(szigoru.hiba.find("csalfa: 1 figyelmeztetes miatt (--szigoru) elutasitva"), std::string::npos);
+  EXPECT_NE(szigoru.hiba.find("csalfa: 1 figyelmeztetés miatt (--szigorú) elutasítva"), std::string::npos);
   EXPECT_EQ(szigoru.ki, "");
   const Futas rossz = Futtat({"adatok", mappa.Fajl("r.ged", "0 HAED\n")});
   EXPECT_EQ(rossz.kilepes, 1);
-  EXPECT_NE(rossz.hiba.find(":1: a fajl nem 0 HEAD rekorddal kezdodik\ncsalfa: a GEDCOM fajl elutasitva"),
+  EXPECT_NE(rossz.hiba.find(":1: a fájl nem 0 HEAD rekorddal kezdődik\ncsalfa: a GEDCOM-fájl elutasítva"),
             std::string::npos);
   // The listing of a GEDCOM file is a line's: the father's, or the mother's.
   const Futas lista = Futtat({"lista", "--anyai", ged});
@@ -900,14 +906,14 @@ TEST(Gedcomba, FafajlOdaVissza) {
     const std::string ged = mappa.Ut("fa.ged");
     const Futas ki = Futtat({"gedcomba", vonal, fa, ged});
     ASSERT_EQ(ki.kilepes, 0) << ki.hiba;
-    EXPECT_EQ(ki.ki, "szemelyek: 7\nkapcsolatok: 4\n");
-    EXPECT_EQ(ki.hiba, Fuz("CsalFa(", fa, ") feltoltes.\n"));
+    EXPECT_EQ(ki.ki, "személyek: 7\nkapcsolatok: 4\n");
+    EXPECT_EQ(ki.hiba, Fuz("CsalFa(", fa, ") feltöltés.\n"));
     EXPECT_NE(Tartalom(ged).find(std::string(vonal) == "--apai" ? "1 HUSB @I1@\n" : "1 WIFE @I1@\n"),
               std::string::npos);
     const std::string vissza = mappa.Ut("vissza.csfa");
     const Futas be = Futtat({"gedcom", vonal == std::string("--apai") ? "--szigoru" : "--anyai", ged, vissza});
     ASSERT_EQ(be.kilepes, 0) << be.hiba;
-    EXPECT_NE(be.ki.find("figyelmeztetesek: 0\n"), std::string::npos);
+    EXPECT_NE(be.ki.find("figyelmeztetések: 0\n"), std::string::npos);
     UgyanazAFa(fa, vissza);
   }
   const Futas nevfa = Futtat({"gedcomba", "--nevfa", mappa.Fajl("nev.csfa", kNevFa), mappa.Ut("nev.ged")});
@@ -922,7 +928,7 @@ TEST(Gedcomba, CsaladOdaVissza) {
   const std::string ki = mappa.Ut("ki.ged");
   const Futas f = Futtat({"gedcomba", be, ki});
   ASSERT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "szemelyek: 12\nkapcsolatok: 12\n");
+  EXPECT_EQ(f.ki, "személyek: 12\nkapcsolatok: 12\n");
   // Every question, "FA" standing for the file asked.
   const std::vector<std::vector<std::string>> kerdesek = {
       {"adatok", "FA"},      {"kozos", "FA", "9", "11"}, {"rokon", "FA", "9", "11"}, {"osok", "FA", "11"},
@@ -952,12 +958,12 @@ TEST(Gedcomba, HibakEsElutasitas) {
     std::vector<std::string> a;
     std::string uzenet;
   } esetek[] = {
-      {{"gedcomba", fa}, "csalfa: a parancs egy fat es egy kimeneti GEDCOM fajlt var"},
-      {{"gedcomba", "--apai", "--anyai", fa, ki}, "csalfa: a --apai es a --anyai egyutt nem ervenyes"},
-      {{"gedcomba", "--szigoru", fa, ki}, "csalfa: a --szigoru csak GEDCOM fajlra ervenyes"},
-      {{"gedcomba", "--nevfa", ged, ki}, "csalfa: a --nevfa GEDCOM fajlra nem ervenyes"},
-      {{"gedcomba", fa, ""}, "csalfa: ures a kimeneti fajl neve"},
-      {{"gedcomba", ged, ged}, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
+      {{"gedcomba", fa}, "csalfa: a parancs egy fát és egy kimeneti GEDCOM-fájlt vár"},
+      {{"gedcomba", "--apai", "--anyai", fa, ki}, "csalfa: az --apai és az --anyai együtt nem érvényes"},
+      {{"gedcomba", "--szigoru", fa, ki}, "csalfa: a --szigorú csak GEDCOM-fájlra érvényes"},
+      {{"gedcomba", "--nevfa", ged, ki}, "csalfa: a --névfa GEDCOM-fájlra nem érvényes"},
+      {{"gedcomba", fa, ""}, "csalfa: üres a kimeneti fájl neve"},
+      {{"gedcomba", ged, ged}, "csalfa: a kimenet ugyanaz a fájl, mint a bemenet"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(testing::PrintToString(eset.a));
@@ -972,15 +978,15 @@ TEST(Gedcomba, HibakEsElutasitas) {
   const Futas perjel = Futtat({"gedcomba", mappa.Fajl("p.csfa", "2 1\n1900 Kis Pal\n1920 Kis/Nagy Eva\n2 1\n"), regi});
   EXPECT_EQ(perjel.kilepes, 1);
   EXPECT_EQ(perjel.ki, "");
-  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, ": a(z) 2. tag nem irhato GEDCOM-ba: a neve perjelet")),
+  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, ": a 2. tag nem írható GEDCOM-ba: a neve perjelet")),
             std::string::npos)
       << perjel.hiba;
-  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, " valtozatlan\n")), std::string::npos);
+  EXPECT_NE(perjel.hiba.find(Fuz("csalfa: ", regi, " változatlan\n")), std::string::npos);
   EXPECT_EQ(Tartalom(regi), "regi\n");
   // The target may not be a directory, as for every output.
   const Futas mappaba = Futtat({"gedcomba", fa, mappa.Ut("")});
   EXPECT_EQ(mappaba.kilepes, 1);
-  EXPECT_NE(mappaba.hiba.find("a cel konyvtar, nem fajl"), std::string::npos) << mappaba.hiba;
+  EXPECT_NE(mappaba.hiba.find("a cél könyvtár, nem fájl"), std::string::npos) << mappaba.hiba;
 }
 
 }  // namespace
@@ -993,31 +999,31 @@ TEST(Adatlap, GedcomKartya) {
   const Futas f = Futtat({"adatlap", ged, "Jeno"});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
   EXPECT_EQ(f.ki,
-            "szemely: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
-            "nev: Jeno /Erdos/\n"
-            "nem: ferfi\n"
-            "kereszteles: ABT 1900, Eger\n"
-            "temetes: AFT 1945\n"
+            "személy: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
+            "név: Jeno /Erdos/\n"
+            "neme: férfi\n"
+            "keresztelő: 1900 körül, Eger\n"
+            "temetés: 1945 után\n"
             "apa: 1 @A@ Jozsef Nagy (*1870)\n"
             "anya: 2 @B@ Rozalia Kis\n"
-            "testver: 4 @D@ Teri Erdos\n"
-            "feltestver: 5 @E@ Mari Erdos\n"
-            "hazastars: 6 @G@ Anna Szabo\n"
-            "hazassag: 1925, Vac\n"
-            "valas: igen\n"
+            "testvér: 4 @D@ Teri Erdos\n"
+            "féltestvér: 5 @E@ Mari Erdos\n"
+            "házastárs: 6 @G@ Anna Szabo\n"
+            "házasság: 1925, Vac\n"
+            "válás: igen\n"
             "gyermek: 7 @H@ Lajos Erdos\n"
-            "hazastars: ismeretlen\n"
-            "hazassag: Pecs\n"
+            "házastárs: ismeretlen\n"
+            "házasság: Pecs\n"
             "gyermek: 8 @I@ Pista (+)\n");
   EXPECT_EQ(
       Futtat({"adatlap", ged, "@I@"}).ki,
-      "szemely: 8 @I@ Pista (+)\nnev: Pista\nnem: ismeretlen\nhalal: igen\napa: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
-      "feltestver: 7 @H@ Lajos Erdos\n");
+      "személy: 8 @I@ Pista (+)\nnév: Pista\nneme: ismeretlen\nhalál: igen\napa: 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n"
+      "féltestvér: 7 @H@ Lajos Erdos\n");
   // A tree file: the parent, the other children of the parent, the children.
   const std::string fa = mappa.Fajl("fa.csfa", kSzemelyFa);
   EXPECT_EQ(Futtat({"adatlap", fa, "3"}).ki,
-            "szemely: 3 nev:' Kis Adam' (1925) \nszulo: 1 nev:' Os Adam' (1900) \n"
-            "testver: 4 nev:' Kis Eva' (1928) \ngyermek: 5 nev:' Kis Peti' (1950) \n");
+            "személy: 3 nev:' Kis Adam' (1925) \nszülő: 1 nev:' Os Adam' (1900) \n"
+            "testvér: 4 nev:' Kis Eva' (1928) \ngyermek: 5 nev:' Kis Peti' (1950) \n");
 }
 
 // gedcomba of a GEDCOM input keeps every person as its card shows it.
@@ -1046,10 +1052,10 @@ TEST(Adatlap, NevSzerint) {
       {"JEN\xC3\x96", 0, "0 3 @C@ Jeno Erdos (~kb.1900 +>1945)\n", ""},
       {"Pista", 0, "0 8 @I@ Pista (+)\n", ""},
       {"erdos", 2, "",
-       "csalfa: tobb szemely illik ra: \"erdos\"\n3 @C@ Jeno Erdos (~kb.1900 +>1945)\n4 @D@ Teri Erdos\n"
+       "csalfa: több személy illik rá: \"erdos\"\n3 @C@ Jeno Erdos (~kb.1900 +>1945)\n4 @D@ Teri Erdos\n"
        "5 @E@ Mari Erdos\n7 @H@ Lajos Erdos\n"},
-      {"Bela", 2, "", "csalfa: nincs ilyen szemely: \"Bela\"\n"},
-      {"-1", 2, "", "csalfa: nincs ilyen szemely: \"-1\"\n"},
+      {"Bela", 2, "", "csalfa: nincs ilyen személy: \"Bela\"\n"},
+      {"-1", 2, "", "csalfa: nincs ilyen személy: \"-1\"\n"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.nev);
@@ -1081,12 +1087,12 @@ TEST(Adatlap, NevtelenSzemely) {
     std::string ki;
   } esetek[] = {
       {{"adatlap", ged, "Elizabeth"},
-       "szemely: 2 @E@ Elizabeth Windsor\nnev: Elizabeth /Windsor/\nnem: ismeretlen\napa: 1 @N@\n"},
+       "személy: 2 @E@ Elizabeth Windsor\nnév: Elizabeth /Windsor/\nneme: ismeretlen\napa: 1 @N@\n"},
       {{"adatlap", ged, "@N@"},
-       "szemely: 1 @N@\nnem: ferfi\nhazastars: ismeretlen\ngyermek: 2 @E@ Elizabeth Windsor\n"},
-      {{"adatlap", ged, "scobell"}, "szemely: 3 @S@ Scobell\nnev: /Scobell/\nnem: ismeretlen\n"},
-      {{"rokon", ged, "1", "2"}, "rokonsag: a(z) 1. tag () a(z) 2. tag (Elizabeth Windsor) apja\n"},
-      {{"keres", ged, "windsor"}, "2 @E@ Elizabeth Windsor\ntalalatok: 1\n"},
+       "személy: 1 @N@\nneme: férfi\nházastárs: ismeretlen\ngyermek: 2 @E@ Elizabeth Windsor\n"},
+      {{"adatlap", ged, "scobell"}, "személy: 3 @S@ Scobell\nnév: /Scobell/\nneme: ismeretlen\n"},
+      {{"rokon", ged, "1", "2"}, "névtelen (1) Elizabeth Windsor (2) apja.\n"},
+      {{"keres", ged, "windsor"}, "2 @E@ Elizabeth Windsor\ntalálatok: 1\n"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.parancs[0] + " " + e.parancs.back());
@@ -1096,7 +1102,7 @@ TEST(Adatlap, NevtelenSzemely) {
   }
   const Futas nincs = Futtat({"osok", ged, "Victoria"});
   EXPECT_EQ(nincs.kilepes, 2);
-  EXPECT_EQ(nincs.hiba, "csalfa: nincs ilyen szemely: \"Victoria\"\n");
+  EXPECT_EQ(nincs.hiba, "csalfa: nincs ilyen személy: \"Victoria\"\n");
 }
 
 // Names in any script are found as typed in lower case, as Unicode folds
@@ -1108,7 +1114,7 @@ TEST(Adatlap, NevMindenIrassal) {
       "0 HEAD\n1 CHAR WINDOWS-1251\n0 @I@ INDI\n1 NAME \xC8\xE2\xE0\xED /\xCF\xE5\xF2\xF0\xEE\xE2/\n"  // Иван /Петров/
       "0 @S@ INDI\n1 NAME \xD1\xEE\xEA\xF0\xE0\xF2\n0 TRLR\n");                                        // Сократ
   const std::string ivan = "1 @I@ \xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xD0\x9F\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2";
-  EXPECT_EQ(Futtat({"keres", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}).ki, ivan + "\ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD"}).ki, ivan + "\ntalálatok: 1\n");
   const Futas osok =
       Futtat({"osok", ged, "\xD0\xB8\xD0\xB2\xD0\xB0\xD0\xBD \xD0\xBF\xD0\xB5\xD1\x82\xD1\x80\xD0\xBE\xD0\xB2"});
   EXPECT_EQ(osok.kilepes, 0) << osok.hiba;
@@ -1131,17 +1137,17 @@ TEST(Adatlap, VezerloKarakterekLathatoan) {
       "0 HEAD\n1 CHAR UTF-8\n0 @V@ INDI\n1 NAME Evil\x1b[2J /Red\x07/\n1 BIRT\n2 DATE 1900\n2 PLAC Gen\x1b]0;x\x07"
       "eve\n0 @C@ INDI\n1 NAME Anna\n2 CONT Maria /Kis/\n0 @T@ INDI\n1 NAME Vera /\x0b\x0c\xC2\x85\xE2\x80\xA8x/\n0 "
       "TRLR\n");
-  EXPECT_EQ(Futtat({"keres", ged, "evil"}).ki, "1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\ntalalatok: 1\n");
+  EXPECT_EQ(Futtat({"keres", ged, "evil"}).ki, "1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\ntalálatok: 1\n");
   EXPECT_EQ(Futtat({"adatlap", ged, "@V@"}).ki,
-            "szemely: 1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\nnev: Evil\\x1b[2J /Red\\x07/\nnem: ismeretlen\n"
-            "szuletes: 1900, Gen\\x1b]0;x\\x07eve\n");
+            "személy: 1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\nnév: Evil\\x1b[2J /Red\\x07/\nneme: ismeretlen\n"
+            "születés: 1900, Gen\\x1b]0;x\\x07eve\n");
   EXPECT_EQ(Futtat({"rokon", ged, "1", "1"}).ki,
-            "rokonsag: a(z) 1. tag (Evil\\x1b[2J Red\\x07) a(z) 1. tag (Evil\\x1b[2J Red\\x07) ugyanaz\n");
+            "Evil\\x1b[2J Red\\x07 (1) ugyanaz a személy.\n");
   const Futas cont = Futtat({"adatlap", ged, "@C@"});
-  EXPECT_EQ(cont.ki, "szemely: 2 @C@ Anna Maria Kis\nnev: Anna\\x0aMaria /Kis/\nnem: ismeretlen\n");
+  EXPECT_EQ(cont.ki, "személy: 2 @C@ Anna Maria Kis\nnév: Anna\\x0aMaria /Kis/\nneme: ismeretlen\n");
   // In a tree file too.
   const std::string fa = mappa.Fajl("v.csfa", "1 0\n1900 Evil\x1b[2J\n1 0\n");
-  EXPECT_EQ(Futtat({"adatlap", fa, "1"}).ki, "szemely: 1 nev:' Evil\\x1b[2J' (1900) \n");
+  EXPECT_EQ(Futtat({"adatlap", fa, "1"}).ki, "személy: 1 nev:' Evil\\x1b[2J' (1900) \n");
   // TSV: a blank for each of them.
   const Futas tsv = Futtat({"keres", "--tsv", ged, "vera"});
   EXPECT_NE(tsv.ki.find("\tVera     x\t    x\tVera\t"), std::string::npos) << tsv.ki;
@@ -1167,7 +1173,7 @@ TEST(Szokasok, VerzioEsKapcsolok) {
   EXPECT_EQ(Futtat({"osok", "-n", "1", fa, "5"}).ki, vart);
   EXPECT_EQ(Futtat({"osok", fa, "5", "-n", "1"}).ki, vart);
   EXPECT_EQ(Futtat({"osok", "-h"}).ki, Futtat({"osok", "--help"}).ki);
-  EXPECT_NE(Futtat({"osok", "--nemzedek="}).hiba.find("a --nemzedek erteke nem nemnegativ egesz szam: ''"),
+  EXPECT_NE(Futtat({"osok", "--nemzedek="}).hiba.find("a --nemzedek értéke nem nemnegatív egész szám: ''"),
             std::string::npos);
 }
 
@@ -1207,7 +1213,7 @@ TEST(Szokasok, GedcomATartalmarol) {
   const std::string nev = mappa.Fajl("csalad", kKetSzulo);
   const Futas f = Futtat({"adatok", nev});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "tagok: 12\nkapcsolatok: 12\ncsaladok: 1\ngeneraciok: 4\nlegnagyobb csalad: 12 tag, os: 1\n");
+  EXPECT_EQ(f.ki, "tagok: 12\nkapcsolatok: 12\nösszefüggő csoportok: 1\nnemzedékek: 4\nlegnagyobb csoport: 12 tag, őse: 1\n");
 }
 
 // "-" is standard input as an input, of either kind, and standard output as
@@ -1237,10 +1243,10 @@ TEST(Szokasok, KotojelMindketIranyban) {
   // Messages name it as its user did.
   const Futas figyelmeztet =
       teszt::FuttatBemenettel({"adatok", "-"}, "0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 FAMC @F9@\n0 TRLR\n");
-  EXPECT_EQ(figyelmeztet.hiba, "-:4: figyelmeztetes: nem letezo rekordra mutat: @F9@\n");
+  EXPECT_EQ(figyelmeztet.hiba, "-:4: figyelmeztetés: nem létező rekordra mutat: @F9@\n");
   EXPECT_EQ(teszt::FuttatBemenettel({"lista", "-"}, "2 1\nAnna\n").hiba,
-            "CsalFa(-) feltoltes.\n-:2: hibas tagertek (1. tag)\n"
-            "!!! A feltoltes sikertelen. Valtozatlan CsalFa. !!!\n");
+            "CsalFa(-) feltöltés.\n-:2: hibás tagérték (1. tag)\n"
+            "!!! A feltöltés sikertelen. Változatlan CsalFa. !!!\n");
 
   // Standard output: the bytes the file gets; the counts on standard error.
   const struct {
@@ -1359,8 +1365,8 @@ TEST(Szokasok, Gedzip) {
   const Futas f = Futtat({"adatok", gdz});
   if (f.hiba.find("libzip nelkul") != std::string::npos) {
     EXPECT_EQ(f.kilepes, 1);
-    EXPECT_NE(f.hiba.find("csalad.gdz: GEDZIP (.gdz) fajl"), std::string::npos) << f.hiba;
-    GTEST_SKIP() << "libzip nelkul keszult";
+    EXPECT_NE(f.hiba.find("csalad.gdz: GEDZIP- (.gdz) fájl"), std::string::npos) << f.hiba;
+    GTEST_SKIP() << "libzip nélkül készült";
   }
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
   EXPECT_EQ(f.ki, Futtat({"adatok", ged}).ki);
@@ -1370,8 +1376,8 @@ TEST(Szokasok, Gedzip) {
     std::string tartalom;
     const char* hiba;
   } rosszak[] = {
-      {TaroltZip({{"media/kep.jpg", "JFIF"}}), "a GEDZIP (.gdz) fajlban nincs gedcom.ged"},
-      {"PK\3\4 nem zip", "a GEDZIP (.gdz) fajl nem olvashato"},
+      {TaroltZip({{"media/kep.jpg", "JFIF"}}), "a GEDZIP- (.gdz) fájlban nincs gedcom.ged"},
+      {"PK\3\4 nem zip", "a GEDZIP- (.gdz) fájl nem olvasható"},
   };
   for (const auto& r : rosszak) {
     const Futas rossz = Futtat({"adatok", mappa.Fajl("rossz.gdz", r.tartalom)});
@@ -1455,11 +1461,11 @@ TEST(Szokasok, HaladasCsakTerminalon) {
     std::ostringstream hiba;
     // Laid out by the tool, as beyond 1,000 members by default, or by dot.
     ASSERT_EQ(eszkoz::Futtat({"kep", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0) << hiba.str();
-    EXPECT_EQ(hiba.str().find("csalfa: a(z) 1001 tag elrendezese") != std::string::npos, terminal) << hiba.str();
+    EXPECT_EQ(hiba.str().find("csalfa: az 1001 tag elrendezése") != std::string::npos, terminal) << hiba.str();
     hiba.str("");
     ASSERT_EQ(eszkoz::Futtat({"kep", "--elrendezes", "dot", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0)
         << hiba.str();
-    EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja a(z) 1001 tagot") != std::string::npos,
+    EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja az 1001 tagot") != std::string::npos,
               terminal)
         << hiba.str();
   }
