@@ -138,45 +138,45 @@ struct HibasFajl {
 };
 
 const HibasFajl hibasFajlok[] = {
-    {"UresFajl", "", 1, "varatlan fajlvege, hianyzik: tagok szama"},
-    {"NincsKapcsolatszam", "3\n", 1, "varatlan fajlvege, hianyzik: kapcsolatok szama"},
-    {"KevesErtek", "3 0\na\nb\n", 3, "varatlan fajlvege, 3 tag helyett csak 2 olvashato"},
-    {"KevesKapcsolat", "2 2\na b\n1 2\n", 3, "varatlan fajlvege, hianyzik: 2. kapcsolat, gyerek"},
-    {"FelKapcsolat", "2 1\na b\n\n1", 4, "varatlan fajlvege, hianyzik: 1. kapcsolat, szulo"},
-    {"SzovegASzamHelyen", "x 1\n", 1, "nem egesz szam: 'x' (tagok szama)"},
-    {"CsakElojel", "2 + 1\n", 1, "nem egesz szam: '+' (kapcsolatok szama)"},
-    {"SzovegASzuloHelyen", "2 1\na b\n1 b2\n", 3, "nem egesz szam: 'b2' (1. kapcsolat, szulo)"},
-    {"TulNagySzam", "99999999999 0\n", 1, "a szam kivul esik a 32 bites tartomanyon: 99999999999 (tagok szama)"},
+    {"UresFajl", "", 1, "váratlan fájlvége, hiányzik: tagok száma"},
+    {"NincsKapcsolatszam", "3\n", 1, "váratlan fájlvége, hiányzik: kapcsolatok száma"},
+    {"KevesErtek", "3 0\na\nb\n", 3, "váratlan fájlvége, 3 tag helyett csak 2 olvasható"},
+    {"KevesKapcsolat", "2 2\na b\n1 2\n", 3, "váratlan fájlvége, hiányzik: 2. kapcsolat, gyerek"},
+    {"FelKapcsolat", "2 1\na b\n\n1", 4, "váratlan fájlvége, hiányzik: 1. kapcsolat, szülő"},
+    {"SzovegASzamHelyen", "x 1\n", 1, "nem egész szám: 'x' (tagok száma)"},
+    {"CsakElojel", "2 + 1\n", 1, "nem egész szám: '+' (kapcsolatok száma)"},
+    {"SzovegASzuloHelyen", "2 1\na b\n1 b2\n", 3, "nem egész szám: 'b2' (1. kapcsolat, szülő)"},
+    {"TulNagySzam", "99999999999 0\n", 1, "a szám kívül esik a 32 bites tartományon: 99999999999 (tagok száma)"},
     {"TulKicsiSzam", "2 1\na b\n1\n-2147483649\n", 4,
-     "a szam kivul esik a 32 bites tartomanyon: -2147483649 (1. kapcsolat, szulo)"},
-    {"NegativTagszam", "-1 0\n", 1, "negativ tagszam: -1"},
-    {"NegativKapcsolatszam", "2\n-1\n", 2, "negativ kapcsolatszam: -1"},
-    {"GyerekTulNagy", "2 1\na b\n3 1\n", 3, "a gyerek indexe kivul esik az 1..2 tartomanyon: 3 (1. kapcsolat)"},
-    {"GyerekNulla", "2 2\na b\n1 2\n0 1\n", 4, "a gyerek indexe kivul esik az 1..2 tartomanyon: 0 (2. kapcsolat)"},
-    {"SzuloTulNagy", "2 1\na b\n1 3\n", 3, "a szulo indexe kivul esik a 0..2 tartomanyon: 3 (1. kapcsolat)"},
-    {"SzuloNegativ", "2 1\na b\n1 -1\n", 3, "a szulo indexe kivul esik a 0..2 tartomanyon: -1 (1. kapcsolat)"},
-    {"Onmaga", "2 1\na b\n2 2\n", 3, "a tag nem lehet onmaga szuloje: 2 (1. kapcsolat)"},
-    {"HaromTaguKor", "3 3\na b c\n1 2\n2 3\n3 1\n", 5, "kor a szulo-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
-    {"KetTaguKorAFelulirasUtan", "3 3\na b c\n1 2\n2 1\n3 1\n", 4, "kor a szulo-kapcsolatokban: 2 -> 1 -> 2"},
+     "a szám kívül esik a 32 bites tartományon: -2147483649 (1. kapcsolat, szülő)"},
+    {"NegativTagszam", "-1 0\n", 1, "negatív tagszám: -1"},
+    {"NegativKapcsolatszam", "2\n-1\n", 2, "negatív kapcsolatszám: -1"},
+    {"GyerekTulNagy", "2 1\na b\n3 1\n", 3, "a gyerek indexe kívül esik az 1..2 tartományon: 3 (1. kapcsolat)"},
+    {"GyerekNulla", "2 2\na b\n1 2\n0 1\n", 4, "a gyerek indexe kívül esik az 1..2 tartományon: 0 (2. kapcsolat)"},
+    {"SzuloTulNagy", "2 1\na b\n1 3\n", 3, "a szülő indexe kívül esik a 0..2 tartományon: 3 (1. kapcsolat)"},
+    {"SzuloNegativ", "2 1\na b\n1 -1\n", 3, "a szülő indexe kívül esik a 0..2 tartományon: -1 (1. kapcsolat)"},
+    {"Onmaga", "2 1\na b\n2 2\n", 3, "a tag nem lehet önmaga szülője: 2 (1. kapcsolat)"},
+    {"HaromTaguKor", "3 3\na b c\n1 2\n2 3\n3 1\n", 5, "kör a szülő-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
+    {"KetTaguKorAFelulirasUtan", "3 3\na b c\n1 2\n2 1\n3 1\n", 4, "kör a szülő-kapcsolatokban: 2 -> 1 -> 2"},
     {"HosszuKor", "10 10\na b c d e f g h i j\n1 2\n2 3\n3 4\n4 5\n5 6\n6 7\n7 8\n8 9\n9 10\n10 1\n", 12,
-     "kor a szulo-kapcsolatokban: 10 -> 1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> ..."},
+     "kör a szülő-kapcsolatokban: 10 -> 1 -> 2 -> 3 -> 4 -> 5 -> 6 -> 7 -> 8 -> ..."},
     {"KorTavoliSorokkal", "3 3\na b c\n1 2\n" + std::string(300, '\n') + "2 3\n" + std::string(300, '\n') + "3 1\n",
-     605, "kor a szulo-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
-    {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2, "varatlan fajlvege, 2147483647 tag helyett csak 1 olvashato"},
-    {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egesz szam: 'x' (1. kapcsolat, szulo)"},
+     605, "kör a szülő-kapcsolatokban: 3 -> 1 -> 2 -> 3"},
+    {"HatalmasTagszamRovidFajl", "2147483647 0\nab\n", 2, "váratlan fájlvége, 2147483647 tag helyett csak 1 olvasható"},
+    {"CrLfSorszamok", "2 1\r\na b\r\n\r\n1 x\r\n", 4, "nem egész szám: 'x' (1. kapcsolat, szülő)"},
     // Control characters reach the log as escapes, never raw.
     {"NulBajtok", std::string(40, '\0'), 1,
-     "nem egesz szam: '" +
+     "nem egész szám: '" +
          [] {
            std::string e;
            for (int i = 0; i < 32; ++i) e += "\\x00";
            return e;
          }() +
-         "' (tagok szama)"},
-    {"EscapeSzekvencia", "2 1\na b\n1 \x1b[2J\x7f\n", 3, "nem egesz szam: '\\x1b[2J\\x7f' (1. kapcsolat, szulo)"},
+         "' (tagok száma)"},
+    {"EscapeSzekvencia", "2 1\na b\n1 \x1b[2J\x7f\n", 3, "nem egész szám: '\\x1b[2J\\x7f' (1. kapcsolat, szülő)"},
     // An overlong number is cut as text that is no number is.
     {"HosszuSzam", "1" + std::string(100, '7') + " 0\n", 1,
-     "a szam kivul esik a 32 bites tartomanyon: 1" + std::string(31, '7') + "... (tagok szama)"},
+     "a szám kívül esik a 32 bites tartományon: 1" + std::string(31, '7') + "... (tagok száma)"},
 };
 
 void PrintTo(const HibasFajl& eset, std::ostream* os) { *os << eset.nev; }
@@ -209,7 +209,7 @@ TEST(Feltoltes, HibasErtek) {
     fa.CsalFaFeltolt(fajl);
     EXPECT_EQ(fa.TagDb(), 1);
     EXPECT_EQ(fa.TagErtek(1).nev, "regi");
-    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":3: hibas tagertek (2. tag)\n" + kSikertelen);
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":3: hibás tagérték (2. tag)\n" + kSikertelen);
   }
   {
     const std::string fajl = mappa.Fajl("int.csfa", "2 0\n5\n\n x\n");
@@ -217,7 +217,7 @@ TEST(Feltoltes, HibasErtek) {
     KonzolCsere konzol;
     fa.CsalFaFeltolt(fajl);
     EXPECT_EQ(fa.TagDb(), 0);
-    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":4: hibas tagertek (2. tag)\n" + kSikertelen);
+    EXPECT_EQ(konzol.Naplo(), Bejelentes(fajl) + fajl + ":4: hibás tagérték (2. tag)\n" + kSikertelen);
   }
 }
 
@@ -275,7 +275,7 @@ TEST(Feltoltes, ElfogyoMemoria) {
   EXPECT_EQ(fa.TagDb(), 2);
   EXPECT_TRUE(fa.DefinialtTagE(2));
   EXPECT_EQ(konzol.Naplo(),
-            Bejelentes(fajl) + fajl + ":2: nincs eleg memoria a tag ertekehez (1. tag)\n" + kSikertelen);
+            Bejelentes(fajl) + fajl + ":2: nincs elég memória a tag értékéhez (1. tag)\n" + kSikertelen);
 }
 
 #if defined(__unix__) && !defined(__SANITIZE_ADDRESS__) && !defined(CSALFA_SANITIZED)
@@ -344,7 +344,7 @@ TEST(FeltoltesNagyFajl, PufferHatarokonAt) {
       fa.CsalFaFeltolt(rovid);
       std::string vartNaplo = Bejelentes(rovid);
       vartNaplo += rovid + ":" + std::to_string(sorok);
-      vartNaplo += ": varatlan fajlvege, hianyzik: " + std::to_string(n) + ". kapcsolat, gyerek\n";
+      vartNaplo += ": váratlan fájlvége, hiányzik: " + std::to_string(n) + ". kapcsolat, gyerek\n";
       vartNaplo += kSikertelen;
       EXPECT_EQ(konzol.Naplo(), vartNaplo);
     }
@@ -389,9 +389,9 @@ TEST(FeltoltesNagyFajl, HosszuSzamokKorlatosan) {
     std::string vart;
   } esetek[] = {
       {"fejlec", "1" + jegyek + "\nx\n",
-       ":1: a szam kivul esik a 32 bites tartomanyon: 1" + jegyek.substr(0, 31) + "... (tagok szama)\n"},
+       ":1: a szám kívül esik a 32 bites tartományon: 1" + jegyek.substr(0, 31) + "... (tagok száma)\n"},
       {"kapcsolat", "2 1\na b\n1 " + jegyek + "\n",
-       ":3: a szam kivul esik a 32 bites tartomanyon: " + jegyek.substr(0, 32) + "... (1. kapcsolat, szulo)\n"},
+       ":3: a szám kívül esik a 32 bites tartományon: " + jegyek.substr(0, 32) + "... (1. kapcsolat, szülő)\n"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -419,7 +419,7 @@ TEST(Feltoltes, VezerlokarakterAFajlnevben) {
   fa.CsalFaFeltolt(fajl);
   // Both the notice and the diagnostic stay one visible line each.
   const std::string lathato = mappa.Ut("ket\\x0asor.csfa");
-  EXPECT_EQ(konzol.Naplo(), Bejelentes(lathato) + lathato + ":1: nem egesz szam: 'x' (tagok szama)\n" + kSikertelen);
+  EXPECT_EQ(konzol.Naplo(), Bejelentes(lathato) + lathato + ":1: nem egész szám: 'x' (tagok száma)\n" + kSikertelen);
 }
 #endif
 
@@ -445,7 +445,7 @@ TEST(FeltoltesOlvasasiHiba, MindenOlvasasnal) {
     const auto [jo, olvasasDb] = tolt(0);
     ASSERT_EQ(jo, "");
     ASSERT_GT(olvasasDb, 1);
-    for (int hibas = 1; hibas <= olvasasDb; ++hibas) EXPECT_EQ(tolt(hibas).first, "olvasasi hiba") << hibas;
+    for (int hibas = 1; hibas <= olvasasDb; ++hibas) EXPECT_EQ(tolt(hibas).first, "olvasási hiba") << hibas;
   }
 }
 #endif

@@ -118,19 +118,19 @@ TEST(CsalFaMent, ElutasitottErtekek) {
     std::function<bool(const std::string&)> ment;
     std::string ok;
   } esetek[] = {
-      {"nem definialt tag", [&](const std::string& f) { return hianyos.CsalFaMent(f); }, "a(z) 2. tag nem definialt"},
+      {"nem definialt tag", [&](const std::string& f) { return hianyos.CsalFaMent(f); }, "a 2. tag nem definiált"},
       {"ures szo", [&](const std::string& f) { return nevFa("").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: ures szo"},
+       "a 2. tag értéke nem írható le: üres szó"},
       {"szokoz a szoban", [&](const std::string& f) { return nevFa("Os Eva").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: a szoban feher karakter van"},
+       "a 2. tag értéke nem írható le: a szóban fehér karakter van"},
       {"sorvege a szoban", [&](const std::string& f) { return nevFa("a\nb").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: a szoban feher karakter van"},
+       "a 2. tag értéke nem írható le: a szóban fehér karakter van"},
       {"sorvege a nevben", [&](const std::string& f) { return szemelyFa(" a\nb").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: a nevben sorvege van"},
+       "a 2. tag értéke nem írható le: a nevében sorvég van"},
       {"kocsivissza a vegen", [&](const std::string& f) { return szemelyFa(" a\r").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: a nev kocsivissza karakterrel vegzodik"},
+       "a 2. tag értéke nem írható le: a neve kocsivissza karakterrel végződik"},
       {"szamjegy az elejen", [&](const std::string& f) { return szemelyFa("3 nap").CsalFaMent(f); },
-       "a(z) 2. tag erteke nem irhato le: a nev szamjeggyel kezdodik"},
+       "a 2. tag értéke nem írható le: a neve számjeggyel kezdődik"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -153,7 +153,7 @@ TEST(CsalFaMent, NemLetezoMappa) {
   TNevFa fa(1);
   fa.BeillesztTag(1, "a");
   EXPECT_FALSE(fa.CsalFaMent(fajl));
-  EXPECT_NE(konzol.Naplo().find(fajl + ": az ideiglenes fajl nem hozhato letre: "), std::string::npos);
+  EXPECT_NE(konzol.Naplo().find(fajl + ": az ideiglenes fájl nem hozható létre: "), std::string::npos);
   EXPECT_TRUE(Fajlok(mappa.Ut("")).empty());
 }
 
@@ -212,7 +212,7 @@ const std::string kKisFa = "2 1\nAnna\nBela\n1 2\n";
 TEST(CsalFaMentCel, UresNevElutasitva) {
   const auto hiba = csalfa::FaMent("", KisFa());
   ASSERT_TRUE(hiba.has_value());
-  EXPECT_EQ(hiba->ok, "ures fajlnev");
+  EXPECT_EQ(hiba->ok, "üres fájlnév");
 }
 
 TEST(CsalFaMentCel, HosszuNevHelyetHagyAzIdeiglenesnek) {
@@ -246,7 +246,7 @@ TEST(CsalFaMentCel, ElutasitottCelok) {
     std::string ok;
   } esetek[] = {
       {"konyvtar", [](const std::string& ut) { std::filesystem::create_directory(ut); }, "konyvtar",
-       "a cel konyvtar, nem fajl"},
+       "a cél könyvtár, nem fájl"},
       {"socket",
        [](const std::string& ut) {
          const int s = socket(AF_UNIX, SOCK_STREAM, 0);
@@ -256,15 +256,15 @@ TEST(CsalFaMentCel, ElutasitottCelok) {
          ASSERT_EQ(bind(s, reinterpret_cast<const sockaddr*>(&cim), sizeof cim), 0) << ut;
          close(s);
        },
-       "socket", "a cel socket, nem fajl"},
+       "socket", "a cél socket, nem fájl"},
       {"fuggo link", [](const std::string& ut) { std::filesystem::create_symlink("nincs-ilyen", ut); }, "link",
-       "a szimbolikus link nem letezo fajlra mutat"},
+       "a szimbolikus link nem létező fájlra mutat"},
       {"link kor",
        [](const std::string& ut) {
          std::filesystem::create_symlink(ut + "b", ut);
          std::filesystem::create_symlink(ut, ut + "b");
        },
-       "link", "a szimbolikus linkek kort alkotnak"},
+       "link", "a szimbolikus linkek kört alkotnak"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -361,7 +361,7 @@ TEST(CsalFaMentCel, JogokMegmaradnak) {
   KonzolCsere konzol;
   const bool mentve = fa.CsalFaMent(fajl);
   const bool jo = !mentve && Tartalom(fajl) == "1 0\nregi\n" && Fajlok(mappa).size() == 1 &&
-                  konzol.Naplo().find(": irasi hiba: ") != std::string::npos;
+                  konzol.Naplo().find(": írási hiba: ") != std::string::npos;
   std::exit(jo ? 0 : 1);
 }
 

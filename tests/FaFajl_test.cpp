@@ -130,17 +130,17 @@ TEST(CsendesFajlok, OkEsSorErtekkent) {
 
   ASSERT_TRUE(hianyzik.has_value());
   EXPECT_EQ(hianyzik->sor, 0);
-  EXPECT_EQ(hianyzik->ok, "No such file or directory");
+  EXPECT_EQ(hianyzik->ok, "nincs ilyen fájl vagy könyvtár");
   ASSERT_TRUE(faulty.has_value());
   EXPECT_EQ(faulty->sor, 4);
-  EXPECT_EQ(faulty->ok, "a szulo indexe kivul esik a 0..2 tartomanyon: 7 (1. kapcsolat)");
+  EXPECT_EQ(faulty->ok, "a szülő indexe kívül esik a 0..2 tartományon: 7 (1. kapcsolat)");
   ASSERT_TRUE(konyvtar.has_value());
   EXPECT_EQ(konyvtar->sor, 0);
   EXPECT_EQ(AllapotOf(fa), AllapotOf(eredeti)) << "a failed load changed the tree";
 
   ASSERT_TRUE(elutasitva.has_value());
   EXPECT_EQ(elutasitva->sor, 0);
-  EXPECT_EQ(elutasitva->ok, "a(z) 1. tag nem definialt");
+  EXPECT_EQ(elutasitva->ok, "az 1. tag nem definiált");
   EXPECT_EQ(Tartalom(cel), "regi\n");
   EXPECT_FALSE(mentve.has_value());
   EXPECT_EQ(Tartalom(mappa.Ut("uj.csfa")), "2 1\n61 Kis Anna\n35 Bela\n1 2\n");

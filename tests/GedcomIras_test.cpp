@@ -253,10 +253,10 @@ TEST(GedcomIras, Elutasitasok) {
     TSzemely ertek;
     std::string ok;
   } esetek[] = {
-      {"perjel", {1900, " Kis /Pal/"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neve perjelet tartalmaz"},
-      {"sorvege", {1900, " Kis\nPal"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neveben sorvege van"},
-      {"kocsivissza", {1900, " Kis\rPal"}, "a(z) 2. tag nem irhato GEDCOM-ba: a neveben sorvege van"},
-      {"legkisebb ev", {std::numeric_limits<int>::min(), " Kis"}, "a(z) 2. tag nem irhato GEDCOM-ba: a szuletesi eve"},
+      {"perjel", {1900, " Kis /Pal/"}, "a 2. tag nem írható GEDCOM-ba: a neve perjelet tartalmaz"},
+      {"sorvege", {1900, " Kis\nPal"}, "a 2. tag nem írható GEDCOM-ba: a nevében sorvég van"},
+      {"kocsivissza", {1900, " Kis\rPal"}, "a 2. tag nem írható GEDCOM-ba: a nevében sorvég van"},
+      {"legkisebb ev", {std::numeric_limits<int>::min(), " Kis"}, "a 2. tag nem írható GEDCOM-ba: a születési éve"},
   };
   for (const auto& eset : esetek) {
     SCOPED_TRACE(eset.nev);
@@ -276,7 +276,7 @@ TEST(GedcomIras, Elutasitasok) {
   lyukas.BeillesztTag(1, {1, " A"});
   const auto hiba = GedcomMent(mappa.Ut("ki.ged"), lyukas, Vonal::apai);
   ASSERT_TRUE(hiba);
-  EXPECT_EQ(hiba->ok, "a(z) 2. tag nem definialt");
+  EXPECT_EQ(hiba->ok, "a 2. tag nem definiált");
   ASSERT_TRUE(GedcomMent(mappa.Ut(""), Csalad(Mintacsalad())));  // a directory is no file to replace
 }
 

@@ -193,8 +193,8 @@ TEST(GedcomSorok, Bontas) {
   }
   gedcom::Sor sor;
   std::string hibasResz;
-  EXPECT_STREQ(gedcom::Bont("0 @I1@", sor, hibasResz), "hianyzik a cimke");
-  EXPECT_STREQ(gedcom::Bont("x @I1@ INDI", sor, hibasResz), "a szint nem szam");
+  EXPECT_STREQ(gedcom::Bont("0 @I1@", sor, hibasResz), "hiányzik a címke");
+  EXPECT_STREQ(gedcom::Bont("x @I1@ INDI", sor, hibasResz), "a szint nem szám");
 }
 
 std::string Fej(const std::string& torzs) { return "0 HEAD\n1 CHAR UTF-8\n" + torzs + "0 TRLR\n"; }
@@ -320,10 +320,10 @@ TEST(Gedcom, Figyelmeztetesek) {
   EXPECT_EQ(be.fa.TagSzuloje(1), 0);
   EXPECT_EQ(be.fa.TagSzuloje(2), 0);
   const std::vector<std::string> vart = {
-      fajl + ":4: figyelmeztetes: nem letezo rekordra mutat: @F9@",
-      fajl + ":8: figyelmeztetes: nem letezo rekordra mutat: @I7@",
-      fajl + ":9: figyelmeztetes: @F1@ nem szemely rekord",
-      fajl + ":11: figyelmeztetes: hibas mutato: 'I2'",
+      fajl + ":4: figyelmeztetés: nem létező rekordra mutat: @F9@",
+      fajl + ":8: figyelmeztetés: nem létező rekordra mutat: @I7@",
+      fajl + ":9: figyelmeztetés: @F1@ nem személy rekord",
+      fajl + ":11: figyelmeztetés: hibás mutató: 'I2'",
   };
   EXPECT_EQ(be.figyelmeztetesek, vart);
 }
@@ -348,10 +348,10 @@ TEST(Gedcom, NemUtf8Bajtok) {
   EXPECT_EQ(be.azonositok.Nev(2), "@I" + csere + "@");
   const std::vector<std::string> vart = {
       fajl +
-          ":4: figyelmeztetes: a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: "
+          ":4: figyelmeztetés: a névben nem UTF-8 bájtok állnak, helyettük U+FFFD: "
           "'Kis \\xed\\xa0\\xbd\\xed\\xb8\\x80 /Anna/'",
-      fajl + ":5: figyelmeztetes: az azonositoban nem UTF-8 bajtok allnak, helyettuk U+FFFD: @I\\xff@",
-      fajl + ":6: figyelmeztetes: a nevben nem UTF-8 bajtok allnak, helyettuk U+FFFD: 'J\\xe1nos\\xc3'",
+      fajl + ":5: figyelmeztetés: az azonosítóban nem UTF-8 bájtok állnak, helyettük U+FFFD: @I\\xff@",
+      fajl + ":6: figyelmeztetés: a névben nem UTF-8 bájtok állnak, helyettük U+FFFD: 'J\\xe1nos\\xc3'",
   };
   EXPECT_EQ(be.figyelmeztetesek, vart);
 
@@ -361,9 +361,9 @@ TEST(Gedcom, NemUtf8Bajtok) {
   EXPECT_EQ(ujra.fa.TagErtek(3).nev, " \xC3\x83\xC2\xA9va");
   EXPECT_EQ(ujra.azonositok.Nev(2), "@I\xC3\xBF@");
   EXPECT_EQ(ujra.figyelmeztetesek,
-            std::vector<std::string>{fajl + ":4: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem UTF-8 "
-                                            "bajtok allnak benne: egeszen Windows-1252 (ANSI) kodolasu fajlkent "
-                                            "olvasva; a --kodolas mas kodolast is megmondhat"});
+            std::vector<std::string>{fajl + ":4: figyelmeztetés: a fájl UTF-8 kódolásúnak mondja magát, de nem UTF-8 "
+                                            "bájtok állnak benne: egészében Windows-1252 (ANSI) kódolású fájlként "
+                                            "olvasva; a --kódolás más kódolást is megmondhat"});
 }
 
 // GEDCOM 5.5.1 doubles every @ of a value, 7 only one that begins a value
@@ -459,13 +459,13 @@ TEST(Gedcom, MindenBajtDont) {
   EXPECT_EQ(ujra.szemelyek.Szuletese(0).hely, "Gen\xC3\xA8ve");
   EXPECT_TRUE(ujra.ansiUtf8Helyett);
   ASSERT_EQ(ujra.figyelmeztetesek.size(), 1U);
-  EXPECT_EQ(ujra.figyelmeztetesek[0].rfind(utf8 + ":7: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat", 0), 0U)
+  EXPECT_EQ(ujra.figyelmeztetesek[0].rfind(utf8 + ":7: figyelmeztetés: a fájl UTF-8 kódolásúnak mondja magát", 0), 0U)
       << ujra.figyelmeztetesek[0];
   const std::unique_ptr<std::FILE, csalfa::detail::FajlZaro> folyam(std::fopen(utf8.c_str(), "rb"));
   const auto folyamkent = GedcomBeolvas(folyam.get(), utf8);
   EXPECT_EQ(folyamkent.szemelyek.Szuletese(0).hely, "Gen\xEF\xBF\xBDve");
   EXPECT_EQ(folyamkent.figyelmeztetesek,
-            std::vector<std::string>{utf8 + ":7: figyelmeztetes: a sorban nem UTF-8 bajtok allnak, helyettuk U+FFFD"});
+            std::vector<std::string>{utf8 + ":7: figyelmeztetés: a sorban nem UTF-8 bájtok állnak, helyettük U+FFFD"});
 }
 
 // A file that says it is UTF-8, or says nothing, and holds the bytes of a
@@ -485,10 +485,11 @@ TEST(Gedcom, UtfNyolcnakMondottAnsi) {
   const auto be = GedcomBeolvas(fajl);
   ASSERT_TRUE(be.SikeresE()) << be.hiba;
   EXPECT_EQ(be.fa.TagErtek(20000).nev, " Erd\xC5\x91s Jen\xC5\x91");
-  EXPECT_EQ(be.figyelmeztetesek,
-            std::vector<std::string>{fajl + ":60002: figyelmeztetes: a fajl UTF-8 kodolasunak mondja magat, de nem "
-                                            "UTF-8 bajtok allnak benne: egeszen Windows-1250 (ANSI) kodolasu fajlkent "
-                                            "olvasva; a --kodolas mas kodolast is megmondhat"});
+  EXPECT_EQ(
+      be.figyelmeztetesek,
+      std::vector<std::string>{fajl + ":60002: figyelmeztetés: a fájl UTF-8 kódolásúnak mondja magát, de nem "
+                                      "UTF-8 bájtok állnak benne: egészében Windows-1250 (ANSI) kódolású fájlként "
+                                      "olvasva; a --kódolás más kódolást is megmondhat"});
   gedcom::Beallitas utf8;
   utf8.kodolas = "UTF-8";
   const auto kotott = GedcomBeolvas(fajl, Vonal::apai, utf8);
@@ -512,8 +513,8 @@ TEST(Gedcom, KorAzApaiVonalban) {
   EXPECT_EQ(be.fa.TagSzuloje(3), 0);  // 3 under 1 would close 1 -> 2 -> 3 -> 1
   EXPECT_EQ(be.fa.TagSzuloje(4), 0);  // its own father
   const std::vector<std::string> vart = {
-      fajl + ":12: figyelmeztetes: @I3@ nem lehet @I1@ gyereke, mert sajat ose lenne: a kapcsolat kimarad",
-      fajl + ":18: figyelmeztetes: @I4@ nem lehet @I4@ gyereke, mert sajat ose lenne: a kapcsolat kimarad",
+      fajl + ":12: figyelmeztetés: @I3@ nem lehet @I1@ gyereke, mert saját őse lenne: a kapcsolat kimarad",
+      fajl + ":18: figyelmeztetés: @I4@ nem lehet @I4@ gyereke, mert saját őse lenne: a kapcsolat kimarad",
   };
   EXPECT_EQ(be.figyelmeztetesek, vart);
   EXPECT_EQ(be.fa.OsSzulo(1), 3);
@@ -527,19 +528,19 @@ TEST(Gedcom, SzerkezetiHibak) {
     int sor;
     std::string ok;
   } esetek[] = {
-      {"ures fajl", "", 1, "a fajl nem 0 HEAD rekorddal kezdodik"},
-      {"nem HEAD az elso", "0 @I1@ INDI\n0 HEAD\n", 1, "a fajl nem 0 HEAD rekorddal kezdodik"},
-      {"szint nem szam", "0 HEAD\nx NAME A\n", 2, "a szint nem szam: 'x'"},
-      {"szint betuvel", "0 HEAD\n1a NAME A\n", 2, "a szint nem szam: '1a'"},
-      {"nincs cimke", "0 HEAD\n1\n", 2, "hianyzik a cimke"},
-      {"csak azonosito", "0 HEAD\n0 @I1@\n", 2, "hianyzik a cimke"},
+      {"ures fajl", "", 1, "a fájl nem 0 HEAD rekorddal kezdődik"},
+      {"nem HEAD az elso", "0 @I1@ INDI\n0 HEAD\n", 1, "a fájl nem 0 HEAD rekorddal kezdődik"},
+      {"szint nem szam", "0 HEAD\nx NAME A\n", 2, "a szint nem szám: 'x'"},
+      {"szint betuvel", "0 HEAD\n1a NAME A\n", 2, "a szint nem szám: '1a'"},
+      {"nincs cimke", "0 HEAD\n1\n", 2, "hiányzik a címke"},
+      {"csak azonosito", "0 HEAD\n0 @I1@\n", 2, "hiányzik a címke"},
       {"szintugras", "0 HEAD\n1 GEDC\n3 VERS 5.5\n", 3,
-       "a szint tobb mint eggyel melyebb az elozo sorenal: 3 a(z) 1 utan"},
+       "a szint több mint eggyel mélyebb az előző sorénál: 3 az 1 után"},
       {"foglalt azonosito", "0 HEAD\n0 @I1@ INDI\n0 @S1@ SOUR\n0 @I1@ FAM\n", 4,
-       "a(z) @I1@ azonosito mar foglalt (2. sor)"},
+       "a @I1@ azonosító már foglalt (2. sor)"},
       {"ismeretlen kodolas nem ASCII bajttal", "0 HEAD\n1 CHAR KOI8-R\n0 @I1@ INDI\n1 NAME \xE2\x65rd\n", 4,
-       std::string("KOI8-R kodolasu fajl nem ASCII karakterrel: ez a kodolas nem alakithato at biztonsagosan; a "
-                   "--kodolas megmondhatja a fajl kodolasat (") +
+       std::string("KOI8-R kódolású fájl nem ASCII karakterrel: ez a kódolás nem alakítható át biztonságosan; a "
+                   "--kódolás megmondhatja a fájl kódolását (") +
            gedcom::KodolasNevek() + ")"},
   };
   for (const auto& eset : esetek) {
@@ -593,10 +594,10 @@ TEST(Gedcom, Kodolasok) {
   } hibak[] = {
       // A high surrogate with no low half at the start of "0 TRLR".
       {"parositatlan", fej.substr(0, fej.size() - 14) + std::string("\x3D\xD8", 2) + fej.substr(fej.size() - 14), 4,
-       "hibas UTF-16 kodolas: parositatlan helyettesito"},
-      {"paratlan bajt", fej + "x", 5, "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"},
+       "hibás UTF-16 kódolás: párosítatlan helyettesítő"},
+      {"paratlan bajt", fej + "x", 5, "hibás UTF-16 kódolás: páratlan számú bájt a végén"},
       {"paratlan bajt sorvege nelkul", fej.substr(0, fej.size() - 2) + "x", 4,
-       "hibas UTF-16 kodolas: paratlan szamu bajt a vegen"},
+       "hibás UTF-16 kódolás: páratlan számú bájt a végén"},
   };
   for (const auto& h : hibak) {
     SCOPED_TRACE(h.nev);
@@ -769,10 +770,10 @@ TEST(Gedcom, UtfNyolcMasnakMondva) {
     const auto be = GedcomBeolvas(fajl);
     ASSERT_TRUE(be.SikeresE()) << be.hiba;
     EXPECT_EQ(be.fa.TagErtek(2).nev, " Erd\xC5\x91s Jen\xC5\x91");
-    EXPECT_EQ(be.figyelmeztetesek, std::vector<std::string>{fajl + ":6: figyelmeztetes: a fajl " + nev +
-                                                            " kodolasunak mondja magat, de minden nem ASCII bajtja "
-                                                            "UTF-8: UTF-8 kodolasu fajlkent olvasva; a --kodolas mas "
-                                                            "kodolast is megmondhat"});
+    EXPECT_EQ(be.figyelmeztetesek, std::vector<std::string>{fajl + ":6: figyelmeztetés: a fájl " + nev +
+                                                            " kódolásúnak mondja magát, de minden nem ASCII bájtja "
+                                                            "UTF-8: UTF-8 kódolású fájlként olvasva; a --kódolás más "
+                                                            "kódolást is megmondhat"});
   }
   // Large, in two parts, the set's first letter late in the later one.
   std::string ged = "0 HEAD\n1 CHAR LATIN2\n";
@@ -915,12 +916,12 @@ TEST(Gedcom, OdaVissza) {
 TEST(Gedcom, NemOlvashatoFajl) {
   const IdeiglenesMappa mappa;
   const std::string fajl = mappa.Ut("nincs.ged");
-  // The system's reason goes with the refusal.
-  const std::string nincs = std::generic_category().message(ENOENT);
-  EXPECT_EQ(GedcomBeolvas(fajl).hiba, (csalfa::FajlHiba{0, "a fajl nem olvashato: " + nincs}));
+  // The system's reason goes with the refusal, in Hungarian.
+  const std::string nincs = "nincs ilyen fájl vagy könyvtár";
+  EXPECT_EQ(GedcomBeolvas(fajl).hiba, (csalfa::FajlHiba{0, "a fájl nem olvasható: " + nincs}));
   const std::optional<csalfa::FajlHiba> mappaHiba = GedcomBeolvas(mappa.Ut("")).hiba;
   ASSERT_TRUE(mappaHiba);
-  EXPECT_EQ(mappaHiba->ok.rfind("a fajl nem olvashato: ", 0), 0U) << mappaHiba->ok;
+  EXPECT_EQ(mappaHiba->ok.rfind("a fájl nem olvasható: ", 0), 0U) << mappaHiba->ok;
 }
 
 // Beyond the first 100 warnings, one line counts the rest by kind, whatever
@@ -935,10 +936,10 @@ TEST(Gedcom, SokFigyelmeztetesKorlatosan) {
   ASSERT_TRUE(be.SikeresE());
   EXPECT_EQ(be.figyelmeztetesDb, 151U);
   ASSERT_EQ(be.figyelmeztetesek.size(), 100U);
-  EXPECT_EQ(be.figyelmeztetesek.front(), fajl + ":4: figyelmeztetes: nem letezo rekordra mutat: @X0@");
-  EXPECT_EQ(be.figyelmeztetesek.back(), fajl + ":103: figyelmeztetes: nem letezo rekordra mutat: @X99@");
+  EXPECT_EQ(be.figyelmeztetesek.front(), fajl + ":4: figyelmeztetés: nem létező rekordra mutat: @X0@");
+  EXPECT_EQ(be.figyelmeztetesek.back(), fajl + ":103: figyelmeztetés: nem létező rekordra mutat: @X99@");
   EXPECT_EQ(be.tovabbiFigyelmeztetesek,
-            fajl + ": figyelmeztetes: es meg 51 figyelmeztetes (1 hibas mutato, 50 nem letezo rekordra mutat)");
+            fajl + ": figyelmeztetés: és még 51 figyelmeztetés (1 hibás mutató, 50 nem létező rekordra mutat)");
   const auto kevesebb = Olvas("0 HEAD\n0 @F1@ FAM\n1 CHIL @X@\n");
   EXPECT_EQ(kevesebb.figyelmeztetesDb, 1U);
   EXPECT_EQ(kevesebb.tovabbiFigyelmeztetesek, "");
@@ -956,7 +957,7 @@ TEST(Gedcom, BajtsorrendJelElsobbseg) {
             " \xC3\x81"
             "d\xC3\xA1m");
   ASSERT_EQ(be.figyelmeztetesek.size(), 1U);
-  EXPECT_NE(be.figyelmeztetesek[0].find(":2: figyelmeztetes: a fajl bajtsorrend-jellel kezdodik"), std::string::npos);
+  EXPECT_NE(be.figyelmeztetesek[0].find(":2: figyelmeztetés: a fájl bájtsorrendjellel kezdődik"), std::string::npos);
   // Without the mark the declaration holds.
   EXPECT_EQ(Olvas("0 HEAD\n1 CHAR ANSI\n0 @I1@ INDI\n1 NAME \xC1"
                   "d\xE1m\n")
@@ -1128,7 +1129,7 @@ TEST(Gedcom, OlvasasiHibaMindenOlvasasnal) {
   ASSERT_GT(olvasasDb, 1);
   for (int hibas = 1; hibas <= olvasasDb; ++hibas) {
     const auto hiba = olvas(hibas).first;
-    EXPECT_TRUE(hiba && hiba->ok == "olvasasi hiba") << hibas << ": " << hiba;
+    EXPECT_TRUE(hiba && hiba->ok == "olvasási hiba") << hibas << ": " << hiba;
   }
 }
 #endif
@@ -1172,7 +1173,7 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_EQ(be.csalad.Anyja(2), 0);
   EXPECT_EQ(be.csalad.Apja(3), 2);
   EXPECT_EQ(be.figyelmeztetesek,
-            std::vector<std::string>{fajl + ":11: figyelmeztetes: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
+            std::vector<std::string>{fajl + ":11: figyelmeztetés: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
                                             "a kapcsolat kimarad"});
   // Each line alone has no cycle, and no warning.
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::apai).figyelmeztetesek.empty());

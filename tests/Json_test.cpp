@@ -110,10 +110,12 @@ class GepiKimenet : public testing::Test {
 TEST_F(GepiKimenet, TagokMezoi) {
   const json peter = Json({"adatlap", ged, "7"})["szemely"];
   EXPECT_EQ(peter, json::parse(R"({"index":7,"xref":"@I7@","nev":"Peter Kovacs","vezeteknev":"Kovacs",
-      "utonev":"Peter","nem":"ferfi","szuletes":{"datum":"1932","ev":1932,"hely":"Budapest",
+      "utonev":"Peter","nem":"ferfi","szuletes":{"datum":"1932","datumMagyarul":"1932","ev":1932,"hely":"Budapest",
       "jelleg":"szuletes","pontossag":"pontos"}})"));
   const json maria = Json({"adatlap", ged, "2"})["szemely"];
-  EXPECT_EQ(maria["halal"], json::parse(R"({"datum":"ABT 1961","ev":1961,"jelleg":"halal","pontossag":"korul"})"));
+  EXPECT_EQ(maria["halal"],
+            json::parse(
+                R"({"datum":"ABT 1961","datumMagyarul":"1961 körül","ev":1961,"jelleg":"halal","pontossag":"korul"})"));
   // A tree file's person: its name and year; a name tree's word.
   EXPECT_EQ(Json({"keres", fa, "adam"})["tagok"],
             json::parse(R"([{"index":1,"nev":"Os \"Adam\"","szuletes":{"ev":1900}}])"));
@@ -127,10 +129,10 @@ TEST_F(GepiKimenet, MintASzoveg) {
     const std::vector<std::string> s = Sorok(Szoveg({"adatok", ged}));
     EXPECT_EQ(s[0], Fuz("tagok: ", Sz(j["tagok"])));
     EXPECT_EQ(s[1], Fuz("kapcsolatok: ", Sz(j["kapcsolatok"])));
-    EXPECT_EQ(s[2], Fuz("csaladok: ", Sz(j["csaladok"])));
-    EXPECT_EQ(s[3], Fuz("generaciok: ", Sz(j["generaciok"])));
-    EXPECT_EQ(s[4], Fuz("legnagyobb csalad: ", Sz(j["legnagyobbCsalad"]["tagok"]),
-                        " tag, os: ", Sz(j["legnagyobbCsalad"]["os"]["index"])));
+    EXPECT_EQ(s[2], Fuz("összefüggő csoportok: ", Sz(j["csaladok"])));
+    EXPECT_EQ(s[3], Fuz("nemzedékek: ", Sz(j["generaciok"])));
+    EXPECT_EQ(s[4], Fuz("legnagyobb csoport: ", Sz(j["legnagyobbCsalad"]["tagok"]),
+                        " tag, őse: ", Sz(j["legnagyobbCsalad"]["os"]["index"])));
   }
   for (const std::string& be : {ged, fa}) {
     SCOPED_TRACE(be);
@@ -167,7 +169,7 @@ TEST_F(GepiKimenet, MintASzoveg) {
     for (std::size_t i = 0; i < j["tagok"].size(); ++i) {
       EXPECT_EQ(s[i].rfind(Fuz(Sz(j["tagok"][i]["index"]), " "), 0), 0U) << s[i];
     }
-    EXPECT_EQ(s.back(), Fuz("talalatok: ", Sz(j["talalatok"])));
+    EXPECT_EQ(s.back(), Fuz("találatok: ", Sz(j["talalatok"])));
   }
   {
     const json j = Json({"kozos", ged, "12", "16"});
@@ -175,8 +177,8 @@ TEST_F(GepiKimenet, MintASzoveg) {
     ASSERT_EQ(2 * j["kozosOsok"].size(), s.size());
     for (std::size_t i = 0; i < j["kozosOsok"].size(); ++i) {
       const json& os = j["kozosOsok"][i];
-      EXPECT_EQ(s[2 * i].rfind(Fuz("kozos os: ", Sz(os["index"]), " "), 0), 0U);
-      EXPECT_EQ(s[2 * i + 1], Fuz("tavolsag: ", Sz(os["egyiktol"]), " es ", Sz(os["masiktol"]), " generacio"));
+      EXPECT_EQ(s[2 * i].rfind(Fuz("közös ős: ", Sz(os["index"]), " "), 0), 0U);
+      EXPECT_EQ(s[2 * i + 1], Fuz("távolság: ", Sz(os["egyiktol"]), " és ", Sz(os["masiktol"]), " nemzedék"));
     }
     EXPECT_EQ(j["a"]["index"], 12);
     EXPECT_EQ(j["b"]["index"], 16);
@@ -185,11 +187,16 @@ TEST_F(GepiKimenet, MintASzoveg) {
     const json j = Json({"rokon", ged, par[0], par[1]});
     std::vector<std::string> szavak;
     for (const std::string& sor : Sorok(Szoveg({"rokon", ged, par[0], par[1]}))) {
-      // "rokonsag: a(z) 12. tag (Bence Kovacs) a(z) 16. tag (Dora Kovacs) <words>"
-      const std::string b = Fuz("(", j["b"]["nev"].get<std::string>(), ") ");
-      szavak.push_back(sor.substr(sor.rfind(b) + b.size()));
+      // "Bence Kovacs (12) Dora Kovacs (16) <words>.", or one person's.
+      szavak.push_back(sor);
     }
-    EXPECT_EQ(j["rokonsagok"].get<std::vector<std::string>>(), szavak);
+    EXPECT_EQ(j["mondatok"].get<std::vector<std::string>>(), szavak);
+    for (std::size_t i = 0; i < szavak.size() && par[0] != par[1]; ++i) {
+      const std::string b = Fuz(j["b"]["nev"].get<std::string>(), " (", par[1], ") ");
+      const std::string& sz = szavak[i];
+      EXPECT_EQ(j["rokonsagok"][i].get<std::string>(),
+                sz.substr(sz.rfind(b) + b.size(), sz.size() - sz.rfind(b) - b.size() - 1));
+    }
   }
   for (const std::string& be : {ged, fa}) {
     const json j = Json({"adatlap", be, "2"});
@@ -210,11 +217,16 @@ TEST_F(GepiKimenet, MintASzoveg) {
 TEST_F(GepiKimenet, Szamok) {
   const struct {
     std::vector<std::string> parancs;
-    std::vector<std::string> nevek;
+    std::vector<std::string> nevek;  // the JSON keys
+    std::vector<std::string> szavak;  // the same counts' names for reading
   } esetek[] = {
-      {{"gedcom", ged, mappa.Ut("ki.csfa")}, {"szemelyek", "kapcsolatok", "csaladok", "figyelmeztetesek"}},
-      {{"gedcomba", ged, mappa.Ut("ki.ged")}, {"szemelyek", "kapcsolatok"}},
-      {{"kivonat", "--osok", "7", ged, mappa.Ut("kivonat.ged")}, {"szemelyek", "csaladok", "rekordok"}},
+      {{"gedcom", ged, mappa.Ut("ki.csfa")},
+       {"szemelyek", "kapcsolatok", "csaladok", "figyelmeztetesek"},
+       {"személyek", "kapcsolatok", "családok", "figyelmeztetések"}},
+      {{"gedcomba", ged, mappa.Ut("ki.ged")}, {"szemelyek", "kapcsolatok"}, {"személyek", "kapcsolatok"}},
+      {{"kivonat", "--osok", "7", ged, mappa.Ut("kivonat.ged")},
+       {"szemelyek", "csaladok", "rekordok"},
+       {"személyek", "családok", "rekordok"}},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.parancs[0]);
@@ -222,7 +234,7 @@ TEST_F(GepiKimenet, Szamok) {
     const std::vector<std::string> s = Sorok(Szoveg(e.parancs));
     ASSERT_EQ(s.size(), e.nevek.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-      EXPECT_EQ(s[i], Fuz(e.nevek[i], ": ", Sz(j[e.nevek[i]])));
+      EXPECT_EQ(s[i], Fuz(e.szavak[i], ": ", Sz(j[e.nevek[i]])));
     }
   }
 }
@@ -278,7 +290,7 @@ TEST_F(GepiKimenet, Tsv) {
 
 TEST_F(GepiKimenet, Elutasitasok) {
   EXPECT_EQ(Futtat({"keres", "--json", "--tsv", ged, "a"}).hiba,
-            "csalfa: a --json es a --tsv egyutt nem ervenyes\nLasd: csalfa --help\n");
+            "csalfa: a --json és a --tsv együtt nem érvényes\nLásd: csalfa --help\n");
   EXPECT_EQ(Futtat({"adatok", "--tsv", ged}).kilepes, 2);
   EXPECT_EQ(Futtat({"kep", "--json", ged, mappa.Ut("k.dot")}).kilepes, 2);
 }

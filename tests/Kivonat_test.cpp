@@ -68,7 +68,7 @@ TEST(Kivonat, MindenRekordASajatSzavaival) {
   const std::string ki = mappa.Ut("ag.ged");
   const Futas f = Futtat({"kivonat", "--utodok", "@I1@", "--nemzedek", "1", fa, ki});
   ASSERT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "szemelyek: 3\ncsaladok: 1\nrekordok: 9\n");
+  EXPECT_EQ(f.ki, "személyek: 3\ncsaládok: 1\nrekordok: 9\n");
   EXPECT_EQ(DatumNelkul(Tartalom(ki)),
             "0 HEAD\n1 SOUR CSALFA\n2 NAME csalfa\n1 SUBM @U1@\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n"
             "1 CHAR UTF-8\n1 LANG Hungarian\n"
@@ -159,7 +159,7 @@ TEST(Kivonat, Valasztasok) {
       {{"--osok", "Unoka"}, {"@I1@", "@I2@", "@I3@", "@I5@", "@I6@"}},
       {{"--osok", "@I6@", "--nemzedek", "1"}, {"@I3@", "@I5@", "@I6@"}},
       {{"--utodok", "3"}, {"@I3@", "@I6@"}},
-      {{"--utodok", "3", "--hazastarsakkal"}, {"@I3@", "@I5@", "@I6@"}},
+      {{"--utodok", "3", "--házastársakkal"}, {"@I3@", "@I5@", "@I6@"}},
       {{"--homokora", "@I3@", "--nemzedek", "1"}, {"@I1@", "@I2@", "@I3@", "@I6@"}},
       {{"--csalad", "Lany"}, {"@I1@", "@I2@", "@I3@", "@I4@", "@I5@", "@I6@"}},
       {{"--csalad", "Idegen"}, {"@I7@"}},
@@ -221,7 +221,7 @@ TEST(Kivonat, ElhagyottSorNemVisz) {
   const std::string ki = mappa.Ut("ag.ged");
   const Futas f = Futtat({"kivonat", "--utodok", "@B@", fa, ki});
   ASSERT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "szemelyek: 1\ncsaladok: 0\nrekordok: 3\n");
+  EXPECT_EQ(f.ki, "személyek: 1\ncsaládok: 0\nrekordok: 3\n");
   const std::string ag = Tartalom(ki);
   EXPECT_NE(ag.find("0 @B@ INDI\n1 NAME Fiu\n1 NOTE @N2@\n0 @N2@ NOTE kozos\n"), std::string::npos) << ag;
   for (const char* titok : {"@N1@", "@S1@", "@N3@", "titok", "titkos"}) {
@@ -272,6 +272,7 @@ TEST(Kivonat, UgyanazokAValaszok) {
             keresett.append(szo).append(" INDI");
             benne &= ag.find(keresett) != std::string::npos;
           }
+          if (szo.size() > 2 && szo.front() == '(' && szo.back() == ')') szo = szo.substr(1, szo.size() - 2);
           const auto szamjegy = static_cast<std::size_t>(
               std::count_if(szo.begin(), szo.end(), [](char c) { return c >= '0' && c <= '9'; }));
           if (szo.size() < 4 && (szamjegy == szo.size() || (szamjegy + 1 == szo.size() && szo.back() == '.'))) {
@@ -286,8 +287,8 @@ TEST(Kivonat, UgyanazokAValaszok) {
     EXPECT_EQ(index(b.ki), index(a.ki));
   }
   // Fiu's half of the card that the branch lacks: Lany, who is no ancestor.
-  EXPECT_NE(Futtat({"adatlap", fa, "@I3@"}).ki.find("testver: 4 @I4@"), std::string::npos);
-  EXPECT_EQ(Futtat({"adatlap", ki, "@I3@"}).ki.find("testver:"), std::string::npos);
+  EXPECT_NE(Futtat({"adatlap", fa, "@I3@"}).ki.find("testvér: 4 @I4@"), std::string::npos);
+  EXPECT_EQ(Futtat({"adatlap", ki, "@I3@"}).ki.find("testvér:"), std::string::npos);
 }
 
 // A file in another set comes out in UTF-8, the text the same.
@@ -387,7 +388,7 @@ TEST(Kivonat, GeneraltCsalad) {
     const std::string tag = "@I" + std::to_string(1 + gen() % 400) + "@";
     static const char* const kValasztasok[] = {"--osok", "--utodok", "--homokora", "--csalad"};
     std::vector<std::string> a = {"kivonat", kValasztasok[kor % 4], tag};
-    if (kor % 3 == 0) a.emplace_back("--hazastarsakkal");
+    if (kor % 3 == 0) a.emplace_back("--házastársakkal");
     if (kor % 5 == 1) a.insert(a.end(), {"--nemzedek", "2"});
     a.push_back(fa);
     a.push_back(ki);
@@ -412,7 +413,7 @@ TEST(Kivonat, MasOlvasok) {
   const IdeiglenesMappa mappa;
   const std::string fa = mappa.Fajl("gen.ged", Generalt(200, 8));
   const std::string ki = mappa.Ut("ag.ged");
-  ASSERT_EQ(Futtat({"kivonat", "--homokora", "@I150@", "--hazastarsakkal", fa, ki}).kilepes, 0);
+  ASSERT_EQ(Futtat({"kivonat", "--homokora", "@I150@", "--házastársakkal", fa, ki}).kilepes, 0);
   const std::string ag = Tartalom(ki);
   std::string hianyzik;
   for (const auto& olvaso : olvasok) {
@@ -456,14 +457,14 @@ TEST(Kivonat, Hibak) {
     int kilepes;
     std::string uzenet;
   } esetek[] = {
-      {{"kivonat", fa, regi}, 2, "csalfa: a kivonathoz a --osok, a --utodok, a --homokora vagy a --csalad kell"},
+      {{"kivonat", fa, regi}, 2, "csalfa: a kivonathoz az --ősök, az --utódok, a --homokóra vagy a --család kell"},
       {{"kivonat", "--osok", "1", mappa.Fajl("fa.csfa", "1 0\n0 x\n"), regi},
        2,
-       "csalfa: a kivonat GEDCOM fajlbol keszul"},
-      {{"kivonat", "--osok", "1", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fajl, mint a bemenet"},
-      {{"kivonat", "--osok", "Kovacs", fa, regi}, 2, "csalfa: tobb szemely illik ra: \"Kovacs\""},
-      {{"kivonat", "--osok", "1", mappa.Fajl("rossz.ged", "0 HAED\n"), regi}, 1, "a GEDCOM fajl elutasitva"},
-      {{"kivonat", "--osok", "1", fa, mappa.Ut("nincs/ag.ged")}, 1, "valtozatlan"},
+       "csalfa: a kivonat GEDCOM-fájlból készül"},
+      {{"kivonat", "--osok", "1", fa, fa}, 2, "csalfa: a kimenet ugyanaz a fájl, mint a bemenet"},
+      {{"kivonat", "--osok", "Kovacs", fa, regi}, 2, "csalfa: több személy illik rá: \"Kovacs\""},
+      {{"kivonat", "--osok", "1", mappa.Fajl("rossz.ged", "0 HAED\n"), regi}, 1, "a GEDCOM-fájl elutasítva"},
+      {{"kivonat", "--osok", "1", fa, mappa.Ut("nincs/ag.ged")}, 1, "változatlan"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(testing::PrintToString(e.a));

@@ -159,7 +159,8 @@ TEST(Parancssor, HibakEsKilepesiKodok) {
       {{"kozos", fa, "1", "2 "}, 2, "csalfa: a tag sorszáma nem egész szám: '2 '"},
       {{"kozos", fa, "0", "1"},
        2,
-       "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 0; a tagok sorszámát a csalfa keres FA NÉV mondja meg\n"},
+       "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 0; a tagok sorszámát a csalfa keres FA NÉV mondja "
+       "meg\n"},
       {{"kozos", fa, "1", "99999999999"}, 2, "csalfa: a tag sorszáma kívül esik az 1..7 tartományon: 99999999999"},
       {{"kozos", fa, "1", ""}, 2, "csalfa: a tag sorszáma nem egész szám: ''"},
       {{"lista", "--", "--nevfa"}, 1, ""},
@@ -210,7 +211,7 @@ TEST(Parancssor, Sugo) {
   // A command's help shows its name as written, and takes it as typed
   // without accents too.
   const std::pair<const char*, const char*> parancsok[] = {
-      {"gedcom", "gedcom"}, {"adatok", "adatok"}, {"lista", "lista"}, {"kozos", "közös"}, {"közös", "közös"},
+      {"gedcom", "gedcom"}, {"adatok", "adatok"}, {"lista", "lista"}, {"kozos", "közös"},  {"közös", "közös"},
       {"kep", "kép"},       {"osok", "ősök"},     {"ősök", "ősök"},   {"utodok", "utódok"}};
   for (const auto& [gepelt, irott] : parancsok) {
     EXPECT_NE(f.ki.find(std::string("  ") + irott + " "), std::string::npos) << irott;
@@ -1141,8 +1142,7 @@ TEST(Adatlap, VezerloKarakterekLathatoan) {
   EXPECT_EQ(Futtat({"adatlap", ged, "@V@"}).ki,
             "személy: 1 @V@ Evil\\x1b[2J Red\\x07 (*1900)\nnév: Evil\\x1b[2J /Red\\x07/\nneme: ismeretlen\n"
             "születés: 1900, Gen\\x1b]0;x\\x07eve\n");
-  EXPECT_EQ(Futtat({"rokon", ged, "1", "1"}).ki,
-            "Evil\\x1b[2J Red\\x07 (1) ugyanaz a személy.\n");
+  EXPECT_EQ(Futtat({"rokon", ged, "1", "1"}).ki, "Evil\\x1b[2J Red\\x07 (1) ugyanaz a személy.\n");
   const Futas cont = Futtat({"adatlap", ged, "@C@"});
   EXPECT_EQ(cont.ki, "személy: 2 @C@ Anna Maria Kis\nnév: Anna\\x0aMaria /Kis/\nneme: ismeretlen\n");
   // In a tree file too.
@@ -1213,7 +1213,8 @@ TEST(Szokasok, GedcomATartalmarol) {
   const std::string nev = mappa.Fajl("csalad", kKetSzulo);
   const Futas f = Futtat({"adatok", nev});
   EXPECT_EQ(f.kilepes, 0) << f.hiba;
-  EXPECT_EQ(f.ki, "tagok: 12\nkapcsolatok: 12\nösszefüggő csoportok: 1\nnemzedékek: 4\nlegnagyobb csoport: 12 tag, őse: 1\n");
+  EXPECT_EQ(f.ki,
+            "tagok: 12\nkapcsolatok: 12\nösszefüggő csoportok: 1\nnemzedékek: 4\nlegnagyobb csoport: 12 tag, őse: 1\n");
 }
 
 // "-" is standard input as an input, of either kind, and standard output as
@@ -1465,8 +1466,7 @@ TEST(Szokasok, HaladasCsakTerminalon) {
     hiba.str("");
     ASSERT_EQ(eszkoz::Futtat({"kep", "--elrendezes", "dot", fa, mappa.Ut("sok.svg")}, ki, hiba, terminal), 0)
         << hiba.str();
-    EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja az 1001 tagot") != std::string::npos,
-              terminal)
+    EXPECT_EQ(hiba.str().find("csalfa: a Graphviz dot programja rajzolja az 1001 tagot") != std::string::npos, terminal)
         << hiba.str();
   }
 }
