@@ -1173,7 +1173,7 @@ TEST(GedcomCsalad, VaakozoKor) {
   EXPECT_EQ(be.csalad.Anyja(2), 0);
   EXPECT_EQ(be.csalad.Apja(3), 2);
   EXPECT_EQ(be.figyelmeztetesek,
-            std::vector<std::string>{fajl + ":11: figyelmeztetés: @I2@ nem lehet @I1@ gyereke, mert sajat ose lenne: "
+            std::vector<std::string>{fajl + ":11: figyelmeztetés: @I2@ nem lehet @I1@ gyereke, mert saját őse lenne: "
                                             "a kapcsolat kimarad"});
   // Each line alone has no cycle, and no warning.
   EXPECT_TRUE(GedcomBeolvas(fajl, Vonal::apai).figyelmeztetesek.empty());
