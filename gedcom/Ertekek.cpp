@@ -213,6 +213,9 @@ void NevReszei(std::string_view ertek, std::string_view surn, std::string_view g
   const std::size_t masodik = ertek.find('/', elso + 1);
   Resz(ertek.substr(elso + 1, masodik == std::string_view::npos ? std::string_view::npos : masodik - elso - 1),
        vezeteknev);
+  // A name in the order Hungarian writes it, "/Kovács/ István": nothing
+  // before the surname, the given names after it.
+  if (utonev.empty() && masodik != std::string_view::npos) Resz(ertek.substr(masodik + 1), utonev);
 }
 
 void DatumErtekei(std::string_view s, int& ev, int& ev2, Pontossag& pontossag) {

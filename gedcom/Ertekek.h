@@ -38,9 +38,10 @@ void DatumErtekei(std::string_view szoveg, int& ev, int& ev2, Pontossag& pontoss
 
 // The parts of the NAME value `ertek`, trimmed, inner blanks kept, a doubled
 // @ read as one: the surname between its first two slashes (after a single
-// slash, all after it), the given names before the first slash. Without a
-// slash, the surname is `surn` and the given names `givn`, or the whole name
-// when `givn` is empty.
+// slash, all after it), the given names before the first slash, or where
+// nothing stands before it (the Hungarian order, "/Kovács/ István") what
+// follows the surname. Without a slash, the surname is `surn`
+// and the given names `givn`, or the whole name when `givn` is empty.
 void NevReszei(std::string_view ertek, std::string_view surn, std::string_view givn, std::string& utonev,
                std::string& vezeteknev);
 

@@ -346,12 +346,29 @@ std::vector<std::string_view> Szavai(std::string_view s) {
 }
 
 // Writes a person's name so that it reads back to the same value and parts:
-// "<given> /<surname>/ <rest>" where the value's words are the parts' and
-// what follows them; else the value without slashes, with GIVN and SURN.
+// "<given> /<surname>/ <rest>" (or "/<surname>/ <given> <rest>", the
+// Hungarian order) where the value's words are the parts' and what follows
+// them; else the value without slashes, with GIVN and SURN.
 void NevIr(Iro& iro, std::string_view ertek, const Szemely& sz) {
   const std::vector<std::string_view> szavak = Szavai(ertek);
   std::vector<std::string_view> reszek = Szavai(sz.utonev);
   const std::vector<std::string_view> vezetek = Szavai(sz.vezeteknev);
+  // The Hungarian order: "/<surname>/ <given> <rest>".
+  std::vector<std::string_view> forditva = vezetek;
+  forditva.insert(forditva.end(), reszek.begin(), reszek.end());
+  if (!sz.vezeteknev.empty() && !sz.utonev.empty() && szavak.size() >= forditva.size() &&
+      std::equal(forditva.begin(), forditva.end(), szavak.begin())) {
+    std::string nev = "/";
+    nev += sz.vezeteknev;
+    nev += "/ ";
+    nev += sz.utonev;
+    for (std::size_t i = forditva.size(); i < szavak.size(); ++i) {
+      nev += ' ';
+      nev += szavak[i];
+    }
+    iro.Nev(nev);
+    return;
+  }
   reszek.insert(reszek.end(), vezetek.begin(), vezetek.end());
   if (szavak.size() >= reszek.size() && std::equal(reszek.begin(), reszek.end(), szavak.begin())) {
     if (sz.vezeteknev.empty() && szavak.size() == reszek.size()) {

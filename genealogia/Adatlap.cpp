@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
@@ -22,12 +23,18 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   const auto esemeny = [&](AdatlapCimke c, const gedcom::Esemeny& e) { sor(c).esemeny = e; };
   tag(AdatlapCimke::szemely, i);
   if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
-    std::string nev = sz.utonev;
-    if (!sz.vezeteknev.empty()) {
-      if (!nev.empty()) nev += ' ';
-      nev += '/';
-      nev += sz.vezeteknev;
-      nev += '/';
+    // In the file's order: the surname first where the name begins with it.
+    const std::string ertek = r.csalad.TagErtek(i).nev;
+    const std::string_view irva = std::string_view(ertek).substr(ertek.empty() ? 0 : 1);
+    const bool vezetekElol = !sz.utonev.empty() && !sz.vezeteknev.empty() && irva.starts_with(sz.vezeteknev) &&
+                             irva.substr(sz.vezeteknev.size()).starts_with(' ');
+    std::string nev;
+    if (!sz.vezeteknev.empty()) nev = '/' + sz.vezeteknev + '/';
+    if (vezetekElol) {
+      nev += ' ';
+      nev += sz.utonev;
+    } else if (!sz.utonev.empty()) {
+      nev = sz.vezeteknev.empty() ? sz.utonev : sz.utonev + ' ' + nev;
     }
     sor(AdatlapCimke::nev).nev = std::move(nev);
   }

@@ -18,7 +18,7 @@ endfunction()
 
 vart(0 adatok jo.csfa)
 string(REPLACE "\r\n" "\n" ki "${ki}")
-if(NOT ki STREQUAL "tagok: 2\nkapcsolatok: 1\ncsaladok: 1\ngeneraciok: 2\nlegnagyobb csalad: 2 tag, os: 1\n")
+if(NOT ki STREQUAL "tagok: 2\nkapcsolatok: 1\nösszefüggő csoportok: 1\nnemzedékek: 2\nlegnagyobb csoport: 2 tag, őse: 1\n")
   message(FATAL_ERROR "csalfa adatok jo.csfa printed:\n${ki}")
 endif()
 vart(1 adatok --nevfa hibas.csfa)

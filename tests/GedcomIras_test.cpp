@@ -426,6 +426,7 @@ const std::string kGazdag =
     "0 INDI\n1 NAME Nev@@telen /Ember/\n1 SEX U\n"
     "0 @E@ INDI\n1 NAME /Mac Imair/\n"
     "0 @F@ INDI\n1 NAME Bertha //\n1 SEX F\n"
+    "0 @G@ INDI\n1 NAME /Kovács/ István\n"
     "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 CHIL @C@\n1 MARR\n2 DATE 1900\n2 PLAC Vac\n1 DIV\n"
     "0 @F2@ FAM\n1 CHIL @C@\n"
     "0 FAM\n1 HUSB @D@\n1 WIFE @F@\n1 MARR Y\n"
@@ -461,9 +462,10 @@ TEST(GedcomIras, AdatokOdaVissza) {
        kGazdag,
        "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n",
        {"1 NAME Janos /Kovacs/ Jr\n", "1 NAME Anna  Maria /de  la Cruz/\n", "1 NAME Istvan /Kovacs/\n",
-        "1 NAME Kovacs Bela\n2 GIVN Bela\n2 SURN Kovacs\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n",
-        "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n", "1 BURI\n2 DATE AFT 1950\n",
-        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n", "1 SEX U\n"},
+        "1 NAME /Kovacs/ Bela\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n",
+        "1 NAME /Kovács/ István\n", "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n",
+        "1 BURI\n2 DATE AFT 1950\n", "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n",
+        "1 SEX U\n"},
        {}},
       {"7.0",
        kHetes,

@@ -77,6 +77,9 @@ TEST(GedcomSzemely, NevReszei) {
       {"1 NAME  Anna  Maria /de  la Cruz/ Jr\n", "Anna  Maria", "de  la Cruz"},
       {"1 NAME Bertha //\n", "Bertha", ""},
       {"1 NAME /Mac Imair/\n", "", "Mac Imair"},
+      // The Hungarian order: the given names after the surname.
+      {"1 NAME /Kovács/ István\n", "István", "Kovács"},
+      {"1 NAME /Kovács/  Anna  Mária \n", "Anna  Mária", "Kovács"},
       {"1 NAME Jozsef /Nagy\n", "Jozsef", "Nagy"},  // one slash: the surname is all after it
       {"1 NAME Istvan Kovacs\n2 GIVN Istvan\n2 SURN Kovacs\n", "Istvan", "Kovacs"},
       {"1 NAME Istvan Kovacs\n", "Istvan Kovacs", ""},

@@ -109,8 +109,8 @@ class GepiKimenet : public testing::Test {
 // the GEDCOM fields agree with the person's card.
 TEST_F(GepiKimenet, TagokMezoi) {
   const json peter = Json({"adatlap", ged, "7"})["szemely"];
-  EXPECT_EQ(peter, json::parse(R"({"index":7,"xref":"@I7@","nev":"Peter Kovacs","vezeteknev":"Kovacs",
-      "utonev":"Peter","nem":"ferfi","szuletes":{"datum":"1932","datumMagyarul":"1932","ev":1932,"hely":"Budapest",
+  EXPECT_EQ(peter, json::parse(R"({"index":7,"xref":"@I7@","nev":"Kovács Péter","vezeteknev":"Kovács",
+      "utonev":"Péter","nem":"ferfi","szuletes":{"datum":"1932","datumMagyarul":"1932","ev":1932,"hely":"Budapest",
       "jelleg":"szuletes","pontossag":"pontos"}})"));
   const json maria = Json({"adatlap", ged, "2"})["szemely"];
   EXPECT_EQ(maria["halal"],
@@ -217,7 +217,7 @@ TEST_F(GepiKimenet, MintASzoveg) {
 TEST_F(GepiKimenet, Szamok) {
   const struct {
     std::vector<std::string> parancs;
-    std::vector<std::string> nevek;  // the JSON keys
+    std::vector<std::string> nevek;   // the JSON keys
     std::vector<std::string> szavak;  // the same counts' names for reading
   } esetek[] = {
       {{"gedcom", ged, mappa.Ut("ki.csfa")},

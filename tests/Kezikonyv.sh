@@ -30,7 +30,7 @@ kiegeszit() {
 }
 [[ $(kiegeszit csalfa o) == "osok " ]] || { echo "csalfa o<TAB>: $(kiegeszit csalfa o)"; exit 1; }
 [[ $(kiegeszit csalfa ke) == "kep keres " ]] || { echo "csalfa ke<TAB>: $(kiegeszit csalfa ke)"; exit 1; }
-[[ $(kiegeszit csalfa osok --ne) == "--nemzedek --nevfa " ]] || { echo "csalfa osok --ne<TAB>: $(kiegeszit csalfa osok --ne)"; exit 1; }
+[[ $(kiegeszit csalfa osok --ne) == "--nemzedek --nemzedék --nevfa " ]] || { echo "csalfa osok --ne<TAB>: $(kiegeszit csalfa osok --ne)"; exit 1; }
 [[ $(kiegeszit csalfa kivonat --ha) == "--hazastarsakkal " ]] || { echo "csalfa kivonat --ha<TAB>"; exit 1; }
 munka=$(mktemp -d)
 trap 'rm -rf "$munka"' EXIT

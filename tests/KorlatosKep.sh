@@ -43,7 +43,7 @@ eset() {
   fi
 }
 
-eset "no writer thread" "-s 1073741824" var kep.svg 'szal nem indithato'
+eset "no writer thread" "-s 1073741824" var kep.svg 'szál nem indítható'
 
 printf '0 HEAD\n1 CHAR UTF-8\n0 @I1@ INDI\n1 NAME Anna /Kis/\n0 TRLR\n' >kicsi.ged
 for fajta in v d; do
@@ -58,7 +58,7 @@ for fajta in v d; do
         cat hiba.txt
         exit 1
       fi
-      if [[ $rc == 1 ]] && ! grep -q 'nincs eleg memoria' hiba.txt; then
+      if [[ $rc == 1 ]] && ! grep -q 'nincs elég memória' hiba.txt; then
         echo "ulimit -$fajta $kib, csalfa $parancs: exit status 1 without a word of memory:"
         cat hiba.txt
         exit 1

@@ -65,6 +65,6 @@ int main() {
   const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   const genealogia::Rokonsagok k = genealogia::RokonsagaOf(r, 1, 3);
   if (k.vonalak.size() != 1 || k.vonalak[0].fajta != genealogia::Kapcsolat::ver) return 11;
-  if (genealogia::RokonsagSzavak(k) != std::vector<std::string>{"szuloje"}) return 12;
+  if (genealogia::RokonsagSzavak(k) != std::vector<std::string>{"szülője"}) return 12;
   return 0;
 }
