@@ -195,7 +195,7 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
   const talalt = Indexek(Csalfa("keres", fa, minta), 0);
   assert.ok(talalt.length > 1);
   assert.deepEqual(await Api(lap, "Jelolt", "talalat"), talalt);
-  assert.equal(await lap.$eval("#talalatok", (e) => e.textContent), talalt.length + " talalat");
+  assert.equal(await lap.$eval("#talalatok", (e) => e.textContent), talalt.length + " találat");
   await lap.keyboard.press("Enter");
   assert.ok(await Kozepen(lap, talalt[0]), "az Enter az elso talalatot hozza kozepre");
   await lap.keyboard.press("Enter");
