@@ -120,8 +120,7 @@ bool MelyE(long long n) {
   static constexpr bool kTizesek[] = {false, false, true, true, false, false, true, false, true, false};
   if (n % 10 != 0) return kEgyesek[n % 10];
   if (n / 10 % 10 != 0) return kTizesek[n / 10 % 10];
-  if (n / 100 % 10 != 0) return true;  // száz
-  return false;                        // ezer
+  return n / 100 % 10 != 0;  // száz; of none, ezer
 }
 
 // How a date's last word is joined: plain, "-tól"/"-től" (from), "-ig" (to).
@@ -227,7 +226,7 @@ std::string MagyarDatum(std::string_view datum) {
     while (zar < n && !w[zar].starts_with('(')) ++zar;
     jo = nap(1, zar, Rag::nincs);
     if (jo && zar < n) {
-      const std::size_t kezdet = static_cast<std::size_t>(w[zar].data() - datum.data());
+      const auto kezdet = static_cast<std::size_t>(w[zar].data() - datum.data());
       std::string_view frazis = datum.substr(kezdet);
       while (!frazis.empty() && (frazis.back() == ' ' || frazis.back() == '\t')) frazis.remove_suffix(1);
       if (frazis.size() >= 2 && frazis.back() == ')') frazis = frazis.substr(1, frazis.size() - 2);
