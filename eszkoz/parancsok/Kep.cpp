@@ -324,10 +324,13 @@ std::string ElrendezettDot(const std::vector<int>& tagok, const Bemenet<T>& be, 
     pont(d, e.helyek[k]);
     d += "\"];\n";
   }
+  // Appended piece by piece: "n" + std::to_string(...) makes g++ 12 misjudge
+  // the copies at -O2 (-Wrestrict).
   const auto nev = [&](int csucs) {
     const auto c = static_cast<std::size_t>(csucs);
-    return c < tagok.size() ? "n" + std::to_string(tagok[c])
-                            : "c" + std::to_string(r.csaladok[c - tagok.size()].csalad + 1);
+    std::string ki(1, c < tagok.size() ? 'n' : 'c');
+    ki += std::to_string(c < tagok.size() ? tagok[c] : r.csaladok[c - tagok.size()].csalad + 1);
+    return ki;
   };
   for (std::size_t c = 0; c < r.csaladok.size(); ++c) {
     Fuz(d, "  ", nev(static_cast<int>(tagok.size() + c)), " [", kCsaladPont, ", pos=\"");
