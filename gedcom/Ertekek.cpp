@@ -10,6 +10,8 @@
 #include <iterator>
 #include <limits>
 
+#include <gedcom/Naptar.h>
+
 #include "gedcom/Szoveg.h"
 
 namespace gedcom {
@@ -51,16 +53,84 @@ bool HonapE(std::string_view szo) {
 
 }  // namespace
 
+namespace {
+
+// The calendar a GEDCOM 5.5.1 escape names: "@#DFRENCH R@" and the like.
+Naptar EscapeNaptara(std::string_view escape) {
+  if (EgyenloKisNagy(escape, "@#DJULIAN@")) return Naptar::julian;
+  if (EgyenloKisNagy(escape, "@#DHEBREW@")) return Naptar::heber;
+  if (EgyenloKisNagy(escape, "@#DFRENCH R@")) return Naptar::francia;
+  return Naptar::gergely;
+}
+
+// Whether `szo` is one of GEDCOM 7's calendar words, and which.
+bool NaptarSzo(std::string_view szo, Naptar& naptar) {
+  if (szo.size() == 6 && EgyenloKisNagy(szo, "JULIAN")) {
+    naptar = Naptar::julian;
+  } else if (szo.size() == 6 && EgyenloKisNagy(szo, "HEBREW")) {
+    naptar = Naptar::heber;
+  } else if (szo.size() == 8 && EgyenloKisNagy(szo, "FRENCH_R")) {
+    naptar = Naptar::francia;
+  } else if (szo.size() == 9 && EgyenloKisNagy(szo, "GREGORIAN")) {
+    naptar = Naptar::gergely;
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+int HonapSzama(Naptar naptar, std::string_view szo) {
+  static constexpr std::string_view kGergely[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  static constexpr std::string_view kFrancia[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                                  "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+  static constexpr std::string_view kHeber[] = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                                "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+  const auto keres = [&](const auto& nevek) {
+    for (std::size_t k = 0; k < std::size(nevek); ++k) {
+      if (EgyenloKisNagy(szo, nevek[k])) return static_cast<int>(k) + 1;
+    }
+    return 0;
+  };
+  switch (naptar) {
+    case Naptar::gergely:
+    case Naptar::julian:
+      return keres(kGergely);
+    case Naptar::francia:
+      return keres(kFrancia);
+    case Naptar::heber:
+      return keres(kHeber);
+  }
+  return 0;
+}
+
 int SzuletesiEv(std::string_view datum) {
+  Naptar naptar = Naptar::gergely;
+  int nap = 0;
+  int ho = 0;
   std::size_t i = 0;
   while (i < datum.size()) {
-    // A calendar escape, such as @#DJULIAN@, says nothing of the year.
+    // A calendar escape, such as @#DJULIAN@, names the calendar of the date.
     if (datum.substr(i, 2) == "@#") {
       const std::size_t veg = datum.find('@', i + 2);
+      naptar = EscapeNaptara(datum.substr(i, veg == std::string_view::npos ? std::string_view::npos : veg + 1 - i));
       i = veg == std::string_view::npos ? datum.size() : veg + 1;
       continue;
     }
     if (!Szamjegy(datum[i])) {
+      // A word: GEDCOM 7's calendar, or the month a year follows.
+      if (Betu(datum[i]) && (i == 0 || Ures(datum[i - 1]))) {
+        std::size_t k = i;
+        while (k < datum.size() && (Betu(datum[k]) || datum[k] == '_')) ++k;
+        const std::string_view szo = datum.substr(i, k - i);
+        if (!NaptarSzo(szo, naptar) && naptar != Naptar::gergely) {
+          if (const int h = HonapSzama(naptar, szo); h != 0) ho = h;
+        }
+        i = k;
+        continue;
+      }
       ++i;
       continue;
     }
@@ -73,18 +143,40 @@ int SzuletesiEv(std::string_view datum) {
         ev = 0;
       }
     }
+    // A dual year of the years' turn before 1752 ("1606/7", "1699/00"): the
+    // later of the two, the year by today's reckoning.
+    if (i + 1 < datum.size() && datum[i] == '/' && Szamjegy(datum[i + 1]) && !tul) {
+      std::int64_t masik = 0;
+      std::int64_t alap = 1;
+      for (++i; i < datum.size() && Szamjegy(datum[i]) && alap < 10000; ++i) {
+        masik = masik * 10 + (datum[i] - '0');
+        alap *= 10;
+      }
+      std::int64_t kesobbi = ev - ev % alap + masik;
+      if (kesobbi <= ev) kesobbi += alap;
+      if (kesobbi <= std::numeric_limits<std::int32_t>::max()) ev = kesobbi;
+    }
     std::size_t j = i;
     while (j < datum.size() && Ures(datum[j])) ++j;
     std::size_t k = j;
     while (k < datum.size() && Betu(datum[k])) ++k;
-    if (HonapE(datum.substr(j, k - j))) continue;  // a day of a month
+    if (HonapE(datum.substr(j, k - j))) {  // a day of a month
+      nap = ev <= 31 ? static_cast<int>(ev) : 0;
+      continue;
+    }
     if (tul) return 0;
     k = j;
     while (k < datum.size() && !Ures(datum[k])) ++k;
     const std::string_view utana = datum.substr(j, k - j);
     const bool krisztusElott =
         EgyenloKisNagy(utana, "B.C.") || EgyenloKisNagy(utana, "BC") || EgyenloKisNagy(utana, "BCE");
-    return static_cast<int>(krisztusElott ? -ev : ev);
+    const int eve = static_cast<int>(krisztusElott ? -ev : ev);
+    // Of another calendar, the Gregorian year of the date's first day.
+    if (naptar != Naptar::gergely && eve != 0) {
+      const std::int64_t jdn = NapSzam(naptar, {eve, ho == 0 ? 1 : ho, nap == 0 || ho == 0 ? 1 : nap});
+      if (jdn > 0) return GergelyNap(jdn).ev;
+    }
+    return eve;
   }
   return 0;
 }

@@ -5,17 +5,26 @@
 #include <string>
 #include <string_view>
 
+#include <gedcom/Naptar.h>
 #include <gedcom/Szemely.h>
 
 namespace gedcom {
 
-// The birth year of a DATE value. Calendar escapes (@#DJULIAN@) are skipped;
-// of the runs of digits, left to right, one followed (after blanks) by a month
+// The birth year of a DATE value, the Gregorian year of its first day. Of
+// the runs of digits, left to right, one followed (after blanks) by a month
 // word is a day and is passed over; the first other is the year, whatever
 // its number of digits, negative if the next word is B.C., BC or BCE in any
-// case. 0 when there is none, or it does not fit a 32-bit integer.
-// "12 MAR 1066" 1066, "ABT 85" 85, "44 BC" -44, "1 AUG 10" 10.
+// case; of a dual year ("1606/7") the later. A date of another calendar (a
+// 5.5.1 escape, @#DFRENCH R@, or a 7.0 word, JULIAN) is converted: its year
+// is the Gregorian year of its day, or of its month's or year's first day.
+// 0 when there is none, or it does not fit a 32-bit integer.
+// "12 MAR 1066" 1066, "ABT 85" 85, "44 BC" -44, "1 AUG 10" 10, "1606/7" 1607,
+// "@#DFRENCH R@ 2 PLUV 1" 1793.
 int SzuletesiEv(std::string_view datum);
+
+// The month that `szo` names in calendar `n` (JAN = 1 .. DEC; VEND .. COMP;
+// TSH .. ELL), in any case; 0 for none.
+int HonapSzama(Naptar n, std::string_view szo);
 
 // A NAME value as the person record holds it: one blank, then its words, a
 // slash parting them as a blank does, runs of blanks made one, a doubled @

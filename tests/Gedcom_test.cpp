@@ -219,11 +219,23 @@ TEST(GedcomErtekek, SzuletesiEv) {
       {"7 bce", -7},
       {"1456-1457", 1456},
       {"497?", 497},
-      {"1693/94", 1693},
+      // A dual year is the later, today's reckoning.
+      {"1693/94", 1694},
+      {"1606/7", 1607},
+      {"1699/00", 1700},
       {"31 March c. 250", 250},
+      // Another calendar's date is the Gregorian year of its day: 1 Vendémiaire
+      // X is 23 September 1801, 5 Tishri 5770 is 23 September 2009, 2
+      // Pluviôse I 21 January 1793, Julian 25 December 1642 4 January 1643.
       {"@#DJULIAN@ 1 JAN 1000", 1000},
-      {"@#DFRENCH R@ 1 VEND 10", 10},
-      {"@#DHEBREW@ 5 TSH 5770", 5770},
+      {"@#DJULIAN@ 25 DEC 1642", 1643},
+      {"JULIAN 25 DEC 1642", 1643},
+      {"@#DFRENCH R@ 1 VEND 10", 1801},
+      {"@#DFRENCH R@ 2 PLUV 1", 1793},
+      {"FRENCH_R PLUV 1", 1793},
+      {"@#DHEBREW@ 5 TSH 5770", 2009},
+      {"@#DHEBREW@ 5770", 2009},
+      {"ABT HEBREW 77", -3685},
       {"3 vendredi 1800", 3},  // only the codes themselves are French months
       {"0044", 44},
       {"2147483647", 2147483647},

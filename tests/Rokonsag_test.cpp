@@ -7,6 +7,7 @@
 #include <random>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -359,7 +360,11 @@ TEST(RokonsagSzavai, KetAgonEgyCsaladban) {
   constexpr int kMely = 6;
   std::vector<std::string> nevek = {"Os", "Osne"};
   for (const char ag : {'a', 'b'}) {
-    for (int i = 1; i <= kMely; ++i) nevek.push_back(std::string(1, ag) + std::to_string(i));
+    for (int i = 1; i <= kMely; ++i) {
+      std::string nev(1, ag);
+      Ir(nev, std::to_string(i));
+      nevek.push_back(std::move(nev));
+    }
   }
   std::vector<Szemely> szemelyek;
   szemelyek.reserve(nevek.size());
