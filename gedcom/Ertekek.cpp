@@ -81,31 +81,6 @@ bool NaptarSzo(std::string_view szo, Naptar& naptar) {
 
 }  // namespace
 
-int HonapSzama(Naptar naptar, std::string_view szo) {
-  static constexpr std::string_view kGergely[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
-  static constexpr std::string_view kFrancia[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
-                                                  "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
-  static constexpr std::string_view kHeber[] = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
-                                                "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
-  const auto keres = [&](const auto& nevek) {
-    for (std::size_t k = 0; k < std::size(nevek); ++k) {
-      if (EgyenloKisNagy(szo, nevek[k])) return static_cast<int>(k) + 1;
-    }
-    return 0;
-  };
-  switch (naptar) {
-    case Naptar::gergely:
-    case Naptar::julian:
-      return keres(kGergely);
-    case Naptar::francia:
-      return keres(kFrancia);
-    case Naptar::heber:
-      return keres(kHeber);
-  }
-  return 0;
-}
-
 int SzuletesiEv(std::string_view datum) {
   Naptar naptar = Naptar::gergely;
   int nap = 0;

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include <gedcom/Naptar.h>
 #include <gedcom/Szemely.h>
 
 namespace gedcom {
@@ -21,10 +20,6 @@ namespace gedcom {
 // "12 MAR 1066" 1066, "ABT 85" 85, "44 BC" -44, "1 AUG 10" 10, "1606/7" 1607,
 // "@#DFRENCH R@ 2 PLUV 1" 1793.
 int SzuletesiEv(std::string_view datum);
-
-// The month that `szo` names in calendar `n` (JAN = 1 .. DEC; VEND .. COMP;
-// TSH .. ELL), in any case; 0 for none.
-int HonapSzama(Naptar n, std::string_view szo);
 
 // A NAME value as the person record holds it: one blank, then its words, a
 // slash parting them as a blank does, runs of blanks made one, a doubled @

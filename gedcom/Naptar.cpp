@@ -1,9 +1,14 @@
 // The calendars of GEDCOM dates as Julian Day Numbers: arithmetic of each calendar's rules.
 #include <gedcom/Naptar.h>
 
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
+#include <string_view>
 
 #include <csalfa/detail/Elofeltetel.h>
+
+#include "gedcom/Szoveg.h"
 
 namespace gedcom {
 namespace {
@@ -151,6 +156,31 @@ Nap GergelyNap(std::int64_t jdn) {
   const std::int64_t ev = 100 * b + d - 4800 + m / 10;
   ki.ev = static_cast<int>(ev <= 0 ? ev - 1 : ev);  // before Christ, as GEDCOM counts
   return ki;
+}
+
+int HonapSzama(Naptar naptar, std::string_view szo) {
+  static constexpr std::string_view kGergely[] = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
+                                                  "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
+  static constexpr std::string_view kFrancia[] = {"VEND", "BRUM", "FRIM", "NIVO", "PLUV", "VENT", "GERM",
+                                                  "FLOR", "PRAI", "MESS", "THER", "FRUC", "COMP"};
+  static constexpr std::string_view kHeber[] = {"TSH", "CSH", "KSL", "TVT", "SHV", "ADR", "ADS",
+                                                "NSN", "IYR", "SVN", "TMZ", "AAV", "ELL"};
+  const auto keres = [&](const auto& nevek) {
+    for (std::size_t k = 0; k < std::size(nevek); ++k) {
+      if (EgyenloKisNagy(szo, nevek[k])) return static_cast<int>(k) + 1;
+    }
+    return 0;
+  };
+  switch (naptar) {
+    case Naptar::gergely:
+    case Naptar::julian:
+      return keres(kGergely);
+    case Naptar::francia:
+      return keres(kFrancia);
+    case Naptar::heber:
+      return keres(kHeber);
+  }
+  return 0;
 }
 
 }  // namespace gedcom

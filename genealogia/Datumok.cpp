@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include <gedcom/Naptar.h>
+
 namespace genealogia {
 namespace {
 
@@ -53,11 +55,10 @@ struct Nap {
   int honap = 0;            // 1..12; 0: none
   int nap = 0;              // 1..31; 0: none
   bool iszE = false;        // before Christ
-  bool julian = false;
+  gedcom::Naptar naptar = gedcom::Naptar::gergely;
+  std::string eredeti;  // of another calendar, its words as the file writes them
 };
 
-constexpr std::array<std::string_view, 12> kGedcomHonapok = {"JAN", "FEB", "MAR", "APR", "MAY", "JUN",
-                                                             "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"};
 constexpr std::array<std::string_view, 12> kHonapok = {"január",     "február", "március",  "április",
                                                        "május",      "június",  "július",   "augusztus",
                                                        "szeptember", "október", "november", "december"};
@@ -69,13 +70,26 @@ std::optional<Nap> NapOf(const std::vector<std::string_view>& w, std::size_t i, 
   if (i < veg) {
     const std::string naptar = Nagy(w[i]);
     if (naptar == "@#DJULIAN@" || naptar == "JULIAN") {
-      d.julian = true;
+      d.naptar = gedcom::Naptar::julian;
       ++i;
+    } else if (naptar == "@#DHEBREW@" || naptar == "HEBREW") {
+      d.naptar = gedcom::Naptar::heber;
+      ++i;
+    } else if (naptar == "FRENCH_R") {
+      d.naptar = gedcom::Naptar::francia;
+      ++i;
+    } else if (naptar == "@#DFRENCH" && i + 1 < veg && Nagy(w[i + 1]) == "R@") {
+      d.naptar = gedcom::Naptar::francia;
+      i += 2;
     } else if (naptar == "@#DGREGORIAN@" || naptar == "GREGORIAN") {
       ++i;
-    } else if (naptar.starts_with("@#") || naptar == "HEBREW" || naptar == "FRENCH_R") {
-      return std::nullopt;  // months of their own, which this does not name
+    } else if (naptar.starts_with("@#") || naptar.starts_with('_')) {
+      return std::nullopt;  // a calendar this does not know
     }
+  }
+  for (std::size_t k = i; k < veg && d.naptar != gedcom::Naptar::gergely; ++k) {
+    if (k > i) d.eredeti += ' ';
+    d.eredeti += w[k];
   }
   if (i < veg) {
     const std::string utolso = Nagy(w[veg - 1]);
@@ -89,17 +103,15 @@ std::optional<Nap> NapOf(const std::vector<std::string_view>& w, std::size_t i, 
   std::string_view ev = w[veg - 1];
   if (const std::size_t per = ev.find('/'); per != std::string_view::npos && !d.iszE) {
     d.kettos = ev.substr(per + 1);
-    if (!Szam(d.kettos, 99) || d.kettos.size() != 2) return std::nullopt;
+    if (d.naptar != gedcom::Naptar::gergely && d.naptar != gedcom::Naptar::julian) return std::nullopt;
+    if (!Szam(d.kettos, 99) && d.kettos != "00" && d.kettos != "0") return std::nullopt;
     ev = ev.substr(0, per);
   }
   const std::optional<int> e = Szam(ev, 999999999);
   if (!e) return std::nullopt;
   d.ev = *e;
   if (db >= 2) {
-    const std::string h = Nagy(w[veg - 2]);
-    for (std::size_t k = 0; k < kGedcomHonapok.size(); ++k) {
-      if (h == kGedcomHonapok[k]) d.honap = static_cast<int>(k) + 1;
-    }
+    d.honap = gedcom::HonapSzama(d.naptar, w[veg - 2]);
     if (d.honap == 0) return std::nullopt;
   }
   if (db == 3) {
@@ -107,6 +119,10 @@ std::optional<Nap> NapOf(const std::vector<std::string_view>& w, std::size_t i, 
     if (!n) return std::nullopt;
     d.nap = *n;
   }
+  // A day the calendar has (no 30 February, no Adar II of a common year).
+  const int eve = d.iszE ? -d.ev : d.ev;
+  if (d.honap != 0 && gedcom::NapSzam(d.naptar, {eve, d.honap, d.nap == 0 ? 1 : d.nap}) == 0) return std::nullopt;
+  if (d.naptar != gedcom::Naptar::gergely && gedcom::NapSzam(d.naptar, {eve, 1, 1}) == 0) return std::nullopt;
   return d;
 }
 
@@ -146,7 +162,20 @@ std::string NapRaggal(int nap, Rag r) {
   return ki;
 }
 
-std::string Szoveg(const Nap& d, Rag r) {
+// The year of `d`, of a dual year the later: "1606/7" 1607, "1699/00" 1700.
+int KesobbiEv(const Nap& d) {
+  if (d.kettos.empty()) return d.ev;
+  int masik = 0;
+  int alap = 1;
+  for (const char c : d.kettos) {
+    masik = masik * 10 + (c - '0');
+    alap *= 10;
+  }
+  const int kesobbi = d.ev - d.ev % alap + masik;
+  return kesobbi <= d.ev ? kesobbi + alap : kesobbi;
+}
+
+std::string GergelySzoveg(const Nap& d, Rag r) {
   std::string ki;
   if (d.iszE) ki += "i. e. ";
   ki += std::to_string(d.ev);
@@ -156,7 +185,7 @@ std::string Szoveg(const Nap& d, Rag r) {
   }
   if (d.honap == 0) {
     if (r == Rag::tol) {
-      const long long utolso = d.kettos.empty() ? d.ev : *Szam(d.kettos, 99);
+      const long long utolso = KesobbiEv(d);
       ki += MelyE(utolso) ? "-tól" : "-től";
     } else if (r == Rag::ig) {
       ki += "-ig";
@@ -175,6 +204,29 @@ std::string Szoveg(const Nap& d, Rag r) {
   return ki;
 }
 
+// A date of another calendar as its Gregorian day (of a month or year
+// alone, the Gregorian year of its first day); its own words go to `jegyzet`,
+// for the end of the whole date.
+std::string Szoveg(const Nap& d, Rag r, std::string& jegyzet) {
+  if (d.naptar == gedcom::Naptar::gergely) return GergelySzoveg(d, r);
+  const int eve = d.iszE ? -d.ev : KesobbiEv(d);
+  const gedcom::Nap g =
+      gedcom::GergelyNap(gedcom::NapSzam(d.naptar, {eve, d.honap == 0 ? 1 : d.honap, d.nap == 0 ? 1 : d.nap}));
+  Nap gergely;
+  gergely.iszE = g.ev < 0;
+  gergely.ev = g.ev < 0 ? -g.ev : g.ev;
+  if (d.nap != 0) {
+    gergely.honap = g.ho;
+    gergely.nap = g.nap;
+  }
+  static constexpr std::string_view kNevek[] = {"", "Julián-naptár", "francia forradalmi naptár", "zsidó naptár"};
+  if (!jegyzet.empty()) jegyzet += "; ";
+  jegyzet += kNevek[static_cast<std::size_t>(d.naptar)];
+  jegyzet += ": ";
+  jegyzet += d.eredeti;
+  return GergelySzoveg(gergely, r);
+}
+
 std::string Idezve(std::string_view s) { return "„" + std::string(s) + "”"; }
 
 }  // namespace
@@ -184,14 +236,13 @@ std::string MagyarDatum(std::string_view datum) {
   if (w.empty()) return {};
   const std::string elso = Nagy(w[0]);
   const std::size_t n = w.size();
-  bool julian = false;
   std::string ki;
+  std::string jegyzet;  // the words of another calendar's dates
   // A date of words [i, veg) with suffix r appended to `ki`; false if none.
   const auto nap = [&](std::size_t i, std::size_t veg, Rag r) {
     const std::optional<Nap> d = NapOf(w, i, veg);
     if (!d) return false;
-    julian = julian || d->julian;
-    ki += Szoveg(*d, r);
+    ki += Szoveg(*d, r, jegyzet);
     return true;
   };
   // Where keyword `szo` stands after the first word; n if nowhere.
@@ -236,7 +287,7 @@ std::string MagyarDatum(std::string_view datum) {
     jo = nap(0, n, Rag::nincs);
   }
   if (!jo) return Idezve(datum);
-  if (julian) ki += " (Julián-naptár szerint)";
+  if (!jegyzet.empty()) ki += " (" + jegyzet + ")";
   return ki;
 }
 

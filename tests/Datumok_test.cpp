@@ -47,8 +47,21 @@ TEST(MagyarDatum, GedcomAlakok) {
       {"FROM 44 BCE", "i. e. 44-től"},
       {"1750/51", "1750/51"},
       {"@#DGREGORIAN@ 1 JAN 1800", "1800. január 1."},
-      {"@#DJULIAN@ 1 JAN 1700", "1700. január 1. (Julián-naptár szerint)"},
-      {"JULIAN 1 JAN 1700", "1700. január 1. (Julián-naptár szerint)"},
+      // Another calendar's date as its Gregorian day, its own words after it:
+      // 1 January 1700 (Julian) was 11 January (Gregorian); 2 Pluviôse I, 21
+      // January 1793; 1 Tishri 5750, 30 September 1989.
+      {"@#DJULIAN@ 1 JAN 1700", "1700. január 11. (Julián-naptár: 1 JAN 1700)"},
+      {"JULIAN 1 JAN 1700", "1700. január 11. (Julián-naptár: 1 JAN 1700)"},
+      {"@#DJULIAN@ 11 FEB 1731/32", "1732. február 22. (Julián-naptár: 11 FEB 1731/32)"},
+      {"@#DJULIAN@ 1700", "1700 (Julián-naptár: 1700)"},
+      {"@#DFRENCH R@ 2 PLUV 1", "1793. január 21. (francia forradalmi naptár: 2 PLUV 1)"},
+      {"FRENCH_R 2 PLUV 1", "1793. január 21. (francia forradalmi naptár: 2 PLUV 1)"},
+      {"FROM @#DFRENCH R@ 1 VEND 10", "1801. szeptember 23-ától (francia forradalmi naptár: 1 VEND 10)"},
+      {"@#DFRENCH R@ PLUV 1", "1793 (francia forradalmi naptár: PLUV 1)"},
+      {"@#DHEBREW@ 1 TSH 5750", "1989. szeptember 30. (zsidó naptár: 1 TSH 5750)"},
+      {"ABT HEBREW 5750", "1989 körül (zsidó naptár: 5750)"},
+      {"1699/00", "1699/00"},
+      {"FROM 1699/00", "1699/00-tól"},
       {"INT 1850 (a keresztlevél szerint)", "1850 („a keresztlevél szerint”)"},
       // No date the grammar knows: the file's text in quotation marks.
       {"(Szent Iván napja)", "„(Szent Iván napja)”"},
@@ -56,7 +69,9 @@ TEST(MagyarDatum, GedcomAlakok) {
       {"32 MAY 1917", "„32 MAY 1917”"},
       {"BET 1511", "„BET 1511”"},
       {"abt. 1784", "„abt. 1784”"},
-      {"@#DHEBREW@ 1 TSH 5750", "„@#DHEBREW@ 1 TSH 5750”"},
+      {"@#DHEBREW@ 7 ADS 5750", "„@#DHEBREW@ 7 ADS 5750”"},  // no Adar II in a common year
+      {"@#DROMAN@ 1 JAN 1700", "„@#DROMAN@ 1 JAN 1700”"},
+      {"30 FEB 1900", "„30 FEB 1900”"},
       {"1917 MAY 29", "„1917 MAY 29”"},
   };
   for (const auto& e : esetek) EXPECT_EQ(genealogia::MagyarDatum(e.gedcom), e.magyar) << e.gedcom;

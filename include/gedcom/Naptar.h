@@ -3,6 +3,7 @@
 #define GEDCOM_NAPTAR_H
 
 #include <cstdint>
+#include <string_view>
 
 namespace gedcom {
 
@@ -33,6 +34,10 @@ Nap GergelyNap(std::int64_t jdn);
 // The number of days of month `ho` of year `ev` in calendar `n`; 0 for a
 // month the year has not.
 int HonapHossza(Naptar n, int ev, int ho);
+
+// The month that `szo` names in calendar `n`, as GEDCOM writes it (JAN = 1 ..
+// DEC; VEND .. COMP; TSH .. ELL), in any case; 0 for none.
+int HonapSzama(Naptar n, std::string_view szo);
 
 }  // namespace gedcom
 

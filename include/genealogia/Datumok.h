@@ -14,9 +14,12 @@ namespace genealogia {
 // "1511 és 1512 között", "FROM 1920 TO 1930" "1920-tól 1930-ig" (the
 // suffix in the vowel harmony of the number read aloud: "1925-től";
 // "1 MAY 1920" "1920. május 1-jétől"), "44 BC" "i. e. 44", an interpreted
-// date with its phrase after it, a Julian one marked so. A text it cannot
-// read is the file's own, in Hungarian quotation marks: "„Szent Iván napja”";
-// empty stays empty.
+// date with its phrase after it. A date of the Julian, the French Republican
+// or the Hebrew calendar is its Gregorian day (of a month or a year alone,
+// the Gregorian year of its first day), its own words after the whole date:
+// "@#DFRENCH R@ 2 PLUV 1" "1793. január 21. (francia forradalmi naptár:
+// 2 PLUV 1)". A text it cannot read is the file's own, in Hungarian
+// quotation marks: "„Szent Iván napja”"; empty stays empty.
 std::string MagyarDatum(std::string_view datum);
 
 }  // namespace genealogia
