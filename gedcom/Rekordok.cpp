@@ -356,7 +356,10 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
   } else if (sor.cimke == "MARR") {
     tovabbiHazassagok_.emplace_back();
     EsemenyKezdete(EsemenyFajta::tovabbiHazassag);
-  } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N")) {
+  } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N") &&
+             !EgyenloKisNagy(Vagott(sor.ertek), "NO")) {
+    // "DIV N" and "DIV NO" say the couple did not divorce (PAF writes the
+    // first); GEDCOM 7 says so with "NO DIV", which is no DIV line.
     vanValas_ = true;
     EsemenyKezdete(EsemenyFajta::valas);
   }

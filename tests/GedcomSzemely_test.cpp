@@ -209,6 +209,25 @@ TEST(GedcomSzemely, Csaladok) {
   EXPECT_EQ(be.figyelmeztetesDb, 1U);
 }
 
+// A divorce is a DIV whose value is not N or NO, in any case; GEDCOM 7's
+// "NO DIV" is none.
+TEST(GedcomSzemely, ValasErtekei) {
+  const struct {
+    const char* sorok;
+    bool valas;
+  } esetek[] = {
+      {"1 DIV\n", true},     {"1 DIV Y\n", true},   {"1 DIV\n2 DATE 1912\n", true},
+      {"1 DIV N\n", false},  {"1 DIV no\n", false}, {"1 DIV  No \n", false},
+      {"1 NO DIV\n", false}, {"1 DIVF\n", false},   {"1 DIV N\n1 DIV Y\n", true},  // the first that says one happened
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.sorok);
+    const auto be = Olvas(std::string("0 @A@ INDI\n0 @F@ FAM\n1 HUSB @A@\n") + e.sorok);
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.csaladok[0].valas.ismert, e.valas);
+  }
+}
+
 // Father and mother are the husband and wife of one family: the first of the
 // person's families that has either. Its father never comes from one family
 // and its mother from another.
