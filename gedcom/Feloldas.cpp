@@ -105,28 +105,56 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
   std::vector<Chil> tovabbiGyermekek;  // (family, person) named by FAMC only
   for (std::size_t p = 1; p <= n; ++p) {
     const SzemelyRekord& sz = r.szemelyek[p - 1];
+    // The birth family: of the person's families as a child, FAMC's in file
+    // order, then those that list it by CHIL alone, the first with both a
+    // husband and a wife, else the first with either, among those not
+    // marked adopted, foster, sealing or disproven; only where none of those
+    // has a parent, one so marked, as the first of them with both or either
+    // (its parents are the person's all the same). Without parents in any,
+    // the first family stands for them. Father and mother are always the
+    // husband and wife of that one family.
+    for (std::size_t j = chilKezdet[p]; j < chilKezdet[p + 1]; ++j) {
+      csaladJel[static_cast<std::size_t>(chilCsalad[j])] = static_cast<int>(p);
+    }
+    const auto famcBen = [&](int c) {
+      for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
+        if (r.famc[j].csalad == c) return true;
+      }
+      return false;
+    };
+    // Calls `f(family, birth)` for each family, in that order.
+    const auto mindegyik = [&](auto f) {
+      for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
+        if (r.famc[j].csalad >= 0) f(r.famc[j].csalad, r.famc[j].szuletesi);
+      }
+      for (std::size_t j = chilKezdet[p]; j < chilKezdet[p + 1]; ++j) {
+        if (!famcBen(chilCsalad[j])) f(chilCsalad[j], true);
+      }
+    };
     int szuloCsalad = -1;
-    // The parents are the husband and wife of one family: the first that
-    // has either; without any such, the first family stands for them.
-    const auto valaszt = [&](int c) {
-      if (c < 0 || szulok.apa.szulo[p] != 0 || szulok.anya.szulo[p] != 0) return;
-      if (szuloCsalad < 0) szuloCsalad = c;
-      const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
-      if (cs.id[CsaladRekord::kFerj] == 0 && cs.id[CsaladRekord::kFeleseg] == 0) return;
-      szuloCsalad = c;
+    for (const bool szuletesi : {true, false}) {
+      for (const bool mindketto : {true, false}) {
+        mindegyik([&](int c, bool szul) {
+          if (szuloCsalad >= 0 || szul != szuletesi) return;
+          const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
+          const bool ferj = cs.id[CsaladRekord::kFerj] != 0;
+          const bool feleseg = cs.id[CsaladRekord::kFeleseg] != 0;
+          if (mindketto ? ferj && feleseg : ferj || feleseg) szuloCsalad = c;
+        });
+      }
+    }
+    if (szuloCsalad >= 0) {
+      const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(szuloCsalad)];
       for (std::size_t j : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
         Vonalszulok& v = j == CsaladRekord::kFerj ? szulok.apa : szulok.anya;
         v.szulo[p] = cs.id[j];
         if (cs.id[j] != 0) v.sor.Beallit(p, cs.sor[j]);
       }
-    };
-    for (std::size_t j = chilKezdet[p]; j < chilKezdet[p + 1]; ++j) {
-      csaladJel[static_cast<std::size_t>(chilCsalad[j])] = static_cast<int>(p);
-      if (sz.famcDb == 0) valaszt(chilCsalad[j]);
-    }
-    for (const bool szuletesi : {true, false}) {
-      for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
-        if (r.famc[j].szuletesi == szuletesi) valaszt(r.famc[j].csalad);
+    } else {
+      for (const bool szuletesi : {true, false}) {
+        mindegyik([&](int c, bool szul) {
+          if (szuloCsalad < 0 && szul == szuletesi) szuloCsalad = c;
+        });
       }
     }
     r.adatok.SzuloCsalad(p - 1, szuloCsalad);

@@ -313,7 +313,16 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
         if (sor.cimke == "GIVN" && givn_.empty()) givn_ = sor.ertek;
         break;
       case AlRekord::famc:
-        if (sor.cimke == "PEDI") r_.famc.back().szuletesi = EgyenloKisNagy(Vagott(sor.ertek), "birth");
+        // A family the child was adopted, fostered or sealed to, or one its
+        // link is disproven to (GEDCOM 7's STAT), is no birth family.
+        if (sor.cimke == "PEDI") {
+          const std::string_view pedi = Vagott(sor.ertek);
+          if (EgyenloKisNagy(pedi, "adopted") || EgyenloKisNagy(pedi, "foster") || EgyenloKisNagy(pedi, "sealing")) {
+            r_.famc.back().szuletesi = false;
+          }
+        } else if (sor.cimke == "STAT" && EgyenloKisNagy(Vagott(sor.ertek), "DISPROVEN")) {
+          r_.famc.back().szuletesi = false;
+        }
         break;
       case AlRekord::egyeb:
         break;

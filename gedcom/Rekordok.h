@@ -107,7 +107,7 @@ struct SzemelyRekord {
 struct Famc {
   std::int64_t sor = 0;
   int csalad = Azonositok::kNincs;
-  bool szuletesi = true;  // PEDI absent or birth
+  bool szuletesi = true;  // may be the birth family: not adopted, foster, sealing (PEDI), nor disproven (STAT)
 };
 
 // A family's first HUSB and first WIFE, Szulo(kFerj) and Szulo(kFeleseg):

@@ -151,9 +151,9 @@ class SorSzuro {
         }
         // A NAME, a DATE or a PLAC may go on in CONC and CONT lines.
         return cimke == "CONC" || cimke == "CONT" ||
-               (szint == 2 &&
-                ((al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC")) ||
-                 (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) || (al_ == Al::famc && cimke == "PEDI")));
+               (szint == 2 && ((al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC")) ||
+                               (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) ||
+                               (al_ == Al::famc && (cimke == "PEDI" || cimke == "STAT"))));
       case Rekord::csalad:
         if (szint == 1) {
           al_ = cimke == "MARR" || cimke == "DIV" ? Al::esemeny : Al::egyeb;

@@ -228,9 +228,10 @@ TEST(GedcomSzemely, ValasErtekei) {
   }
 }
 
-// Father and mother are the husband and wife of one family: the first of the
-// person's families that has either. Its father never comes from one family
-// and its mother from another.
+// Father and mother are the husband and wife of one family: of the person's
+// families as a child (FAMC's, then CHIL's), the first that has both, else
+// the first that has either, those not adopted, foster, sealing or disproven
+// first. Its father never comes from one family and its mother from another.
 TEST(GedcomSzemely, SzulokEgyCsaladbol) {
   const std::string szulok =
       "0 @H1@ INDI\n0 @W2@ INDI\n0 @H2@ INDI\n"
@@ -245,10 +246,17 @@ TEST(GedcomSzemely, SzulokEgyCsaladbol) {
     int anya;
     int csalad;
   } esetek[] = {
-      {"CHIL: az elso, amelyikben szulo van", "", 2, 0, 1},
-      {"FAMC: csak anyaval", "1 FAMC @F3@\n1 FAMC @F2@\n", 0, 3, 3},
+      // Listed by a father alone first, then by a couple: the couple's.
+      {"CHIL: az elso, amelyikben mindket szulo van", "", 4, 3, 2},
+      // A mother alone named first: the couple's family, where the father is
+      // (bourbon's Philippe III, whose father was a stepfather so).
+      {"FAMC: csak anyaval elobb", "1 FAMC @F3@\n1 FAMC @F2@\n", 4, 3, 2},
+      // FAMC's families before CHIL's, the couple's first all the same.
+      {"FAMC: csak anyaval, a CHIL-ek utana", "1 FAMC @F3@\n", 4, 3, 2},
+      {"FAMC: cafolt", "1 FAMC @F2@\n2 STAT DISPROVEN\n1 FAMC @F3@\n", 0, 3, 3},
+      {"FAMC: nevelt", "1 FAMC @F2@\n2 PEDI foster\n1 FAMC @F3@\n", 0, 3, 3},
       {"FAMC: szulo nelkuli utan", "1 FAMC @F0@\n1 FAMC @F2@\n", 4, 3, 2},
-      {"FAMC: csak szulo nelkuli", "1 FAMC @F0@\n", 0, 0, 0},
+      {"FAMC: csak szulo nelkuli, a CHIL-ek utana", "1 FAMC @F0@\n", 4, 3, 2},
       {"FAMC: a szuletesi elore", "1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n", 4, 3, 2},
   };
   for (const auto& e : esetek) {
@@ -259,6 +267,16 @@ TEST(GedcomSzemely, SzulokEgyCsaladbol) {
     EXPECT_EQ(be.csalad.Anyja(1), e.anya);
     EXPECT_EQ(be.szemelyek[0].szuloCsalad, e.csalad);
   }
+  // A family the child was only adopted to still gives its parents, where
+  // it has no other.
+  const auto orokbe = Olvas("0 @G@ INDI\n1 FAMC @F@\n2 PEDI adopted\n0 @A@ INDI\n0 @F@ FAM\n1 HUSB @A@\n");
+  ASSERT_TRUE(orokbe.SikeresE());
+  EXPECT_EQ(orokbe.csalad.Apja(1), 2);
+  // A family without parents stands for them, where none has one.
+  const auto ures = Olvas("0 @G@ INDI\n1 FAMC @F@\n0 @F@ FAM\n");
+  ASSERT_TRUE(ures.SikeresE());
+  EXPECT_EQ(ures.csalad.Apja(1), 0);
+  EXPECT_EQ(ures.szemelyek[0].szuloCsalad, 0);
 }
 
 }  // namespace

@@ -286,7 +286,7 @@ TEST(Gedcom, SzuletesiEvEsNev) {
   }
 }
 
-// Which family gives the parent: FAMC by PEDI and file order, else CHIL.
+// Which family gives the parent: FAMC by PEDI and file order, then CHIL.
 TEST(Gedcom, MelyikCsaladbol) {
   const std::string szulok = "0 @A1@ INDI\n0 @A2@ INDI\n0 @A3@ INDI\n";
   const std::string csaladok =
@@ -302,7 +302,8 @@ TEST(Gedcom, MelyikCsaladbol) {
       {"elso FAMC", "1 FAMC @F1@\n1 FAMC @F2@\n", 1},
       {"a szuletesi elore", "1 FAMC @F1@\n2 PEDI adopted\n1 FAMC @F2@\n", 2},
       {"PEDI birth nagybetuvel", "1 FAMC @F1@\n2 PEDI foster\n1 FAMC @F4@\n2 PEDI BIRTH\n", 3},
-      {"ha csak orokbefogado", "1 FAMC @F1@\n2 PEDI adopted\n", 1},
+      // Adopted by F1 alone, but listed by F2 and F3: the first of those.
+      {"orokbefogado es CHIL", "1 FAMC @F1@\n2 PEDI adopted\n", 2},
       // Father and mother come from one family: the first that has either.
       {"az elso, amelyikben szulo van", "1 FAMC @F3@\n1 FAMC @F2@\n", 0},
       {"FAMC nelkul az elso CHIL", "", 2},
