@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <gedcom/Naptar.h>
@@ -229,7 +230,88 @@ std::string Szoveg(const Nap& d, Rag r, std::string& jegyzet) {
 
 std::string Idezve(std::string_view s) { return "„" + std::string(s) + "”"; }
 
+// The first and the last day date `d` may mean, as Julian Day Numbers: of a
+// day that day, of a month or a year alone all of it.
+std::pair<std::int64_t, std::int64_t> Napjai(const Nap& d) {
+  const int eve = d.iszE ? -d.ev : KesobbiEv(d);
+  const int elsoHo = d.honap == 0 ? 1 : d.honap;
+  const std::int64_t elso = gedcom::NapSzam(d.naptar, {eve, elsoHo, d.nap == 0 ? 1 : d.nap});
+  if (d.nap != 0) return {elso, elso};
+  if (d.honap != 0) return {elso, elso + gedcom::HonapHossza(d.naptar, eve, d.honap) - 1};
+  // The year's last day is the day before the next year's first.
+  const int kovetkezo = eve == -1 ? 1 : eve + 1;
+  return {elso, gedcom::NapSzam(d.naptar, {kovetkezo, 1, 1}) - 1};
+}
+
 }  // namespace
+
+std::optional<NapTartomany> NapokOf(std::string_view datum) {
+  const std::vector<std::string_view> w = Szavai(datum);
+  if (w.empty()) return std::nullopt;
+  const std::string elso = Nagy(w[0]);
+  const std::size_t n = w.size();
+  const auto hol = [&](std::string_view szo) {
+    for (std::size_t i = 1; i < n; ++i) {
+      if (Nagy(w[i]) == szo) return i;
+    }
+    return n;
+  };
+  const auto napjai = [&](std::size_t i, std::size_t veg) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
+    const std::optional<Nap> d = NapOf(w, i, veg);
+    if (!d) return std::nullopt;
+    return Napjai(*d);
+  };
+  NapTartomany t;
+  if (elso == "ABT" || elso == "CAL" || elso == "EST") return t;  // any day, as far as it says
+  if (elso == "BEF" || elso == "AFT") {
+    const auto d = napjai(1, n);
+    if (!d) return std::nullopt;
+    if (elso == "BEF") t.utolso = d->first - 1;
+    if (elso == "AFT") t.elso = d->second + 1;
+    return t;
+  }
+  if (elso == "BET" || elso == "FROM") {
+    const std::size_t masodik = hol(elso == "BET" ? "AND" : "TO");
+    const auto a = napjai(1, masodik);
+    if (!a) return std::nullopt;
+    t.elso = a->first;
+    if (masodik < n) {
+      const auto b = napjai(masodik + 1, n);
+      if (!b) return std::nullopt;
+      t.utolso = b->second;
+    } else if (elso == "BET") {
+      return std::nullopt;
+    }
+    return t;
+  }
+  if (elso == "TO") {
+    const auto d = napjai(1, n);
+    if (!d) return std::nullopt;
+    t.utolso = d->second;
+    return t;
+  }
+  std::size_t veg = n;
+  std::size_t eleje = 0;
+  if (elso == "INT") {
+    eleje = 1;
+    veg = 1;
+    while (veg < n && !w[veg].starts_with('(')) ++veg;
+  }
+  const auto d = napjai(eleje, veg);
+  if (!d) return std::nullopt;
+  t.elso = d->first;
+  t.utolso = d->second;
+  return t;
+}
+
+int Sorrend(std::string_view a, std::string_view b) {
+  const std::optional<NapTartomany> x = NapokOf(a);
+  const std::optional<NapTartomany> y = NapokOf(b);
+  if (!x || !y) return 0;
+  if (x->utolso < y->elso) return -1;
+  if (y->utolso < x->elso) return 1;
+  return 0;
+}
 
 std::string MagyarDatum(std::string_view datum) {
   const std::vector<std::string_view> w = Szavai(datum);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
+#include <genealogia/Datumok.h>
 
 namespace genealogia {
 namespace {
@@ -84,11 +85,12 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   Rokonsagok ki;
   ki.nem = r.szemelyek.Neme(Rokonsag::Tabla(a));
   ki.teljesTestverek = r.TestverekE(a, b);
-  const auto ev = [&](int i) {
-    const gedcom::Esemeny sz = r.szemelyek.Szuletese(Rokonsag::Tabla(i));
-    return sz.ismert ? sz.datum.ev : 0;
-  };
-  ki.szuletesiSorrend = ev(a) == 0 || ev(b) == 0 || ev(a) == ev(b) ? 0 : ev(a) < ev(b) ? -1 : 1;
+  // Who was born first, where the two births' dates fix it: each date's
+  // days as far as it says them, a christening standing in telling nothing.
+  const gedcom::Esemeny szA = r.szemelyek.Szuletese(Rokonsag::Tabla(a));
+  const gedcom::Esemeny szB = r.szemelyek.Szuletese(Rokonsag::Tabla(b));
+  ki.szuletesiSorrend =
+      szA.ismert && szB.ismert && !szA.helyettes && !szB.helyettes ? Sorrend(szA.datum.szoveg, szB.datum.szoveg) : 0;
 
   // Blood, by (the generations between them, A's, the ancestor).
   std::vector<std::tuple<int, int, int>> ver;

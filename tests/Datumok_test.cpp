@@ -77,4 +77,40 @@ TEST(MagyarDatum, GedcomAlakok) {
   for (const auto& e : esetek) EXPECT_EQ(genealogia::MagyarDatum(e.gedcom), e.magyar) << e.gedcom;
 }
 
+// Which of two dates comes first, only where their days cannot overlap.
+TEST(MagyarDatum, Sorrend) {
+  const struct {
+    const char* a;
+    const char* b;
+    int sorrend;
+  } esetek[] = {
+      {"1600", "1604", -1},
+      {"1604", "1600", 1},
+      {"ABT 1604", "1600", 0},  // about: any year, as far as it says
+      {"1600", "1600", 0},
+      {"MAR 1600", "1600", 0},
+      {"MAR 1600", "APR 1600", -1},
+      {"31 MAR 1600", "1 APR 1600", -1},
+      {"31 DEC 1599", "1600", -1},
+      {"BEF 1600", "1600", -1},
+      {"BEF 1601", "1600", 0},
+      {"AFT 1600", "1600", 1},
+      {"BET 1590 AND 1595", "1596", -1},
+      {"BET 1590 AND 1596", "1596", 0},
+      {"FROM 1590 TO 1595", "1600", -1},
+      {"@#DJULIAN@ 25 DEC 1642", "1 JAN 1643", 1},  // 4 January 1643 Gregorian
+      {"@#DFRENCH R@ 2 PLUV 1", "20 JAN 1793", 1},
+      {"44 BC", "43 BC", -1},
+      {"1 JAN 1", "31 DEC 1 BC", 1},
+      {"1606/7", "1607", 0},
+      {"1606/7", "1606", 1},
+      {"(unknown)", "1600", 0},
+      {"", "1600", 0},
+  };
+  for (const auto& e : esetek) EXPECT_EQ(genealogia::Sorrend(e.a, e.b), e.sorrend) << e.a << " / " << e.b;
+  ASSERT_TRUE(genealogia::NapokOf("1 JAN 2000"));
+  EXPECT_EQ(genealogia::NapokOf("1 JAN 2000")->elso, 2451545);
+  EXPECT_EQ(genealogia::NapokOf("2000")->utolso - genealogia::NapokOf("2000")->elso, 365);
+}
+
 }  // namespace

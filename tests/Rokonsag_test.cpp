@@ -352,6 +352,39 @@ TEST(RokonsagSzavai, Nemzedekekbol) {
   for (const auto& e : esetek) EXPECT_EQ(genealogia::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
 }
 
+// Elder and younger only where the two births' dates fix the order.
+TEST(RokonsagSzavai, IdosebbCsakHaADatumokEldontik) {
+  const struct {
+    const char* a;  // A's birth, B's: brothers of one family
+    const char* b;
+    const char* szo;
+  } esetek[] = {
+      {"1600", "1604", "bátyja"},
+      {"1604", "1600", "öccse"},
+      {"ABT 1604", "1600", "fivére"},
+      {"1600", "1600", "fivére"},
+      {"MAR 1600", "APR 1600", "bátyja"},
+      {"MAR 1600", "1600", "fivére"},
+      {"BEF 1600", "1600", "bátyja"},
+      {"BET 1598 AND 1601", "1600", "fivére"},
+      {"", "1600", "fivére"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.a) + " / " + e.b);
+    std::string ged = "0 HEAD\n1 CHAR UTF-8\n";
+    for (const char* datum : {e.a, e.b}) {
+      Ir(ged, "0 INDI\n1 NAME X\n1 SEX M\n1 FAMC @F@\n");
+      if (*datum != '\0') Ir(ged, "1 BIRT\n2 DATE ", datum, "\n");
+    }
+    Ir(ged, "0 @F@ FAM\n0 TRLR\n");
+    const IdeiglenesMappa mappa;
+    const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("t.ged", ged));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+    EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, 1, 2)), std::vector<std::string>{e.szo});
+  }
+}
+
 // One family whose two lines descend six generations from one couple, every
 // person of unknown sex: A on one line `ga` generations below the couple and
 // B on the other `gb` below are related as the words of (ga, gb) say, cousins

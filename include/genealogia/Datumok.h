@@ -2,6 +2,9 @@
 #ifndef GENEALOGIA_DATUMOK_H
 #define GENEALOGIA_DATUMOK_H
 
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +24,24 @@ namespace genealogia {
 // 2 PLUV 1)". A text it cannot read is the file's own, in Hungarian
 // quotation marks: "„Szent Iván napja”"; empty stays empty.
 std::string MagyarDatum(std::string_view datum);
+
+// The days a date may mean, as Julian Day Numbers, both ends included; an
+// end the date leaves open is the least or the greatest number.
+struct NapTartomany {
+  std::int64_t elso = std::numeric_limits<std::int64_t>::min();
+  std::int64_t utolso = std::numeric_limits<std::int64_t>::max();
+};
+
+// The days of GEDCOM date `datum`: a day, or all of its month or year;
+// "BEF x" every day before x, "AFT x" after it, "BET x AND y" and "FROM x TO
+// y" from x's first day to y's last; "ABT", "CAL" and "EST" any day, as they
+// bound none. nullopt for a text that is no date.
+std::optional<NapTartomany> NapokOf(std::string_view datum);
+
+// Whether the day of date `a` comes before that of `b` (-1), after (1), or
+// the dates do not tell (0: they may mean the same day, or one is no date).
+// "1600" is before "1604"; "ABT 1604" and "1600" do not tell.
+int Sorrend(std::string_view a, std::string_view b);
 
 }  // namespace genealogia
 
