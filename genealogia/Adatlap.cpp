@@ -1,6 +1,7 @@
 // A GEDCOM person's card as data: its names, sex and events, its parents and siblings, and each of its families.
 #include <genealogia/Adatlap.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -9,6 +10,22 @@
 #include <csalfa/detail/Elofeltetel.h>
 
 namespace genealogia {
+namespace {
+
+std::vector<std::string_view> Szavai(std::string_view s) {
+  std::vector<std::string_view> ki;
+  std::size_t i = 0;
+  while (i < s.size()) {
+    while (i < s.size() && s[i] == ' ') ++i;
+    std::size_t j = i;
+    while (j < s.size() && s[j] != ' ') ++j;
+    if (j > i) ki.push_back(s.substr(i, j - i));
+    i = j;
+  }
+  return ki;
+}
+
+}  // namespace
 
 std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   CSALFA_EXPECTS(1 <= i && i <= r.csalad.TagDb());
@@ -23,11 +40,19 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   const auto esemeny = [&](AdatlapCimke c, const gedcom::Esemeny& e) { sor(c).esemeny = e; };
   tag(AdatlapCimke::szemely, i);
   if (!sz.utonev.empty() || !sz.vezeteknev.empty()) {
-    // In the file's order: the surname first where the name begins with it.
-    const std::string ertek = r.csalad.TagErtek(i).nev;
-    const std::string_view irva = std::string_view(ertek).substr(ertek.empty() ? 0 : 1);
-    const bool vezetekElol = !sz.utonev.empty() && !sz.vezeteknev.empty() && irva.starts_with(sz.vezeteknev) &&
-                             irva.substr(sz.vezeteknev.size()).starts_with(' ');
+    // In the file's order: the surname first where the name begins with it;
+    // what follows the parts in the name (a suffix, "de CLERMONT", "III")
+    // after them.
+    const std::string ertek = r.csalad.TagErtek(i).nev;  // the views below are of it
+    const std::vector<std::string_view> szavak = Szavai(ertek);
+    const std::vector<std::string_view> uto = Szavai(sz.utonev);
+    const std::vector<std::string_view> vezetek = Szavai(sz.vezeteknev);
+    const auto kezdi = [&](const std::vector<std::string_view>& elso, const std::vector<std::string_view>& masodik) {
+      if (szavak.size() < elso.size() + masodik.size()) return false;
+      return std::equal(elso.begin(), elso.end(), szavak.begin()) &&
+             std::equal(masodik.begin(), masodik.end(), szavak.begin() + static_cast<std::ptrdiff_t>(elso.size()));
+    };
+    const bool vezetekElol = !uto.empty() && !vezetek.empty() && kezdi(vezetek, uto);
     std::string nev;
     if (!sz.vezeteknev.empty()) nev = '/' + sz.vezeteknev + '/';
     if (vezetekElol) {
@@ -35,6 +60,12 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
       nev += sz.utonev;
     } else if (!sz.utonev.empty()) {
       nev = sz.vezeteknev.empty() ? sz.utonev : sz.utonev + ' ' + nev;
+    }
+    if (vezetekElol || kezdi(uto, vezetek)) {
+      for (std::size_t k = uto.size() + vezetek.size(); k < szavak.size(); ++k) {
+        nev += ' ';
+        nev += szavak[k];
+      }
     }
     sor(AdatlapCimke::nev).nev = std::move(nev);
   }

@@ -79,6 +79,33 @@ TEST(Adatlap, SoraiSorrendben) {
   EXPECT_EQ(Sorai(AdatlapOf(r, 3, Testverek::helyuk)), helyuk);
 }
 
+// The name line as the file writes the name: its order, and what follows
+// the parts.
+TEST(Adatlap, NevAFajlSorrendjeben) {
+  const struct {
+    const char* nev;
+    const char* sor;
+  } esetek[] = {
+      {"Jozsef /Nagy/", "Jozsef /Nagy/"},
+      {"/Kovács/ Ödön", "/Kovács/ Ödön"},
+      {"/Kovács/  Ödön  ifj.", "/Kovács/ Ödön  ifj."},
+      {"Robert /CAPET/ de CLERMONT", "Robert /CAPET/ de CLERMONT"},
+      {"John Vernou /Bouvier/ III", "John Vernou /Bouvier/ III"},
+      {"/Scobell/", "/Scobell/"},
+      {"Bertha", "Bertha"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    const IdeiglenesMappa mappa;
+    const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(
+        mappa.Fajl("n.ged", std::string("0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 NAME ") + e.nev + "\n0 TRLR\n"));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    const std::vector<AdatlapSor> sorok = AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, 1);
+    ASSERT_GE(sorok.size(), 2U);
+    EXPECT_EQ(sorok[1].nev, e.sor);
+  }
+}
+
 TEST(Adatlap, FaTagja) {
   csalfa::CsaladFa<std::string> fa(4);
   for (int i = 1; i <= 4; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('A' + i - 1)));
