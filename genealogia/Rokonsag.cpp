@@ -102,8 +102,19 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   // Children of one family are siblings even when it names no parent.
   if (ki.teljesTestverek && !testverek) ver.emplace_back(2, 1, 0);
   std::sort(ver.begin(), ver.end());
-  for (const auto& [osszes, egyiktol, os] : ver)
-    ki.vonalak.push_back({Kapcsolat::ver, egyiktol, osszes - egyiktol, os});
+  const int apaB = r.csalad.Apja(b);
+  const int anyaB = r.csalad.Anyja(b);
+  for (const auto& [osszes, egyiktol, os] : ver) {
+    RokonsagiVonal v{Kapcsolat::ver, egyiktol, osszes - egyiktol, os};
+    // An ancestor of B, or an ancestor's sibling, beyond B's parents: the
+    // side of B's father or mother, where the ancestor is of one of them.
+    if (os != 0 && egyiktol <= 1 && v.masiktol >= 2) {
+      const bool apai = apaB != 0 && r.csalad.OseE(apaB, os);
+      const bool anyai = anyaB != 0 && r.csalad.OseE(anyaB, os);
+      if (apai != anyai) v.oldal = apai ? Oldal::apai : Oldal::anyai;
+    }
+    ki.vonalak.push_back(v);
+  }
 
   // Marriage and affinity, by the parents as the reader linked them.
   const auto vonal = [&](bool van, Kapcsolat k) {
@@ -115,11 +126,18 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   const bool szuloje = Benne(szuleiB, a);
   const bool gyermeke = Benne(r.Szulei(a), b);
   const bool hazastarsa = Benne(hazastarsaiB, a);
+  // Husband and wife still where a family of the two was not ended by divorce.
+  bool elvaltak = hazastarsa;
+  for (const int c : r.Adat(a).csaladjai) {
+    const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
+    if (((cs.ferj == a && cs.feleseg == b) || (cs.ferj == b && cs.feleseg == a)) && !cs.valas.ismert) elvaltak = false;
+  }
   const auto barmely = [](const std::vector<int>& v, auto&& feltetel) {
     return std::any_of(v.begin(), v.end(), feltetel);
   };
   const auto testvere = [&](int x, int y) { return r.TestverekE(x, y) || r.FeltestverekE(x, y); };
-  vonal(hazastarsa, Kapcsolat::hazastars);
+  vonal(hazastarsa && !elvaltak, Kapcsolat::hazastars);
+  vonal(elvaltak, Kapcsolat::voltHazastars);
   vonal(!szuloje && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
   vonal(!hazastarsa && barmely(hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }),
         Kapcsolat::gyermekeHazastarsa);

@@ -96,6 +96,8 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
   switch (k) {
     case Kapcsolat::hazastars:
       return Nemenkent(nem, "férje", "felesége", "házastársa");
+    case Kapcsolat::voltHazastars:
+      return Nemenkent(nem, "volt férje", "volt felesége", "volt házastársa");
     case Kapcsolat::hazastarsaSzuloje:
       return Nemenkent(nem, "apósa", "anyósa", "házastársának szülője");
     case Kapcsolat::gyermekeHazastarsa:
@@ -122,6 +124,7 @@ std::vector<std::string> RokonsagSzavak(const Rokonsagok& r) {
     std::string szo = v.fajta == Kapcsolat::ver
                           ? VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend)
                           : std::string(Sogorsag(v.fajta, r.nem));
+    if (v.oldal != Oldal::nincs) szo = (v.oldal == Oldal::apai ? "apai " : "anyai ") + szo;
     if (std::find(szavak.begin(), szavak.end(), szo) == szavak.end()) szavak.push_back(std::move(szo));
   }
   return szavak;

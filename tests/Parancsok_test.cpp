@@ -723,9 +723,9 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
   } esetek[] = {
       {"9", "11", "másodunokatestvére"},
       {"6", "8", "unokatestvére"},
-      {"3", "9", "nagyszülője"},
+      {"3", "9", "apai nagyszülője"},
       {"9", "3", "unokája"},
-      {"4", "6", "szülőjének testvére"},
+      {"4", "6", "apai szülőjének testvére"},
       {"6", "4", "testvérének gyermeke"},
       {"3", "4", "testvére"},
       {"9", "8", "unokatestvérének gyermeke"},

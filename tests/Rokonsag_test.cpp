@@ -128,15 +128,15 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Apa", "Bela", {"apja"}},
       {"Anya", "Bela", {"anyja"}},
       {"Kim", "Kimfi", {"szülője"}},
-      {"Apa", "Oszkar", {"nagyapja"}},
-      {"Anya", "Oszkar", {"nagyanyja"}},
-      {"Ulla", "Oszkar", {"nagyszülője"}},
-      {"Apa", "Pal", {"dédapja"}},
-      {"Anya", "Pal", {"dédanyja"}},
-      {"Apa", "Piri", {"ükapja"}},
-      {"Anya", "Piri", {"ükanyja"}},
-      {"Apa", "Peti", {"szépapja"}},
-      {"Anya", "Peti", {"szépanyja"}},
+      {"Apa", "Oszkar", {"apai nagyapja"}},
+      {"Anya", "Oszkar", {"apai nagyanyja"}},
+      {"Ulla", "Oszkar", {"anyai nagyszülője"}},
+      {"Apa", "Pal", {"apai dédapja"}},
+      {"Anya", "Pal", {"apai dédanyja"}},
+      {"Apa", "Piri", {"apai ükapja"}},
+      {"Anya", "Piri", {"apai ükanyja"}},
+      {"Apa", "Peti", {"anyai szépapja"}},
+      {"Anya", "Peti", {"anyai szépanyja"}},
       {"Bela", "Apa", {"fia"}},
       {"Cili", "Apa", {"lánya"}},
       {"Kim", "Apa", {"gyermeke"}},
@@ -152,9 +152,9 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Bela", "Ede", {"féltestvére"}},
       {"Kim", "Ede", {"féltestvére"}},
       {"Sari", "Ede", {"féltestvére"}},  // through their mother
-      {"Dani", "Oszkar", {"nagybátyja"}},
-      {"Cili", "Oszkar", {"nagynénje"}},
-      {"Kim", "Oszkar", {"szülőjének testvére"}},
+      {"Dani", "Oszkar", {"apai nagybátyja"}},
+      {"Cili", "Oszkar", {"apai nagynénje"}},
+      {"Kim", "Oszkar", {"apai szülőjének testvére"}},
       {"Oszkar", "Cili", {"unokaöccse"}},
       {"Olga", "Cili", {"unokahúga"}},
       {"Ursi", "Cili", {"testvérének gyermeke"}},
@@ -188,6 +188,9 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Laci", "Olga", {"unokatestvére", "férje"}},
       {"Oszkar", "Feri", {"unokatestvére", "szülőjének unokatestvére"}},
       {"Marci", "Dani", {"unokája"}},  // Apa, Dani's father, is no lowest common ancestor
+      // Through both of Marci's parents, first cousins: no side.
+      {"Apa", "Marci", {"dédapja"}},
+      {"Dani", "Marci", {"apai nagyapja"}},
       {"Adam", "Apa", {}},
   };
   for (const auto& e : esetek) EXPECT_EQ(Szavak(e.a, e.b), e.szavak) << e.a << " -> " << e.b;
@@ -352,6 +355,31 @@ TEST(RokonsagSzavai, Nemzedekekbol) {
   for (const auto& e : esetek) EXPECT_EQ(genealogia::RokonsagSzavai(e.ga, e.gb), e.szavak) << e.ga << " " << e.gb;
 }
 
+// A couple whose every family ended by divorce are former spouses; married
+// again after a divorce, spouses.
+TEST(RokonsagSzavai, VoltHazastars) {
+  const struct {
+    const char* csaladok;
+    const char* ferj;  // the husband's word to his wife, and hers to him
+    const char* feleseg;
+  } esetek[] = {
+      {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 MARR\n1 DIV\n", "volt férje", "volt felesége"},
+      {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 DIV N\n", "férje", "felesége"},
+      {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 DIV\n0 @G@ FAM\n1 HUSB @A@\n1 WIFE @B@\n", "férje", "felesége"},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.csaladok);
+    const IdeiglenesMappa mappa;
+    const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl(
+        "v.ged",
+        std::string("0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 SEX M\n0 @B@ INDI\n1 SEX F\n") + e.csaladok + "0 TRLR\n"));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+    EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, 1, 2)), std::vector<std::string>{e.ferj});
+    EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, 2, 1)), std::vector<std::string>{e.feleseg});
+  }
+}
+
 // Elder and younger only where the two births' dates fix the order.
 TEST(RokonsagSzavai, IdosebbCsakHaADatumokEldontik) {
   const struct {
@@ -422,11 +450,13 @@ TEST(RokonsagSzavai, KetAgonEgyCsaladban) {
   EXPECT_EQ(szavak('a', 6, 'b', 6), V{"ötödunokatestvére"});
   EXPECT_EQ(szavak('a', 4, 'b', 2), V{"unokatestvérének unokája"});
   EXPECT_EQ(szavak('a', 2, 'b', 5), V{"dédszülőjének unokatestvére"});
-  EXPECT_EQ(szavak('a', 1, 'a', 4), V{"dédszülője"});
-  EXPECT_EQ(szavak('a', 1, 'b', 4), V{"dédszülőjének testvére"});
+  // Each line has fathers alone: an ancestor and its sibling on the father's side.
+  EXPECT_EQ(szavak('a', 1, 'a', 4), V{"apai dédszülője"});
+  EXPECT_EQ(szavak('a', 1, 'b', 4), V{"apai dédszülőjének testvére"});
   for (int i = 1; i <= kMely; ++i) {
     for (int j = 1; j <= kMely; ++j) {
-      EXPECT_EQ(szavak('a', i, 'b', j), V{genealogia::RokonsagSzavai(i, j)}) << i << " " << j;
+      const std::string oldal = i <= 1 && j >= 2 ? "apai " : "";
+      EXPECT_EQ(szavak('a', i, 'b', j), V{oldal + genealogia::RokonsagSzavai(i, j)}) << i << " " << j;
     }
   }
 }

@@ -36,8 +36,8 @@ enum class AdatlapCimke : std::uint8_t {
 
 struct AdatlapSor {
   AdatlapCimke cimke = AdatlapCimke::szemely;
-  int tag = 0;                                // the member the line names; 0: none
-  std::string nev;                            // of nev: "<given> /<surname>/" or, in the file's order, "/<surname>/ <given>", or either alone
+  int tag = 0;      // the member the line names; 0: none
+  std::string nev;  // of nev: "<given> /<surname>/" or, in the file's order, "/<surname>/ <given>", or either alone
   gedcom::Esemeny esemeny;                    // of szuletes .. temetes, hazassag, valas
   gedcom::Nem nem = gedcom::Nem::ismeretlen;  // of nem
 };

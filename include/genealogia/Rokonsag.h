@@ -42,6 +42,7 @@ struct Rokonsag {
 enum class Kapcsolat : std::uint8_t {
   ver,                 // blood: through a common ancestor, or siblings by their family
   hazastars,           // A is B's spouse
+  voltHazastars,       // A was B's spouse: every family of the two ended by divorce
   hazastarsaSzuloje,   // A is a parent of B's spouse, not of B
   gyermekeHazastarsa,  // A is the spouse of B's child, not B's spouse
   hazastarsaTestvere,  // A is a sibling of B's spouse
@@ -49,6 +50,11 @@ enum class Kapcsolat : std::uint8_t {
   mostohaszuloje,      // A is the spouse of B's parent, not B's parent
   mostohagyermeke,     // A is the child of B's spouse, not B's child
 };
+
+// Through which of B's parents a line of blood runs to B: said of an
+// ancestor of B and an ancestor's sibling ("apai nagyapja"), where it runs
+// through one of them only.
+enum class Oldal : std::uint8_t { nincs, apai, anyai };
 
 // One line by which A is related to B.
 struct RokonsagiVonal {
@@ -58,6 +64,7 @@ struct RokonsagiVonal {
   int egyiktol = 0;
   int masiktol = 0;
   int os = 0;
+  Oldal oldal = Oldal::nincs;
 
   friend bool operator==(const RokonsagiVonal&, const RokonsagiVonal&) = default;
 };
