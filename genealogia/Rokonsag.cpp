@@ -145,6 +145,19 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   vonal(barmely(hazastarsaiA, [&](int t) { return t != b && testvere(t, b); }), Kapcsolat::testvereHazastarsa);
   vonal(!szuloje && barmely(hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), Kapcsolat::mostohaszuloje);
   vonal(!gyermeke && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(a), s); }), Kapcsolat::mostohagyermeke);
+  const std::vector<int> szuleiA = r.Szulei(a);
+  vonal(!testvere(a, b) && barmely(szuleiB,
+                                   [&](int p) {
+                                     return barmely(r.Hazastarsai(p),
+                                                    [&](int s) { return !Benne(szuleiB, s) && Benne(szuleiA, s); });
+                                   }),
+        Kapcsolat::mostohatestvere);
+  vonal(!hazastarsa && barmely(r.Gyermekei(b),
+                               [&](int c) {
+                                 return barmely(r.Hazastarsai(c),
+                                                [&](int s) { return s != b && Benne(r.Szulei(s), a); });
+                               }),
+        Kapcsolat::naszszuloje);
   return ki;
 }
 

@@ -110,6 +110,10 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
       return Nemenkent(nem, "mostohaapja", "mostohaanyja", "mostohaszülője");
     case Kapcsolat::mostohagyermeke:
       return Nemenkent(nem, "mostohafia", "mostohalánya", "mostohagyermeke");
+    case Kapcsolat::mostohatestvere:
+      return "mostohatestvére";
+    case Kapcsolat::naszszuloje:
+      return Nemenkent(nem, "násza", "nászasszonya", "nászszülője");
     case Kapcsolat::ver:
       break;
   }

@@ -141,8 +141,8 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Cili", "Apa", {"lánya"}},
       {"Kim", "Apa", {"gyermeke"}},
       {"Oszkar", "Apa", {"unokája"}},
-      {"Bela", "Dani", {"bátyja"}},
-      {"Dani", "Bela", {"öccse"}},
+      {"Bela", "Dani", {"bátyja", "násza"}},  // his son Laci married Bela's daughter Olga
+      {"Dani", "Bela", {"öccse", "násza"}},
       {"Tamas", "Bela", {"fivére"}},  // born the same year
       {"Cili", "Dani", {"nővére"}},
       {"Cili", "Bela", {"húga"}},
@@ -176,13 +176,16 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Kim", "Zita", {"házastársának testvére"}},
       {"Bela", "Rudi", {"sógora"}},
       {"Zita", "Cili", {"sógornője"}},
-      {"Nori", "Bela", {"testvérének házastársa"}},
+      {"Nori", "Bela", {"testvérének házastársa", "nászszülője"}},
       {"Sanyi", "Ede", {"mostohaapja"}},
       {"Masodik", "Bela", {"mostohaanyja"}},
       {"Vilmos", "Zita", {"mostohaszülője"}},
       {"Bela", "Masodik", {"mostohafia"}},
       {"Cili", "Masodik", {"mostohalánya"}},
       {"Kim", "Masodik", {"mostohagyermeke"}},
+      {"Sari", "Bela", {"mostohatestvére"}},  // her mother married his father
+      {"Bela", "Sari", {"mostohatestvére"}},
+      {"Zita", "Nori", {"nászasszonya"}},  // their children Olga and Laci married
       // More than one way: blood first, nearest first.
       {"Olga", "Laci", {"unokatestvére", "felesége"}},
       {"Laci", "Olga", {"unokatestvére", "férje"}},
@@ -285,6 +288,14 @@ TEST(RokonsagModell, VeletlenCsaladok) {
         ha(van([&](int t) { return t != b && testvere(t, b) && hazastarsa(a, t); }), "testvérének házastársa");
         ha(!szuloje(a, b) && van([&](int p) { return szuloje(p, b) && hazastarsa(a, p); }), "mostohaszülője");
         ha(!szuloje(b, a) && van([&](int s) { return hazastarsa(s, b) && szuloje(s, a); }), "mostohagyermeke");
+        ha(!testvere(a, b) && van([&](int p) {
+          return szuloje(p, b) && van([&](int s) { return hazastarsa(s, p) && !szuloje(s, b) && szuloje(s, a); });
+        }),
+           "mostohatestvére");
+        ha(!hazastarsa(a, b) && van([&](int c) {
+          return szuloje(b, c) && van([&](int s) { return s != b && hazastarsa(s, c) && szuloje(a, s); });
+        }),
+           "nászszülője");
         // Blood words come first, and there are some exactly where the two
         // have a lowest common ancestor or are full siblings.
         const std::set<std::string> hazassagiSzavak = {"házastársa",
@@ -293,7 +304,9 @@ TEST(RokonsagModell, VeletlenCsaladok) {
                                                        "házastársának testvére",
                                                        "testvérének házastársa",
                                                        "mostohaszülője",
-                                                       "mostohagyermeke"};
+                                                       "mostohagyermeke",
+                                                       "mostohatestvére",
+                                                       "nászszülője"};
         const std::vector<std::string> kapott = genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, a, b));
         const auto elso = std::find_if(kapott.begin(), kapott.end(),
                                        [&](const std::string& sz) { return hazassagiSzavak.contains(sz); });

@@ -49,6 +49,8 @@ enum class Kapcsolat : std::uint8_t {
   testvereHazastarsa,  // A is the spouse of B's sibling
   mostohaszuloje,      // A is the spouse of B's parent, not B's parent
   mostohagyermeke,     // A is the child of B's spouse, not B's child
+  mostohatestvere,     // A is the child of a spouse of B's parent, sharing no parent with B
+  naszszuloje,         // A is a parent of the spouse of B's child
 };
 
 // Through which of B's parents a line of blood runs to B: said of an
