@@ -282,6 +282,8 @@ inline constexpr std::string_view kTestver = "testvér";
 inline constexpr std::string_view kFeltestver = "féltestvér";
 inline constexpr std::string_view kHazastars = "házastárs";
 inline constexpr std::string_view kHazassag = "házasság";
+inline constexpr std::string_view kJegyesseg = "jegyesség";
+inline constexpr std::string_view kJegyes = "jegyes";
 inline constexpr std::string_view kValas = "válás";
 inline constexpr std::string_view kGyermek = "gyermek";
 // A sex in words: the card's "neme" line.

@@ -530,7 +530,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     if (cs.ferj != 0) mutato("1 HUSB ", szemelyNeve(static_cast<std::size_t>(cs.ferj)));
     if (cs.feleseg != 0) mutato("1 WIFE ", szemelyNeve(static_cast<std::size_t>(cs.feleseg)));
     for (const int gy : cs.gyermekek) mutato("1 CHIL ", szemelyNeve(static_cast<std::size_t>(gy)));
-    EsemenyIr(iro, szoveg, "MARR", cs.hazassag);
+    EsemenyIr(iro, szoveg, cs.jegyesseg ? "ENGA" : "MARR", cs.hazassag);
     for (const Esemeny& e : cs.tovabbiHazassagok) EsemenyIr(iro, szoveg, "MARR", e);
     EsemenyIr(iro, szoveg, "DIV", cs.valas);
     ki.Urit(false);

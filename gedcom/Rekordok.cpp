@@ -109,6 +109,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     r_.csaladok.emplace_back();
     hazassag_.Torol();
     valas_.Torol();
+    jegyesseg_.Torol();
     tovabbiHazassagok_.clear();
     // As a person's, no output may hold bytes that are not UTF-8.
     csaladAzon_.assign(sor.azon);
@@ -120,7 +121,7 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
   }
   alRekord_ = AlRekord::egyeb;
   esemeny_ = EsemenyFajta::nincs;
-  vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = vanValas_ = false;
+  vanNev_ = vanSzuletes_ = vanSex_ = vanHazassag_ = vanValas_ = vanJegyesseg_ = masHazassagi_ = false;
   if (sor.azon.empty()) return std::nullopt;
   if (VanMagasBajt(sor.azon) && !csalfa::detail::Utf8E(sor.azon)) {
     figy_.Hozzaad(sorszam, FigyelmeztetesFajta::utf8,
@@ -146,12 +147,16 @@ void RekordOlvaso::RekordVege() {
   folytatott_ = nullptr;
   EsemenyVege();
   if (rekord_ == Fajta::csalad) {
+    // A betrothal is the couple's only event where no marriage's is: they
+    // were betrothed, and are not husband and wife.
+    const bool jegyesek = vanJegyesseg_ && !vanHazassag_ && !masHazassagi_;
+    const EsemenyResz hazassag = jegyesek ? jegyesseg_.Resz() : hazassag_.Resz();
     if (tovabbiHazassagok_.empty()) {
-      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz());
+      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag, valas_.Resz(), {}, jegyesek);
     } else {
       std::vector<EsemenyResz> tovabbiak;
       for (const Gyujtott& g : tovabbiHazassagok_) tovabbiak.push_back(g.Resz());
-      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag_.Resz(), valas_.Resz(), tovabbiak);
+      r_.csaladAdatok.Hozzaad(csaladAzon_, hazassag, valas_.Resz(), tovabbiak, jegyesek);
     }
     rekord_ = Fajta::nincs;
     return;
@@ -233,6 +238,9 @@ void RekordOlvaso::EsemenyVege() {
       break;
     case EsemenyFajta::valas:
       cel = &valas_;
+      break;
+    case EsemenyFajta::jegyesseg:
+      cel = &jegyesseg_;
       break;
     case EsemenyFajta::tovabbiHazassag:
       cel = &tovabbiHazassagok_.back();
@@ -365,6 +373,11 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
   } else if (sor.cimke == "MARR") {
     tovabbiHazassagok_.emplace_back();
     EsemenyKezdete(EsemenyFajta::tovabbiHazassag);
+  } else if (sor.cimke == "ENGA" && !vanJegyesseg_) {
+    vanJegyesseg_ = true;
+    EsemenyKezdete(EsemenyFajta::jegyesseg);
+  } else if (sor.cimke == "MARB" || sor.cimke == "MARC" || sor.cimke == "MARL" || sor.cimke == "MARS") {
+    masHazassagi_ = true;
   } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N") &&
              !EgyenloKisNagy(Vagott(sor.ertek), "NO")) {
     // "DIV N" and "DIV NO" say the couple did not divorce (PAF writes the

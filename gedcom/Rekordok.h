@@ -230,7 +230,8 @@ class RekordOlvaso {
     temetes,
     hazassag,
     tovabbiHazassag,
-    valas
+    valas,
+    jegyesseg
   };
 
   std::optional<csalfa::FajlHiba> UjRekord(const Sor& sor, std::int64_t sorszam);
@@ -293,9 +294,12 @@ class RekordOlvaso {
   bool vanHely_ = false;
   bool vanHazassag_ = false;
   bool vanValas_ = false;
-  std::string csaladAzon_;  // the family's cross-reference
+  bool vanJegyesseg_ = false;  // a family's ENGA
+  bool masHazassagi_ = false;  // a family's MARB, MARC, MARL or MARS: a marriage's event, if not MARR
+  std::string csaladAzon_;     // the family's cross-reference
   // The events of the record so far: a person's first BIRT and DEAT, and the
   // first christening and burial that have a date; a family's marriage.
+  Gyujtott jegyesseg_;
   Gyujtott szuletes_;
   Gyujtott kereszteles_;
   Gyujtott halal_;

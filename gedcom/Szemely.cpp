@@ -173,6 +173,7 @@ Csalad Csaladok::operator[](std::size_t c) const {
   const std::span<const int> gy = Gyermekei(c);
   cs.gyermekek.assign(gy.begin(), gy.end());
   cs.hazassag = detail::Ertek(szovegek_, t.hazassag, t.pontossag, t.jel);
+  cs.jegyesseg = (t.jel & detail::kJegyesseg) != 0;
   cs.valas = detail::Ertek(szovegek_, t.valas, t.valasPontossag, t.valasJel);
   const auto eleje = std::lower_bound(tovabbiak_.begin(), tovabbiak_.end(), c,
                                       [](const TovabbiHazassag& h, std::size_t k) { return h.csalad < k; });
@@ -189,7 +190,7 @@ bool operator==(const Csaladok& a, const Csaladok& b) { return ErtekenkentEgyenl
 void Csaladok::Foglal(std::size_t db) { tetelek_.reserve(db); }
 
 void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas,
-                       std::span<const EsemenyResz> tovabbiHazassagok) {
+                       std::span<const EsemenyResz> tovabbiHazassagok, bool jegyesseg) {
   for (const EsemenyResz& e : tovabbiHazassagok) {
     tovabbiak_.push_back({tetelek_.size(), detail::Tarol(szovegek_, e), e.pontossag, detail::Jel(e)});
   }
@@ -198,7 +199,7 @@ void Csaladok::Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const
   t.azonHossz = static_cast<std::uint32_t>(azon.size());
   t.hazassag = detail::Tarol(szovegek_, hazassag);
   t.pontossag = hazassag.pontossag;
-  t.jel = detail::Jel(hazassag);
+  t.jel = static_cast<std::uint8_t>(detail::Jel(hazassag) | (jegyesseg ? detail::kJegyesseg : 0));
   t.valas = detail::Tarol(szovegek_, valas);
   t.valasPontossag = valas.pontossag;
   t.valasJel = detail::Jel(valas);

@@ -156,8 +156,9 @@ class SorSzuro {
                                (al_ == Al::famc && (cimke == "PEDI" || cimke == "STAT"))));
       case Rekord::csalad:
         if (szint == 1) {
-          al_ = cimke == "MARR" || cimke == "DIV" ? Al::esemeny : Al::egyeb;
-          return al_ == Al::esemeny || cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL";
+          al_ = cimke == "MARR" || cimke == "DIV" || cimke == "ENGA" ? Al::esemeny : Al::egyeb;
+          return al_ == Al::esemeny || cimke == "HUSB" || cimke == "WIFE" || cimke == "CHIL" || cimke == "MARB" ||
+                 cimke == "MARC" || cimke == "MARL" || cimke == "MARS";
         }
         return cimke == "CONC" || cimke == "CONT" ||
                (szint == 2 && al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC"));

@@ -90,8 +90,8 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   for (const int c : sz.csaladjai) {
     const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
     const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
-    tag(AdatlapCimke::hazastars, masik != i ? masik : 0);
-    if (cs.hazassag.ismert) esemeny(AdatlapCimke::hazassag, cs.hazassag);
+    tag(cs.jegyesseg ? AdatlapCimke::jegyes : AdatlapCimke::hazastars, masik != i ? masik : 0);
+    if (cs.hazassag.ismert) esemeny(cs.jegyesseg ? AdatlapCimke::jegyesseg : AdatlapCimke::hazassag, cs.hazassag);
     for (const gedcom::Esemeny& e : cs.tovabbiHazassagok) esemeny(AdatlapCimke::hazassag, e);
     if (cs.valas.ismert) esemeny(AdatlapCimke::valas, cs.valas);
     for (const int gy : cs.gyermekek) tag(AdatlapCimke::gyermek, gy);

@@ -126,18 +126,24 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   const bool szuloje = Benne(szuleiB, a);
   const bool gyermeke = Benne(r.Szulei(a), b);
   const bool hazastarsa = Benne(hazastarsaiB, a);
-  // Husband and wife still where a family of the two was not ended by divorce.
+  // Husband and wife still where a family of the two was not ended by
+  // divorce; betrothed where every one was a betrothal alone.
   bool elvaltak = hazastarsa;
+  bool jegyesek = hazastarsa;
   for (const int c : r.Adat(a).csaladjai) {
     const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
-    if (((cs.ferj == a && cs.feleseg == b) || (cs.ferj == b && cs.feleseg == a)) && !cs.valas.ismert) elvaltak = false;
+    if ((cs.ferj != a || cs.feleseg != b) && (cs.ferj != b || cs.feleseg != a)) continue;
+    if (!cs.valas.ismert) elvaltak = false;
+    if (!cs.jegyesseg) jegyesek = false;
   }
+  if (jegyesek) elvaltak = false;
   const auto barmely = [](const std::vector<int>& v, auto&& feltetel) {
     return std::any_of(v.begin(), v.end(), feltetel);
   };
   const auto testvere = [&](int x, int y) { return r.TestverekE(x, y) || r.FeltestverekE(x, y); };
-  vonal(hazastarsa && !elvaltak, Kapcsolat::hazastars);
+  vonal(hazastarsa && !elvaltak && !jegyesek, Kapcsolat::hazastars);
   vonal(elvaltak, Kapcsolat::voltHazastars);
+  vonal(jegyesek, Kapcsolat::jegyes);
   vonal(!szuloje && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
   vonal(!hazastarsa && barmely(hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }),
         Kapcsolat::gyermekeHazastarsa);

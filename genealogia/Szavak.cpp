@@ -98,6 +98,8 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
       return Nemenkent(nem, "férje", "felesége", "házastársa");
     case Kapcsolat::voltHazastars:
       return Nemenkent(nem, "volt férje", "volt felesége", "volt házastársa");
+    case Kapcsolat::jegyes:
+      return "jegyese";
     case Kapcsolat::hazastarsaSzuloje:
       return Nemenkent(nem, "apósa", "anyósa", "házastársának szülője");
     case Kapcsolat::gyermekeHazastarsa:

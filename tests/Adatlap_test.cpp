@@ -106,6 +106,20 @@ TEST(Adatlap, NevAFajlSorrendjeben) {
   }
 }
 
+// A betrothal alone: the betrothed and the betrothal, not a spouse and a
+// marriage.
+TEST(Adatlap, Jegyesseg) {
+  const IdeiglenesMappa mappa;
+  const gedcom::CsaladBeolvasott be =
+      gedcom::GedcomCsaladBeolvas(mappa.Fajl("j.ged",
+                                             "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n0 @B@ INDI\n"
+                                             "0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 ENGA\n2 DATE 1899\n0 TRLR\n"));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  using C = AdatlapCimke;
+  const std::vector<Sor> vart = {{C::szemely, 1, ""}, {C::nem, 0, ""}, {C::jegyes, 2, ""}, {C::jegyesseg, 0, "1899"}};
+  EXPECT_EQ(Sorai(AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, 1)), vart);
+}
+
 TEST(Adatlap, FaTagja) {
   csalfa::CsaladFa<std::string> fa(4);
   for (int i = 1; i <= 4; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('A' + i - 1)));

@@ -431,6 +431,7 @@ const std::string kGazdag =
     "0 @F2@ FAM\n1 CHIL @C@\n"
     "0 FAM\n1 HUSB @D@\n1 WIFE @F@\n1 MARR Y\n"
     "0 @F4@ FAM\n1 HUSB @E@\n1 CHIL @D@\n"
+    "0 @F5@ FAM\n1 HUSB @G@\n1 WIFE @F@\n1 ENGA\n2 DATE 1899\n"
     "0 TRLR\n";
 
 // A family of GEDCOM 7, written for these tests as 7.0's test files are:
@@ -462,10 +463,9 @@ TEST(GedcomIras, AdatokOdaVissza) {
        kGazdag,
        "0 HEAD\n1 SOUR CSALFA\n1 GEDC\n2 VERS 5.5.1\n2 FORM LINEAGE-LINKED\n1 CHAR UTF-8\n",
        {"1 NAME Janos /Kovacs/ Jr\n", "1 NAME Anna  Maria /de  la Cruz/\n", "1 NAME Istvan /Kovacs/\n",
-        "1 NAME /Kovacs/ Bela\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n",
-        "1 NAME /Kovács/ István\n", "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n",
-        "1 BURI\n2 DATE AFT 1950\n", "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n",
-        "1 SEX U\n"},
+        "1 NAME /Kovacs/ Bela\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n", "1 NAME /Kovács/ István\n",
+        "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n", "1 BURI\n2 DATE AFT 1950\n",
+        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n", "1 SEX U\n", "1 ENGA\n2 DATE 1899\n"},
        {}},
       {"7.0",
        kHetes,

@@ -228,6 +228,29 @@ TEST(GedcomSzemely, ValasErtekei) {
   }
 }
 
+// A family whose only couple event is a betrothal is one; its date is the
+// ENGA's. Any event of a marriage makes it a marriage.
+TEST(GedcomSzemely, Jegyesseg) {
+  const struct {
+    const char* sorok;
+    bool jegyesseg;
+    const char* datum;  // of the family's marriage, or its betrothal
+  } esetek[] = {
+      {"1 ENGA\n2 DATE 1899\n2 NOTE refused\n", true, "1899"},
+      {"1 ENGA\n2 DATE 1899\n1 MARR\n2 DATE 1900\n", false, "1900"},
+      {"1 ENGA\n2 DATE 1899\n1 MARB\n", false, ""},
+      {"1 ENGA\n2 DATE 1899\n1 MARC\n", false, ""},
+      {"", false, ""},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.sorok);
+    const auto be = Olvas(std::string("0 @A@ INDI\n0 @F@ FAM\n1 HUSB @A@\n") + e.sorok);
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.csaladok[0].jegyesseg, e.jegyesseg);
+    EXPECT_EQ(be.csaladok[0].hazassag.datum.szoveg, e.datum);
+  }
+}
+
 // Father and mother are the husband and wife of one family: of the person's
 // families as a child (FAMC's, then CHIL's), the first that has both, else
 // the first that has either, those not adopted, foster, sealing or disproven

@@ -369,7 +369,7 @@ TEST(RokonsagSzavai, Nemzedekekbol) {
 }
 
 // A couple whose every family ended by divorce are former spouses; married
-// again after a divorce, spouses.
+// again after a divorce, spouses; of a betrothal alone, betrothed.
 TEST(RokonsagSzavai, VoltHazastars) {
   const struct {
     const char* csaladok;
@@ -379,6 +379,9 @@ TEST(RokonsagSzavai, VoltHazastars) {
       {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 MARR\n1 DIV\n", "volt férje", "volt felesége"},
       {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 DIV N\n", "férje", "felesége"},
       {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 DIV\n0 @G@ FAM\n1 HUSB @A@\n1 WIFE @B@\n", "férje", "felesége"},
+      // Betrothed alone; betrothed, then married.
+      {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 ENGA\n", "jegyese", "jegyese"},
+      {"0 @F@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 ENGA\n1 MARR\n", "férje", "felesége"},
   };
   for (const auto& e : esetek) {
     SCOPED_TRACE(e.csaladok);

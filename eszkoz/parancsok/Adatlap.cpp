@@ -83,6 +83,10 @@ std::string_view Cimkeje(genealogia::AdatlapCimke c) {
       return szoveg::kHazastars;
     case AdatlapCimke::hazassag:
       return szoveg::kHazassag;
+    case AdatlapCimke::jegyesseg:
+      return szoveg::kJegyesseg;
+    case AdatlapCimke::jegyes:
+      return szoveg::kJegyes;
     case AdatlapCimke::valas:
       return szoveg::kValas;
     case AdatlapCimke::gyermek:
@@ -110,10 +114,12 @@ std::vector<AdatlapSor> Szovegesen(const std::vector<genealogia::AdatlapSor>& so
       case AdatlapCimke::halal:
       case AdatlapCimke::temetes:
       case AdatlapCimke::hazassag:
+      case AdatlapCimke::jegyesseg:
       case AdatlapCimke::valas:
         sor.ertek = Esemenye(s.esemeny);
         break;
       case AdatlapCimke::hazastars:
+      case AdatlapCimke::jegyes:
         if (s.tag == 0) sor.ertek = szoveg::kIsmeretlen;
         break;
       default:

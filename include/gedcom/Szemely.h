@@ -76,7 +76,10 @@ struct Csalad {
   // Its children in CHIL order, each once, then the persons that name it by
   // FAMC and that it does not list, in file order.
   std::vector<int> gyermekek;
-  Esemeny hazassag;  // the first MARR
+  Esemeny hazassag;  // the first MARR; of a betrothal alone, its ENGA
+  // Whether the family's only couple event is a betrothal (ENGA, with no
+  // MARR, MARB, MARC, MARL or MARS): its couple were betrothed, not married.
+  bool jegyesseg = false;
   // The MARR lines after it, in file order: a couple married again.
   std::vector<Esemeny> tovabbiHazassagok;
   // The first DIV, with its DATE and PLAC; not one whose value is "N", which
@@ -159,6 +162,7 @@ struct TaroltEsemeny {
 
 inline constexpr std::uint8_t kIsmert = 1;
 inline constexpr std::uint8_t kHelyettes = 2;
+inline constexpr std::uint8_t kJegyesseg = 4;  // of a family's marriage: a betrothal alone
 
 }  // namespace detail
 
@@ -237,7 +241,7 @@ class Csaladok {
   // marriage, then its spouses and children once the persons are known.
   void Foglal(std::size_t db);
   void Hozzaad(std::string_view azon, const EsemenyResz& hazassag, const EsemenyResz& valas,
-               std::span<const EsemenyResz> tovabbiHazassagok = {});
+               std::span<const EsemenyResz> tovabbiHazassagok = {}, bool jegyesseg = false);
   void Atvesz(Csaladok& b);
   // REQUIRES: c < size().
   void Hazastarsak(std::size_t c, int ferj, int feleseg);
@@ -255,7 +259,7 @@ class Csaladok {
     std::int32_t feleseg = 0;
     Pontossag pontossag = Pontossag::pontos;
     Pontossag valasPontossag = Pontossag::pontos;
-    std::uint8_t jel = 0;  // detail::kIsmert
+    std::uint8_t jel = 0;  // detail::kIsmert, kJegyesseg
     std::uint8_t valasJel = 0;
   };
 

@@ -29,7 +29,9 @@ enum class AdatlapCimke : std::uint8_t {
   testver,     // a full sibling
   feltestver,  // a half-sibling
   hazastars,   // the spouse of one of its families (no member: unknown)
+  jegyes,      // of a family of a betrothal alone, the betrothed
   hazassag,    // a marriage of that family
+  jegyesseg,   // its betrothal, where the couple were betrothed alone
   valas,       // its divorce
   gyermek,     // a child of that family (of a tree file: its child)
 };

@@ -43,6 +43,7 @@ enum class Kapcsolat : std::uint8_t {
   ver,                 // blood: through a common ancestor, or siblings by their family
   hazastars,           // A is B's spouse
   voltHazastars,       // A was B's spouse: every family of the two ended by divorce
+  jegyes,              // A was betrothed to B: every family of the two a betrothal alone
   hazastarsaSzuloje,   // A is a parent of B's spouse, not of B
   gyermekeHazastarsa,  // A is the spouse of B's child, not B's spouse
   hazastarsaTestvere,  // A is a sibling of B's spouse
