@@ -3,11 +3,16 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include <csalfa/detail/Elofeltetel.h>
+#include <genealogia/Datumok.h>
 
 namespace genealogia {
 namespace {
@@ -22,6 +27,40 @@ std::vector<std::string_view> Szavai(std::string_view s) {
     if (j > i) ki.push_back(s.substr(i, j - i));
     i = j;
   }
+  return ki;
+}
+
+// The first day date `datum` may mean; none for no date, or one open before.
+std::optional<std::int64_t> ElsoNapja(std::string_view datum) {
+  const std::optional<NapTartomany> t = NapokOf(datum);
+  if (!t || t->elso == std::numeric_limits<std::int64_t>::min()) return std::nullopt;
+  return t->elso;
+}
+
+// A person's families as spouse in the order of their marriages where the
+// dates tell it (the marriage's or the betrothal's first day, else its
+// earliest child's birth), the others after them in file order.
+std::vector<int> CsaladjaiSorban(const Rokonsag& r, const std::vector<int>& csaladjai) {
+  std::vector<std::pair<std::int64_t, int>> sorrend;
+  sorrend.reserve(csaladjai.size());
+  for (const int c : csaladjai) {
+    const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
+    std::optional<std::int64_t> nap = ElsoNapja(cs.hazassag.datum.szoveg);
+    if (!nap) {
+      for (const int gy : cs.gyermekek) {
+        const gedcom::Esemeny sz = r.szemelyek.Szuletese(Rokonsag::Tabla(gy));
+        if (const std::optional<std::int64_t> n = sz.ismert ? ElsoNapja(sz.datum.szoveg) : std::nullopt;
+            n && (!nap || *n < *nap)) {
+          nap = n;
+        }
+      }
+    }
+    sorrend.emplace_back(nap.value_or(std::numeric_limits<std::int64_t>::max()), c);
+  }
+  std::stable_sort(sorrend.begin(), sorrend.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<int> ki;
+  ki.reserve(sorrend.size());
+  for (const auto& [nap, c] : sorrend) ki.push_back(c);
   return ki;
 }
 
@@ -87,7 +126,7 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
       if (r.FeltestverekE(i, j)) tag(AdatlapCimke::feltestver, j);
     }
   }
-  for (const int c : sz.csaladjai) {
+  for (const int c : CsaladjaiSorban(r, sz.csaladjai)) {
     const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
     const int masik = cs.ferj == i ? cs.feleseg : cs.ferj;
     tag(cs.jegyesseg ? AdatlapCimke::jegyes : AdatlapCimke::hazastars, masik != i ? masik : 0);

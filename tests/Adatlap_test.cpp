@@ -120,6 +120,31 @@ TEST(Adatlap, Jegyesseg) {
   EXPECT_EQ(Sorai(AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, 1)), vart);
 }
 
+// A person's families in the order of their marriages where the dates tell
+// it, a childless undated one last (Wallis Simpson's: 1916, 1928, 1937,
+// whatever the file's order).
+TEST(Adatlap, CsaladokAHazassagokSorrendjeben) {
+  const IdeiglenesMappa mappa;
+  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(
+      mappa.Fajl("w.ged",
+                 "0 HEAD\n1 CHAR UTF-8\n0 @W@ INDI\n0 @E@ INDI\n0 @S@ INDI\n0 @P@ INDI\n0 @X@ INDI\n0 @G@ INDI\n"
+                 "1 BIRT\n2 DATE 1920\n1 FAMC @F4@\n0 @H@ INDI\n"
+                 "0 @F1@ FAM\n1 HUSB @E@\n1 WIFE @W@\n1 MARR\n2 DATE 3 JUN 1937\n"
+                 "0 @F0@ FAM\n1 HUSB @X@\n1 WIFE @W@\n"
+                 "0 @F2@ FAM\n1 HUSB @S@\n1 WIFE @W@\n1 MARR\n2 DATE 21 JUL 1928\n"
+                 "0 @F3@ FAM\n1 HUSB @P@\n1 WIFE @W@\n1 MARR\n2 DATE 8 NOV 1916\n"
+                 "0 @F4@ FAM\n1 HUSB @H@\n1 WIFE @W@\n1 CHIL @G@\n0 TRLR\n"));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  ASSERT_EQ(be.figyelmeztetesDb, 0U);
+  std::vector<int> hazastarsak;
+  for (const AdatlapSor& s : AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, 1)) {
+    if (s.cimke == AdatlapCimke::hazastars) hazastarsak.push_back(s.tag);
+  }
+  // P 1916, S 1928, the family whose child was born 1920 among them, E 1937,
+  // then the one without a date.
+  EXPECT_EQ(hazastarsak, (std::vector<int>{4, 7, 3, 2, 5}));
+}
+
 TEST(Adatlap, FaTagja) {
   csalfa::CsaladFa<std::string> fa(4);
   for (int i = 1; i <= 4; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('A' + i - 1)));
