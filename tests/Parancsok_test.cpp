@@ -1364,7 +1364,7 @@ TEST(Szokasok, Gedzip) {
   const std::string ged = mappa.Fajl("csalad.ged", kKetSzulo);
   const std::string gdz = mappa.Fajl("csalad.gdz", TaroltZip({{"kep.jpg", "JFIF"}, {"gedcom.ged", kKetSzulo}}));
   const Futas f = Futtat({"adatok", gdz});
-  if (f.hiba.find("libzip nelkul") != std::string::npos) {
+  if (f.hiba.find("libzip nélkül") != std::string::npos) {
     EXPECT_EQ(f.kilepes, 1);
     EXPECT_NE(f.hiba.find("csalad.gdz: GEDZIP- (.gdz) fájl"), std::string::npos) << f.hiba;
     GTEST_SKIP() << "libzip nélkül készült";
