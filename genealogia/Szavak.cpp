@@ -130,7 +130,7 @@ std::vector<std::string> RokonsagSzavak(const Rokonsagok& r) {
     std::string szo = v.fajta == Kapcsolat::ver
                           ? VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend)
                           : std::string(Sogorsag(v.fajta, r.nem));
-    if (v.oldal != Oldal::nincs) szo = (v.oldal == Oldal::apai ? "apai " : "anyai ") + szo;
+    if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
     if (std::find(szavak.begin(), szavak.end(), szo) == szavak.end()) szavak.push_back(std::move(szo));
   }
   return szavak;
