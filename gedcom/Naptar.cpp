@@ -42,6 +42,13 @@ bool FranciaSzokoE(int ev) {
   if (ev < 20) return ev % 4 == 3;
   return ev % 4 == 0 && (ev % 100 != 0 || ev % 400 == 0) && ev % 4000 != 0;
 }
+// The sextile years before year `ev`, counted, not walked: a file may hold
+// a million dates of any year.
+std::int64_t FranciaSzokoevek(int ev) {
+  if (ev <= 20) return ev / 4;  // III, VII, XI, XV, XIX below it
+  const auto romme = [](std::int64_t n) { return n / 4 - n / 100 + n / 400 - n / 4000; };
+  return 5 + romme(ev - 1) - romme(19);
+}
 
 // The Hebrew calendar, as Dershowitz and Reingold reckon it: months from the
 // molad, the new year put off by the rules of dehiyyah. Months are counted
@@ -121,8 +128,7 @@ std::int64_t NapSzam(Naptar n, Nap d) {
     case Naptar::julian:
       return Napja(Csillagaszati(d.ev), d.ho, d.nap, n == Naptar::gergely);
     case Naptar::francia: {
-      std::int64_t napok = 0;
-      for (int ev = 1; ev < d.ev; ++ev) napok += FranciaSzokoE(ev) ? 366 : 365;
+      const std::int64_t napok = std::int64_t{d.ev - 1} * 365 + FranciaSzokoevek(d.ev);
       return kFranciaKezdet + napok + std::int64_t{d.ho - 1} * 30 + d.nap - 1;
     }
     case Naptar::heber: {

@@ -76,6 +76,16 @@ TEST(Naptar, GergelyOdaVissza) {
   }
 }
 
+// The French Republic's years follow one another, each of 365 days or of 366
+// where it is sextile, however far they are counted.
+TEST(Naptar, FranciaEvekEgymasUtan) {
+  for (int ev = 1; ev < 3000; ++ev) {
+    const std::int64_t hossz =
+        gedcom::NapSzam(Naptar::francia, {ev + 1, 1, 1}) - gedcom::NapSzam(Naptar::francia, {ev, 1, 1});
+    EXPECT_EQ(hossz, gedcom::HonapHossza(Naptar::francia, ev, 13) == 6 ? 366 : 365) << ev;
+  }
+}
+
 // Every Hebrew year has 353 to 355 days, or 383 to 385 in a leap year, and
 // its months add up to it.
 TEST(Naptar, HeberEvekHossza) {
