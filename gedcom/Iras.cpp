@@ -514,7 +514,9 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
         break;
     }
     EsemenyIr(iro, szoveg, sz.szuletes.helyettes ? "CHR" : "BIRT", sz.szuletes);
+    EsemenyIr(iro, szoveg, "CHR", sz.kereszteles);
     EsemenyIr(iro, szoveg, sz.halal.helyettes ? "BURI" : "DEAT", sz.halal);
+    EsemenyIr(iro, szoveg, "BURI", sz.temetes);
     if (sz.szuloCsalad >= 0) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(sz.szuloCsalad)));
     for (const int c : gyermekkent[i]) {
       if (c != sz.szuloCsalad) mutato("1 FAMC ", csaladNeve(static_cast<std::size_t>(c)));

@@ -184,7 +184,13 @@ void RekordOlvaso::RekordVege() {
     e.helyettes = sajat.datum.empty() && helyettes.ismert;
     return e;
   };
-  r_.adatok.Hozzaad(utonev_, vezeteknev_, nem_, valaszt(szuletes_, kereszteles_), valaszt(halal_, temetes_));
+  const EsemenyResz szuletes = valaszt(szuletes_, kereszteles_);
+  const EsemenyResz halal = valaszt(halal_, temetes_);
+  // Beside a birth or a death of the file's own, the christening and the
+  // burial are kept too.
+  const EsemenyResz kereszteles = !szuletes.helyettes && kereszteles_.ismert ? kereszteles_.Resz() : EsemenyResz{};
+  const EsemenyResz temetes = !halal.helyettes && temetes_.ismert ? temetes_.Resz() : EsemenyResz{};
+  r_.adatok.Hozzaad(utonev_, vezeteknev_, nem_, szuletes, halal, kereszteles, temetes);
   // The value's year is the first BIRT's, as its first DATE gives it.
   TSzemely ertek(szuletes_.ev, std::move(nev));
   if (ertekCel_ == ErtekCel::fa) {

@@ -102,6 +102,11 @@ Szemely Szemelyek::operator[](std::size_t i) const {
   sz.szuloCsalad = t.szuloCsalad;
   const std::span<const int> cs = Csaladjai(i);
   sz.csaladjai.assign(cs.begin(), cs.end());
+  const auto eleje = std::lower_bound(tovabbiak_.begin(), tovabbiak_.end(), i,
+                                      [](const Tovabbi& e, std::size_t k) { return e.szemely < k; });
+  for (auto it = eleje; it != tovabbiak_.end() && it->szemely == i; ++it) {
+    (it->temetes ? sz.temetes : sz.kereszteles) = detail::Ertek(szovegek_, it->esemeny, it->pontossag, it->jel);
+  }
   return sz;
 }
 
@@ -129,7 +134,7 @@ void Szemelyek::Foglal(std::size_t db) {
 }
 
 void Szemelyek::Hozzaad(std::string_view utonev, std::string_view vezeteknev, Nem nem, const EsemenyResz& szuletes,
-                        const EsemenyResz& halal) {
+                        const EsemenyResz& halal, const EsemenyResz& kereszteles, const EsemenyResz& temetes) {
   Tetel t;
   t.nevek = szovegek_.Hozzaad(utonev);
   szovegek_.Hozzaad(vezeteknev);
@@ -142,11 +147,21 @@ void Szemelyek::Hozzaad(std::string_view utonev, std::string_view vezeteknev, Ne
   t.halalPontossag = halal.pontossag;
   t.szuletesJel = detail::Jel(szuletes);
   t.halalJel = detail::Jel(halal);
+  for (const auto& [e, temetes] : {std::pair{&kereszteles, false}, std::pair{&temetes, true}}) {
+    if (e->ismert) {
+      tovabbiak_.push_back({tetelek_.size(), temetes, detail::Tarol(szovegek_, *e), e->pontossag, detail::Jel(*e)});
+    }
+  }
   tetelek_.push_back(t);
 }
 
 void Szemelyek::Atvesz(Szemelyek& b) {
   const detail::Atiras atir(szovegek_, b.szovegek_);
+  for (Tovabbi e : b.tovabbiak_) {
+    e.szemely += tetelek_.size();
+    atir(e.esemeny);
+    tovabbiak_.push_back(e);
+  }
   for (Tetel t : b.tetelek_) {
     t.nevek += atir.eltolas;
     atir(t.szuletes);

@@ -112,7 +112,9 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   if (sz.szuletes.ismert) {
     esemeny(sz.szuletes.helyettes ? AdatlapCimke::kereszteles : AdatlapCimke::szuletes, sz.szuletes);
   }
+  if (sz.kereszteles.ismert) esemeny(AdatlapCimke::kereszteles, sz.kereszteles);
   if (sz.halal.ismert) esemeny(sz.halal.helyettes ? AdatlapCimke::temetes : AdatlapCimke::halal, sz.halal);
+  if (sz.temetes.ismert) esemeny(AdatlapCimke::temetes, sz.temetes);
   if (const int apa = r.csalad.Apja(i); apa != 0) tag(AdatlapCimke::apa, apa);
   if (const int anya = r.csalad.Anyja(i); anya != 0) tag(AdatlapCimke::anya, anya);
   if (t == Testverek::helyuk) {

@@ -145,6 +145,21 @@ TEST(Adatlap, CsaladokAHazassagokSorrendjeben) {
   EXPECT_EQ(hazastarsak, (std::vector<int>{4, 7, 3, 2, 5}));
 }
 
+// The card shows the birth and the christening, the death and the burial.
+TEST(Adatlap, SzuletesEsKereszteles) {
+  const IdeiglenesMappa mappa;
+  const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(
+      mappa.Fajl("k.ged",
+                 "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 BIRT\n2 DATE 1 JAN 1900\n1 CHR\n2 DATE 3 JAN 1900\n"
+                 "1 DEAT\n2 DATE 1980\n1 BURI\n2 DATE 1980\n0 TRLR\n"));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  using C = AdatlapCimke;
+  const std::vector<Sor> vart = {
+      {C::szemely, 1, ""},   {C::nem, 0, ""},        {C::szuletes, 0, "1 JAN 1900"}, {C::kereszteles, 0, "3 JAN 1900"},
+      {C::halal, 0, "1980"}, {C::temetes, 0, "1980"}};
+  EXPECT_EQ(Sorai(AdatlapOf({be.csalad, be.szemelyek, be.csaladok}, 1)), vart);
+}
+
 TEST(Adatlap, FaTagja) {
   csalfa::CsaladFa<std::string> fa(4);
   for (int i = 1; i <= 4; ++i) fa.BeillesztTag(i, std::string(1, static_cast<char>('A' + i - 1)));

@@ -415,11 +415,13 @@ namespace {
 // a divorce.
 const std::string kGazdag =
     "0 HEAD\n1 CHAR UTF-8\n"
-    "0 @A@ INDI\n1 NAME Janos /Kovacs/ Jr\n1 SEX M\n1 BIRT\n2 DATE ABT 1880\n2 PLAC Eger\n1 DEAT Y\n1 FAMS @F1@\n"
+    "0 @A@ INDI\n1 NAME Janos /Kovacs/ Jr\n1 SEX M\n1 BIRT\n2 DATE ABT 1880\n2 PLAC Eger\n1 CHR\n2 DATE 1881\n"
+    "1 DEAT Y\n1 FAMS @F1@\n"
     "0 @B@ INDI\n1 NAME  Anna  Maria /de  la Cruz/\n1 SEX F\n1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT "
     "pest\n"
     "1 BURI\n2 DATE AFT 1950\n"
-    "0 @C@ INDI\n1 NAME Istvan Kovacs\n2 GIVN Istvan\n2 SURN Kovacs\n1 FAMC @F2@\n1 FAMC @F1@\n"
+    "0 @C@ INDI\n1 NAME Istvan Kovacs\n2 GIVN Istvan\n2 SURN Kovacs\n1 DEAT\n2 DATE 1960\n1 BURI\n2 DATE 1960\n"
+    "2 PLAC Vac\n1 FAMC @F2@\n1 FAMC @F1@\n"
     "0 @D@ INDI\n1 NAME Kovacs Bela\n2 GIVN Bela\n2 SURN Kovacs\n1 BIRT\n2 PLAC " +
     std::string(300, 'p') +
     "\n"
@@ -465,7 +467,8 @@ TEST(GedcomIras, AdatokOdaVissza) {
        {"1 NAME Janos /Kovacs/ Jr\n", "1 NAME Anna  Maria /de  la Cruz/\n", "1 NAME Istvan /Kovacs/\n",
         "1 NAME /Kovacs/ Bela\n", "1 NAME Nev@@telen /Ember/\n", "1 NAME /Mac Imair/\n", "1 NAME /Kovács/ István\n",
         "1 NAME Bertha\n", "1 CHR\n2 DATE BET 1881 AND 1882\n2 PLAC Buda\n3 CONT pest\n", "1 BURI\n2 DATE AFT 1950\n",
-        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n", "1 SEX U\n", "1 ENGA\n2 DATE 1899\n"},
+        "1 DEAT Y\n", "1 FAMC @F1@\n1 FAMC @F2@\n", "1 MARR Y\n", "1 DIV Y\n", "1 SEX U\n", "1 ENGA\n2 DATE 1899\n",
+        "1 CHR\n2 DATE 1881\n", "1 BURI\n2 DATE 1960\n2 PLAC Vac\n"},
        {}},
       {"7.0",
        kHetes,

@@ -171,6 +171,32 @@ TEST(GedcomSzemely, Esemenyek) {
   }
 }
 
+// Beside a birth and a death of the file's own, the first dated christening
+// and burial are kept too; one that stands in is not kept twice.
+TEST(GedcomSzemely, KeresztelesEsTemetesIs) {
+  const struct {
+    const char* sorok;
+    Vart kereszteles;
+    Vart temetes;
+  } esetek[] = {
+      {"1 BIRT\n2 DATE 1900\n2 PLAC Eger\n1 CHR\n2 DATE 3 JAN 1900\n2 PLAC Vac\n1 DEAT\n2 DATE 1980\n1 BURI\n"
+       "2 DATE 1980\n2 PLAC Pecs\n",
+       {true, false, "3 JAN 1900", "Vac"},
+       {true, false, "1980", "Pecs"}},
+      {"1 CHR\n2 DATE 1900\n1 BURI\n2 DATE 1980\n", {false, false, "", ""}, {false, false, "", ""}},
+      {"1 BIRT\n2 PLAC Eger\n1 CHR\n2 DATE 1900\n", {false, false, "", ""}, {false, false, "", ""}},
+      {"1 BIRT\n2 DATE 1900\n1 CHR\n2 PLAC Vac\n1 BAPM\n2 DATE 1901\n",
+       {true, false, "1901", ""},
+       {false, false, "", ""}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.sorok);
+    const Szemely sz = EgySzemely(e.sorok);
+    Egyezik(sz.kereszteles, e.kereszteles);
+    Egyezik(sz.temetes, e.temetes);
+  }
+}
+
 // The families in file order, with their members, marriage and divorce; the
 // persons' families as spouse; the family the parents come from.
 TEST(GedcomSzemely, Csaladok) {

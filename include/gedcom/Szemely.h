@@ -58,6 +58,11 @@ struct Szemely {
   Nem nem = Nem::ismeretlen;
   Esemeny szuletes;  // BIRT, or a CHR or BAPM with a date
   Esemeny halal;     // DEAT, or a BURI or CREM with a date
+  // The first dated christening (CHR, BAPM) and burial (BURI, CREM) beside a
+  // birth and a death of the file's own; where one stands in for them, it is
+  // there, not here.
+  Esemeny kereszteles;
+  Esemeny temetes;
   // The family its father and mother come from, an index of the families;
   // -1 when it belongs to none. Two children of one family are siblings,
   // whether the family has parents or not.
@@ -190,7 +195,7 @@ class Szemelyek {
   // SzuloCsalad and the families as spouse (Csaladjai) once all are added.
   void Foglal(std::size_t db);
   void Hozzaad(std::string_view utonev, std::string_view vezeteknev, Nem nem, const EsemenyResz& szuletes,
-               const EsemenyResz& halal);
+               const EsemenyResz& halal, const EsemenyResz& kereszteles = {}, const EsemenyResz& temetes = {});
   // Appends the persons of `b`, after these, emptying it.
   void Atvesz(Szemelyek& b);
   // REQUIRES: i < size().
@@ -216,7 +221,19 @@ class Szemelyek {
 
   Esemeny EsemenyOf(const detail::TaroltEsemeny& e, Pontossag p, std::uint8_t jel) const;
 
+  // A christening or a burial beside the birth or the death, with its
+  // person's index: fewer persons have one, so they are kept apart, in
+  // person order, the christening first.
+  struct Tovabbi {
+    std::size_t szemely = 0;
+    bool temetes = false;
+    detail::TaroltEsemeny esemeny;
+    Pontossag pontossag = Pontossag::pontos;
+    std::uint8_t jel = 0;
+  };
+
   csalfa::detail::NagyLapVektor<Tetel> tetelek_;
+  std::vector<Tovabbi> tovabbiak_;
   detail::Szovegek szovegek_;
   std::vector<std::uint64_t> csaladKezdet_;
   std::vector<int> csaladok_;
