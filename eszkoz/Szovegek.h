@@ -94,8 +94,9 @@ inline constexpr ParancsSugo kGedcomba = {
     "Kiírja a fát GEDCOM 5.5.1-fájlként (UTF-8), amelyet a családfaprogramok\n"
     "beolvasnak. GEDCOM-fájlból minden személyt a saját azonosítójával, azzal, amit\n"
     "az olvasó megtart róla: a nevét a vezetéknévvel perjelek között, a nemét, a\n"
-    "születését (vagy keresztelőjét) és a halálát (vagy temetését) dátummal, ahogy a\n"
-    "fájl írja, és hellyel; és a fájl minden családját a házassággal és a válással.\n"
+    "születését és keresztelőjét, a halálát és temetését dátummal, ahogy a fájl\n"
+    "írja, és hellyel; és a fájl minden családját a házassággal (vagy a jegyességgel)\n"
+    "és a válással.\n"
     "A jegyzetek, források, képek és más események nem: egy ág mindennel együtt a\n"
     "kivonat parancs. --apai vagy --anyai esetén, és fafájlból, minden tag egy INDI\n"
     "rekord (@I<sorszám>@) a nevével és, ha nem 0, a születési évével; minden\n"
@@ -203,10 +204,11 @@ inline constexpr ParancsSugo kAdatlap = {
     "adatlap", "adatlap [kapcsolók] FA I", "az I. tag adatlapja: adatai, szülei, testvérei, családjai",
     "Használat: csalfa adatlap [--névfa] [--apai|--anyai] [--szigorú] [--json] FA I\n"
     "\n"
-    "GEDCOM-fájlnál a személy neve, neme, születése (vagy keresztelője), halála\n"
-    "(vagy temetése) magyarul írt dátummal és hellyel, apja, anyja, testvérei,\n"
-    "féltestvérei, és minden családja: a házastárs, a házasság, a válás és a\n"
-    "gyermekek. Fafájlnál a tag, a szülője, a testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON
+    "GEDCOM-fájlnál a személy neve, neme, születése és keresztelője, halála és\n"
+    "temetése magyarul írt dátummal és hellyel, apja, anyja, testvérei,\n"
+    "féltestvérei, és minden családja a házasságok sorrendjében: a házastárs (vagy\n"
+    "a jegyes), a házasság, a válás és a gyermekek. Fafájlnál a tag, a szülője, a\n"
+    "testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON
         CSALFA_SUGO_TAG};
 
 inline constexpr ParancsSugo kKep = {
