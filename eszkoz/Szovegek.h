@@ -208,8 +208,7 @@ inline constexpr ParancsSugo kAdatlap = {
     "temetése magyarul írt dátummal és hellyel, apja, anyja, testvérei,\n"
     "féltestvérei, és minden családja a házasságok sorrendjében: a házastárs (vagy\n"
     "a jegyes), a házasság, a válás és a gyermekek. Fafájlnál a tag, a szülője, a\n"
-    "testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON
-        CSALFA_SUGO_TAG};
+    "testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};
 
 inline constexpr ParancsSugo kKep = {
     "kép", "kép [kapcsolók] [--család I|--ősök I|--utódok I] FA KI.dot|KI.svg|KI.png|KI.html",
