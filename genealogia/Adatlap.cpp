@@ -14,21 +14,12 @@
 #include <csalfa/detail/Elofeltetel.h>
 #include <genealogia/Datumok.h>
 
+#include "genealogia/detail/Szavai.h"
+
 namespace genealogia {
 namespace {
 
-std::vector<std::string_view> Szavai(std::string_view s) {
-  std::vector<std::string_view> ki;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && s[i] == ' ') ++i;
-    std::size_t j = i;
-    while (j < s.size() && s[j] != ' ') ++j;
-    if (j > i) ki.push_back(s.substr(i, j - i));
-    i = j;
-  }
-  return ki;
-}
+using detail::Szavai;
 
 // The first day date `datum` may mean; none for no date, or one open before.
 std::optional<std::int64_t> ElsoNapja(std::string_view datum) {

@@ -12,27 +12,18 @@
 
 #include <gedcom/Naptar.h>
 
+#include "genealogia/detail/Szavai.h"
+
 namespace genealogia {
 namespace {
+
+using detail::Szavai;
 
 // A word's upper-case ASCII form: GEDCOM's keywords and months are ASCII.
 std::string Nagy(std::string_view s) {
   std::string ki(s);
   for (char& c : ki) {
     if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-  }
-  return ki;
-}
-
-std::vector<std::string_view> Szavai(std::string_view s) {
-  std::vector<std::string_view> ki;
-  std::size_t i = 0;
-  while (i < s.size()) {
-    while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-    std::size_t j = i;
-    while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-    if (j > i) ki.push_back(s.substr(i, j - i));
-    i = j;
   }
   return ki;
 }
@@ -243,64 +234,106 @@ std::pair<std::int64_t, std::int64_t> Napjai(const Nap& d) {
   return {elso, gedcom::NapSzam(d.naptar, {kovetkezo, 1, 1}) - 1};
 }
 
-}  // namespace
+// How a date's text qualifies its dates.
+enum class Minosites : std::uint8_t { nincs, korul, elott, utan, kozott, tol, ig, tolIg, ertelmezett };
 
-std::optional<NapTartomany> NapokOf(std::string_view datum) {
+// A date's text read: its qualifier, its dates (the second of a range), an
+// interpreted date's phrase.
+struct Olvasott {
+  Minosites minosites = Minosites::nincs;
+  Nap elso;
+  Nap masodik;
+  std::string_view frazis;
+};
+
+// Reads GEDCOM date `datum` into its parts; nullopt for a text that is no
+// date of the grammar.
+std::optional<Olvasott> Olvas(std::string_view datum) {
   const std::vector<std::string_view> w = Szavai(datum);
   if (w.empty()) return std::nullopt;
   const std::string elso = Nagy(w[0]);
   const std::size_t n = w.size();
+  // Where keyword `szo` stands after the first word; n if nowhere.
   const auto hol = [&](std::string_view szo) {
     for (std::size_t i = 1; i < n; ++i) {
       if (Nagy(w[i]) == szo) return i;
     }
     return n;
   };
-  const auto napjai = [&](std::size_t i, std::size_t veg) -> std::optional<std::pair<std::int64_t, std::int64_t>> {
-    const std::optional<Nap> d = NapOf(w, i, veg);
-    if (!d) return std::nullopt;
-    return Napjai(*d);
-  };
-  NapTartomany t;
-  if (elso == "ABT" || elso == "CAL" || elso == "EST") return t;  // any day, as far as it says
-  if (elso == "BEF" || elso == "AFT") {
-    const auto d = napjai(1, n);
-    if (!d) return std::nullopt;
-    if (elso == "BEF") t.utolso = d->first - 1;
-    if (elso == "AFT") t.elso = d->second + 1;
-    return t;
-  }
-  if (elso == "BET" || elso == "FROM") {
-    const std::size_t masodik = hol(elso == "BET" ? "AND" : "TO");
-    const auto a = napjai(1, masodik);
-    if (!a) return std::nullopt;
-    t.elso = a->first;
-    if (masodik < n) {
-      const auto b = napjai(masodik + 1, n);
-      if (!b) return std::nullopt;
-      t.utolso = b->second;
-    } else if (elso == "BET") {
-      return std::nullopt;
+  Olvasott o;
+  std::optional<Nap> a;
+  std::optional<Nap> b = Nap{};
+  if (elso == "ABT" || elso == "CAL" || elso == "EST" || elso == "BEF" || elso == "AFT") {
+    o.minosites = elso == "BEF" ? Minosites::elott : elso == "AFT" ? Minosites::utan : Minosites::korul;
+    a = NapOf(w, 1, n);
+  } else if (elso == "BET") {
+    const std::size_t es = hol("AND");
+    if (es == n) return std::nullopt;
+    o.minosites = Minosites::kozott;
+    a = NapOf(w, 1, es);
+    b = NapOf(w, es + 1, n);
+  } else if (elso == "FROM") {
+    const std::size_t ig = hol("TO");
+    o.minosites = ig < n ? Minosites::tolIg : Minosites::tol;
+    a = NapOf(w, 1, ig);
+    if (ig < n) b = NapOf(w, ig + 1, n);
+  } else if (elso == "TO") {
+    o.minosites = Minosites::ig;
+    a = NapOf(w, 1, n);
+  } else if (elso == "INT") {
+    // "INT <date> (<phrase>)": the date, then the file's words for it.
+    std::size_t zar = 1;
+    while (zar < n && !w[zar].starts_with('(')) ++zar;
+    o.minosites = Minosites::ertelmezett;
+    a = NapOf(w, 1, zar);
+    if (zar < n) {
+      const auto kezdet = static_cast<std::size_t>(w[zar].data() - datum.data());
+      o.frazis = datum.substr(kezdet);
+      while (!o.frazis.empty() && (o.frazis.back() == ' ' || o.frazis.back() == '\t')) o.frazis.remove_suffix(1);
+      if (o.frazis.size() >= 2 && o.frazis.back() == ')') o.frazis = o.frazis.substr(1, o.frazis.size() - 2);
     }
-    return t;
+  } else {
+    a = NapOf(w, 0, n);
   }
-  if (elso == "TO") {
-    const auto d = napjai(1, n);
-    if (!d) return std::nullopt;
-    t.utolso = d->second;
-    return t;
+  if (!a || !b) return std::nullopt;
+  o.elso = std::move(*a);
+  o.masodik = std::move(*b);
+  return o;
+}
+
+}  // namespace
+
+std::optional<NapTartomany> NapokOf(std::string_view datum) {
+  const std::optional<Olvasott> o = Olvas(datum);
+  if (!o) return std::nullopt;
+  const auto [elsoEleje, elsoVege] = Napjai(o->elso);
+  NapTartomany t;
+  switch (o->minosites) {
+    case Minosites::korul:
+      break;  // any day, as far as it says
+    case Minosites::elott:
+      t.utolso = elsoEleje - 1;
+      break;
+    case Minosites::utan:
+      t.elso = elsoVege + 1;
+      break;
+    case Minosites::kozott:
+    case Minosites::tolIg:
+      t.elso = elsoEleje;
+      t.utolso = Napjai(o->masodik).second;
+      break;
+    case Minosites::tol:
+      t.elso = elsoEleje;
+      break;
+    case Minosites::ig:
+      t.utolso = elsoVege;
+      break;
+    case Minosites::nincs:
+    case Minosites::ertelmezett:
+      t.elso = elsoEleje;
+      t.utolso = elsoVege;
+      break;
   }
-  std::size_t veg = n;
-  std::size_t eleje = 0;
-  if (elso == "INT") {
-    eleje = 1;
-    veg = 1;
-    while (veg < n && !w[veg].starts_with('(')) ++veg;
-  }
-  const auto d = napjai(eleje, veg);
-  if (!d) return std::nullopt;
-  t.elso = d->first;
-  t.utolso = d->second;
   return t;
 }
 
@@ -314,61 +347,50 @@ int Sorrend(std::string_view a, std::string_view b) {
 }
 
 std::string MagyarDatum(std::string_view datum) {
-  const std::vector<std::string_view> w = Szavai(datum);
-  if (w.empty()) return {};
-  const std::string elso = Nagy(w[0]);
-  const std::size_t n = w.size();
-  std::string ki;
+  if (Szavai(datum).empty()) return {};
+  const std::optional<Olvasott> o = Olvas(datum);
+  if (!o) return Idezve(datum);
   std::string jegyzet;  // the words of another calendar's dates
-  // A date of words [i, veg) with suffix r appended to `ki`; false if none.
-  const auto nap = [&](std::size_t i, std::size_t veg, Rag r) {
-    const std::optional<Nap> d = NapOf(w, i, veg);
-    if (!d) return false;
-    ki += Szoveg(*d, r, jegyzet);
-    return true;
-  };
-  // Where keyword `szo` stands after the first word; n if nowhere.
-  const auto hol = [&](std::string_view szo) {
-    for (std::size_t i = 1; i < n; ++i) {
-      if (Nagy(w[i]) == szo) return i;
-    }
-    return n;
-  };
-  bool jo = false;
-  if (elso == "ABT" || elso == "CAL" || elso == "EST" || elso == "BEF" || elso == "AFT") {
-    jo = nap(1, n, Rag::nincs);
-    ki += elso == "BEF" ? " előtt" : elso == "AFT" ? " után" : " körül";
-  } else if (elso == "BET") {
-    const std::size_t es = hol("AND");
-    jo = es < n && nap(1, es, Rag::nincs);
-    ki += " és ";
-    jo = jo && nap(es + 1, n, Rag::nincs);
-    ki += " között";
-  } else if (elso == "FROM") {
-    const std::size_t ig = hol("TO");
-    jo = nap(1, ig, Rag::tol);
-    if (jo && ig < n) {
+  const auto szoveg = [&](const Nap& d, Rag r) { return Szoveg(d, r, jegyzet); };
+  std::string ki;
+  switch (o->minosites) {
+    case Minosites::nincs:
+      ki = szoveg(o->elso, Rag::nincs);
+      break;
+    case Minosites::korul:
+      ki = szoveg(o->elso, Rag::nincs);
+      ki += " körül";
+      break;
+    case Minosites::elott:
+      ki = szoveg(o->elso, Rag::nincs);
+      ki += " előtt";
+      break;
+    case Minosites::utan:
+      ki = szoveg(o->elso, Rag::nincs);
+      ki += " után";
+      break;
+    case Minosites::kozott:
+      ki = szoveg(o->elso, Rag::nincs);
+      ki += " és ";
+      ki += szoveg(o->masodik, Rag::nincs);
+      ki += " között";
+      break;
+    case Minosites::tol:
+      ki = szoveg(o->elso, Rag::tol);
+      break;
+    case Minosites::tolIg:
+      ki = szoveg(o->elso, Rag::tol);
       ki += ' ';
-      jo = nap(ig + 1, n, Rag::ig);
-    }
-  } else if (elso == "TO") {
-    jo = nap(1, n, Rag::ig);
-  } else if (elso == "INT") {
-    // "INT <date> (<phrase>)": the date, then the file's words for it.
-    std::size_t zar = 1;
-    while (zar < n && !w[zar].starts_with('(')) ++zar;
-    jo = nap(1, zar, Rag::nincs);
-    if (jo && zar < n) {
-      const auto kezdet = static_cast<std::size_t>(w[zar].data() - datum.data());
-      std::string_view frazis = datum.substr(kezdet);
-      while (!frazis.empty() && (frazis.back() == ' ' || frazis.back() == '\t')) frazis.remove_suffix(1);
-      if (frazis.size() >= 2 && frazis.back() == ')') frazis = frazis.substr(1, frazis.size() - 2);
-      ki += " (" + Idezve(frazis) + ")";
-    }
-  } else {
-    jo = nap(0, n, Rag::nincs);
+      ki += szoveg(o->masodik, Rag::ig);
+      break;
+    case Minosites::ig:
+      ki = szoveg(o->elso, Rag::ig);
+      break;
+    case Minosites::ertelmezett:
+      ki = szoveg(o->elso, Rag::nincs);
+      if (!o->frazis.empty()) ki += " (" + Idezve(o->frazis) + ")";
+      break;
   }
-  if (!jo) return Idezve(datum);
   if (!jegyzet.empty()) ki += " (" + jegyzet + ")";
   return ki;
 }
