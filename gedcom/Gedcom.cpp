@@ -78,6 +78,7 @@ Beolvasott Olvas(std::FILE* fajl, const std::string& nev, Vonal vonal, std::uint
   eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
   eredmeny.het = rekordok.het;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
+  eredmeny.rekordsorok = std::move(rekordok.rekordsorok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
 }
@@ -97,6 +98,7 @@ CsaladBeolvasott CsaladOlvas(std::FILE* fajl, const std::string& nev, std::uintm
   eredmeny.ansiUtf8Helyett = rekordok.ansiUtf8Helyett;
   eredmeny.het = rekordok.het;
   eredmeny.csaladok = std::move(rekordok.csaladAdatok);
+  eredmeny.rekordsorok = std::move(rekordok.rekordsorok);
   Figyelmeztetesei(eredmeny, figyelmeztetesek, nev);
   return eredmeny;
 }

@@ -44,6 +44,7 @@ std::optional<FajlHiba> ReszOlvas(std::FILE* fajl, std::uintmax_t kezdet, const 
   Sorok sorok(forras, elotte);
   SorSzuro szuro(sorok, forras, kodlap);
   if (elso.MegallNemUtf8nalE()) szuro.MegallNemUtf8nal();
+  if (elso.MindenTenyE()) szuro.MindenTeny();
   std::optional<FajlHiba> hiba = szuro.Fut(cel);
   nyom = szuro.Nyom();
   return hiba;
@@ -79,6 +80,7 @@ std::optional<FajlHiba> KetReszben(std::FILE* fajl, std::uintmax_t kezdet, std::
   // Its values are moved into the first part's tree when the parts are joined.
   SajatSoron<RekordOlvaso> masOlvasoHely(masRekordok, masFigyelmeztetesek, szuro.Kodlapja().jelzett, ErtekCel::tabla);
   RekordOlvaso& masOlvaso = masOlvasoHely.t;
+  masOlvaso.Tenyek(olvaso.TenyekE());
   masOlvaso.Foglal(meret - kezdet, meret);
   const Kodlap kodlap = szuro.Kodlapja();
   masOlvaso.Het(kodlap.het);
@@ -173,6 +175,7 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
   Felszabadit(b.szemelyek);
   a.adatok.Atvesz(b.adatok);
   a.csaladAdatok.Atvesz(b.csaladAdatok);
+  a.rekordsorok.Atvesz(b.rekordsorok, elotte);
   for (Famc f : b.famc) {
     f.sor = sor(f.sor);
     f.csalad = azon(f.csalad);

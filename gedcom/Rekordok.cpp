@@ -32,6 +32,9 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
   r_.szemelyek.reserve(becsult);
   r_.adatok.Foglal(becsult);
   r_.csaladAdatok.Foglal(becsult / 2);
+  // The kept lines take about the bytes of the file.
+  if (tenyek_)
+    r_.rekordsorok.Foglal(static_cast<std::size_t>(std::min<std::uintmax_t>(meret + meret / 4, SIZE_MAX / 2)));
   if (ertekCel_ == ErtekCel::fa) {
     r_.fa.Foglal(static_cast<int>(becsult));
   } else {
@@ -48,6 +51,14 @@ void RekordOlvaso::Foglal(std::uintmax_t meret, std::uintmax_t szamozas) {
 }
 
 bool RekordOlvaso::Feldolgoz(const Sor& sor, std::int64_t sorszam, FajlHiba& hiba) {
+  if (megtartott_ && sor.szint > 0) {
+    Rekordsorok& t = r_.rekordsorok;
+    if (sor.szint == t.UtolsoSzint() + 1 && (sor.cimke == "CONC" || sor.cimke == "CONT")) {
+      t.Folytat(sor.cimke == "CONT", sor.ertek);
+    } else {
+      t.Hozzaad(sor.szint, sor.cimke, sor.ertek, sorszam);
+    }
+  }
   // CONC and CONT extend the value they stand under.
   if (folytatott_ != nullptr) {
     if (sor.szint == folytatottSzint_ + 1 && (sor.cimke == "CONC" || sor.cimke == "CONT")) {
@@ -118,6 +129,13 @@ std::optional<FajlHiba> RekordOlvaso::UjRekord(const Sor& sor, std::int64_t sors
     }
   } else {
     rekord_ = Fajta::egyeb;
+  }
+  megtartott_ = tenyek_ && !fejlecben_ && sor.cimke != "TRLR";
+  if (megtartott_) {
+    r_.rekordsorok.Kezd(rekord_ == Fajta::szemely  ? Rekordsorok::Fajta::szemely
+                        : rekord_ == Fajta::csalad ? Rekordsorok::Fajta::csalad
+                                                   : Rekordsorok::Fajta::egyeb,
+                        sor.azon, sor.cimke, sor.ertek, sorszam);
   }
   alRekord_ = AlRekord::egyeb;
   esemeny_ = EsemenyFajta::nincs;

@@ -12,6 +12,7 @@
 #include <csalfa/CsalFa0_mo.h>
 #include <csalfa/FajlHiba.h>
 #include <csalfa/detail/Elofeltetel.h>
+#include <gedcom/Rekordsorok.h>
 #include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
@@ -160,6 +161,8 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Csaladok csaladAdatok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
+  // Every record's lines, where the reader keeps them (RekordOlvaso::Tenyek).
+  Rekordsorok rekordsorok;
   // The set the lines were read in whatever the header says, as
   // Beallitas::kodolas names it; empty: as the header says.
   std::string kodolas;
@@ -218,6 +221,11 @@ class RekordOlvaso {
   // of a file whose header another reader read.
   void Het(bool het) { het_ = het; }
 
+  // Keeps every line of every record but the header (Rekordok::rekordsorok),
+  // for which the filter must hand on every line (SorSzuro::MindenTeny).
+  void Tenyek(bool tenyek) { tenyek_ = tenyek; }
+  bool TenyekE() const { return tenyek_; }
+
  private:
   enum class AlRekord { egyeb, elsoNev, esemeny, famc };
   // The events a record's level 1 lines may begin: a person's birth and
@@ -256,9 +264,11 @@ class RekordOlvaso {
   Fajta rekord_ = Fajta::nincs;
   AlRekord alRekord_ = AlRekord::egyeb;
   bool fejlecben_ = false;
-  bool gedcAlatt_ = false;  // a header's GEDC line and those under it
-  bool het_ = false;        // the values are GEDCOM 7's
-  int fejlecDb_ = 0;        // the headers read
+  bool gedcAlatt_ = false;   // a header's GEDC line and those under it
+  bool het_ = false;         // the values are GEDCOM 7's
+  bool tenyek_ = false;      // every record's lines are kept
+  bool megtartott_ = false;  // the record being read is kept
+  int fejlecDb_ = 0;         // the headers read
   bool vanNev_ = false;
   bool vanSzuletes_ = false;
   std::string nevNyers_;     // the person's first NAME, as written

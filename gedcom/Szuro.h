@@ -97,6 +97,11 @@ class SorSzuro {
   // a target that says whether it gathers them (GyujtE) does.
   void MindenSort() { mind_ = true; }
 
+  // Hands on every line of every record but the header, for records that
+  // keep them whole (Beallitas::tenyek).
+  void MindenTeny() { tenyek_ = true; }
+  bool MindenTenyE() const { return tenyek_; }
+
   // Whether the last Fut read to the end of the bytes.
   bool VegeE() const { return vege_; }
 
@@ -219,6 +224,7 @@ class SorSzuro {
   bool elso_ = true;
   bool vege_ = false;
   bool mind_ = false;
+  bool tenyek_ = false;
   bool megallNemUtf8nal_ = false;
   int elozoSzint_ = 0;
   Rekord rekord_ = Rekord::egyeb;
@@ -245,7 +251,7 @@ std::optional<csalfa::FajlHiba> SorSzuro::Fut(Cel& cel, bool fejlecig) {
     if (!elso_ && (kodlap_.kodolas == Kodolas::utf8 || !magas) && EgyszeruSor(nyers, sor.szint, sor.cimke) &&
         sor.szint > 0 && sor.szint <= elozoSzint_ + 1) {
       elozoSzint_ = sor.szint;
-      if (!OlvasandoE(sor.szint, sor.cimke) && !(mind_ && Gyujt(cel))) {
+      if (!OlvasandoE(sor.szint, sor.cimke) && !(tenyek_ && rekord_ != Rekord::fejlec) && !(mind_ && Gyujt(cel))) {
         cel.Kihagyott(sor.szint);
         continue;
       }

@@ -53,6 +53,7 @@ struct Olvasasmod {
   bool proba = false;
   bool ansiUtf8Helyett = false;
   bool egySzalon = false;  // Beallitas::egySzalon
+  bool tenyek = false;     // Beallitas::tenyek
 };
 
 // One reading of the records; `nyom` gets what its lines read as UTF-8 held.
@@ -70,6 +71,7 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, c
   Forras& forras = forrasHely.t;
   SajatSoron<RekordOlvaso> olvasoHely(rekordok, figyelmeztetesek, forras.BajtsorrendJel() != Jel::nincs, ErtekCel::fa);
   RekordOlvaso& olvaso = olvasoHely.t;
+  olvaso.Tenyek(mod.tenyek);
   if (meret > 0) olvaso.Foglal(meret);
   SajatSoron<Sorok> sorokHely(forras);
   Sorok& sorok = sorokHely.t;
@@ -77,6 +79,7 @@ std::optional<csalfa::FajlHiba> Olvasas(std::FILE* fajl, std::uintmax_t meret, c
       mod.ansiUtf8Helyett ? SajatSoron<SorSzuro>(sorok, forras, true) : SajatSoron<SorSzuro>(sorok, forras, mod.kotott);
   SorSzuro& szuro = szuroHely.t;
   if (mod.proba) szuro.MegallNemUtf8nal();
+  if (mod.tenyek) szuro.MindenTeny();
   Kozvetlen kozvetlen{olvaso};
   const auto olvas = [&]() -> std::optional<csalfa::FajlHiba> {
     if (!ketSzal) return szuro.Fut(kozvetlen);
@@ -111,7 +114,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   if (kodolas.empty() && beallitas.ansiUtf8Helyett) {
     rekordok.ansiUtf8Helyett = true;
     Utf8Nyom nyom;
-    return Olvasas(fajl, meret, {{}, false, true, egy}, rekordok, figyelmeztetesek, nyom);
+    return Olvasas(fajl, meret, {{}, false, true, egy, beallitas.tenyek}, rekordok, figyelmeztetesek, nyom);
   }
   // Files are often labelled wrongly, and a regular file can be read again.
   // A file that says it is in an 8-bit set or ANSEL, but whose bytes above
@@ -125,7 +128,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
     const Kodlap fejlec = Fejlece(fajl);
     if (!fejlec.jelzett && fejlec.kodolas != Kodolas::utf8 && fejlec.kodolas != Kodolas::mas) {
       std::optional<csalfa::FajlHiba> proba =
-          Olvasas(fajl, meret, {"UTF-8", true, false, egy}, rekordok, figyelmeztetesek, nyom);
+          Olvasas(fajl, meret, {"UTF-8", true, false, egy, beallitas.tenyek}, rekordok, figyelmeztetesek, nyom);
       if (!proba && nyom.nemUtf8Sor == 0) {
         if (nyom.magasSor != 0) UtfNyolcVolt(figyelmeztetesek, nyom.magasSor, fejlec.nev);
         rekordok.kodolas = "UTF-8";
@@ -136,7 +139,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
     }
   }
   std::optional<csalfa::FajlHiba> hiba =
-      Olvasas(fajl, meret, {kodolas, false, false, egy}, rekordok, figyelmeztetesek, nyom);
+      Olvasas(fajl, meret, {kodolas, false, false, egy, beallitas.tenyek}, rekordok, figyelmeztetesek, nyom);
   rekordok.kodolas = std::string(kodolas);
   if (hiba) return hiba;
   // ASCII holds no byte above 127: those it has are UTF-8, as they were read.
@@ -164,7 +167,7 @@ std::optional<csalfa::FajlHiba> RekordokOlvasasa(std::FILE* fajl, std::uintmax_t
   const std::int64_t nemUtf8 = nyom.nemUtf8Sor;
   rekordok = Rekordok();
   figyelmeztetesek = Figyelmeztetesek();
-  hiba = Olvasas(fajl, meret, {{}, false, true, egy}, rekordok, figyelmeztetesek, nyom);
+  hiba = Olvasas(fajl, meret, {{}, false, true, egy, beallitas.tenyek}, rekordok, figyelmeztetesek, nyom);
   rekordok.ansiUtf8Helyett = true;
   const Kodolas ansi = KodolasOf("ANSI", {}, utf8.nyelv);
   figyelmeztetesek.Hozzaad(nemUtf8, FigyelmeztetesFajta::kodolas,

@@ -14,6 +14,7 @@
 #include <csalfa/CsaladFa.h>
 #include <csalfa/FajlHiba.h>
 #include <csalfa/detail/NagyLapFoglalo.h>
+#include <gedcom/Rekordsorok.h>
 #include <gedcom/Szemely.h>
 #include <szemely/TSzemely.h>
 
@@ -97,6 +98,8 @@ struct Beolvasott {  // NOLINT(bugprone-exception-escape): moving its tree alloc
   // What the file records of member i, szemelyek[i - 1]; and its families.
   Szemelyek szemelyek;
   Csaladok csaladok;
+  // Every record's lines, where the reading kept them (Beallitas::tenyek).
+  Rekordsorok rekordsorok;
 
   bool SikeresE() const { return !hiba; }
 };
@@ -117,6 +120,8 @@ struct CsaladBeolvasott {  // NOLINT(bugprone-exception-escape): as Beolvasott
   bool het = false;
   Szemelyek szemelyek;
   Csaladok csaladok;
+  // Every record's lines, where the reading kept them (Beallitas::tenyek).
+  Rekordsorok rekordsorok;
 
   bool SikeresE() const { return !hiba; }
 };
@@ -131,6 +136,10 @@ struct Beallitas {
   // nothing) is read in its ANSI set, Windows-1252, or -1250 or -1251 by its
   // LANG, and every other set as declared.
   bool ansiUtf8Helyett = false;
+  // Keeps every line of every record (Beolvasott::rekordsorok), all that the
+  // file records of each person and family beyond the tables; without it a
+  // reading costs less time and memory.
+  bool tenyek = true;
   // Reads on the calling thread alone, however large the file: for a caller
   // that runs readings side by side itself. The result is the same.
   bool egySzalon = false;
