@@ -57,6 +57,9 @@ Argumentumok BemenetiParancssor(Kornyezet& k, const std::vector<std::string>& sz
   Argumentumok a = Bont(szavak, engedett, db, mik);
   a.forras = std::make_shared<const Forras>(a.szavak[0], k);
   a.olvasas = OlvasasOf(a, a.forras->Ut(), a.forras->Nev());
+  // Only the commands that write a person's every fact keep them
+  // (Olvasas::gedcomBeallitas): the others read faster without.
+  a.olvasas.gedcomBeallitas.tenyek = false;
   return a;
 }
 
@@ -91,6 +94,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
     be.azonositok = std::move(vonal.azonositok);
     be.szemelyek = std::move(vonal.szemelyek);
     be.csaladok = std::move(vonal.csaladok);
+    be.rekordsorok = std::move(vonal.rekordsorok);
     be.kodolas = std::move(vonal.kodolas);
     be.ansiUtf8Helyett = vonal.ansiUtf8Helyett;
     be.het = vonal.het;
@@ -102,6 +106,7 @@ bool Betolt(const Olvasas& o, const Forras& fajl, Bemenet<TSzemely>& be, Kornyez
   be.azonositok = std::move(csalad.azonositok);
   be.szemelyek = std::move(csalad.szemelyek);
   be.csaladok = std::move(csalad.csaladok);
+  be.rekordsorok = std::move(csalad.rekordsorok);
   be.kodolas = std::move(csalad.kodolas);
   be.ansiUtf8Helyett = csalad.ansiUtf8Helyett;
   be.het = csalad.het;

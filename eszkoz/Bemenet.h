@@ -49,6 +49,7 @@ struct Bemenet {
   gedcom::Hivatkozasok azonositok;  // of a GEDCOM input
   gedcom::Szemelyek szemelyek;      // what a GEDCOM file records of each member
   gedcom::Csaladok csaladok;        // and its families
+  gedcom::Rekordsorok rekordsorok;  // and every line of its records, where the command keeps them
   std::string kodolas;              // the set a GEDCOM file was read in (gedcom::Beolvasott::kodolas)
   bool ansiUtf8Helyett = false;     // and how (gedcom::Beolvasott::ansiUtf8Helyett)
   bool het = false;                 // a GEDCOM 7 file (gedcom::Beolvasott::het)

@@ -152,4 +152,103 @@ std::string GedzipLibzipNelkul(std::string_view fajl) {
              "kicsomagolva olvasható");
 }
 
+std::string_view Statusz(std::string_view stat) {
+  if (stat == "CHALLENGED") return "vitatott";
+  if (stat == "DISPROVEN") return "cáfolt";
+  if (stat == "PROVEN") return "igazolt";
+  return stat;
+}
+
+std::string NevTipusa(std::string_view tipus) {
+  struct Par {
+    std::string_view gedcom;
+    std::string_view magyar;
+  };
+  static constexpr Par kTipusok[] = {
+      {"birth", "születési név"}, {"maiden", "leánykori név"},          {"married", "házassági név"},
+      {"aka", "más néven"},       {"immigrant", "bevándorláskori név"}, {"professional", "szakmai név"},
+      {"other", "egyéb név"}};
+  for (const Par& p : kTipusok) {
+    if (p.gedcom.size() != tipus.size()) continue;
+    bool egyenlo = true;
+    for (std::size_t i = 0; i < tipus.size() && egyenlo; ++i) {
+      const char c = tipus[i] >= 'A' && tipus[i] <= 'Z' ? static_cast<char>(tipus[i] - 'A' + 'a') : tipus[i];
+      egyenlo = c == p.gedcom[i];
+    }
+    if (egyenlo) return std::string(p.magyar);
+  }
+  return std::string(tipus);
+}
+
+std::string_view TenyCimkeje(std::string_view cimke) {
+  struct Par {
+    std::string_view gedcom;
+    std::string_view magyar;
+  };
+  static constexpr Par kCimkek[] = {
+      {"BIRT", "születés"},
+      {"CHR", "keresztelő"},
+      {"BAPM", "keresztség"},
+      {"BARM", "bar micvá"},
+      {"BASM", "bat micvá"},
+      {"BLES", "áldás"},
+      {"CHRA", "felnőttkori keresztelő"},
+      {"CONF", "bérmálás"},
+      {"FCOM", "elsőáldozás"},
+      {"ORDN", "felszentelés"},
+      {"NATU", "honosítás"},
+      {"EMIG", "kivándorlás"},
+      {"IMMI", "bevándorlás"},
+      {"CENS", "népszámlálás"},
+      {"PROB", "hagyatéki eljárás"},
+      {"WILL", "végrendelet"},
+      {"GRAD", "tanulmányok befejezése"},
+      {"RETI", "nyugdíjba vonulás"},
+      {"ADOP", "örökbefogadás"},
+      {"DEAT", "halál"},
+      {"BURI", "temetés"},
+      {"CREM", "hamvasztás"},
+      {"EVEN", "esemény"},
+      {"CAST", "kaszt"},
+      {"DSCR", "külső leírás"},
+      {"EDUC", "iskolai végzettség"},
+      {"IDNO", "azonosító szám"},
+      {"NATI", "nemzetiség"},
+      {"NCHI", "gyermekek száma"},
+      {"NMR", "házasságok száma"},
+      {"OCCU", "foglalkozás"},
+      {"PROP", "vagyon"},
+      {"RELI", "vallás"},
+      {"RESI", "lakóhely"},
+      {"SSN", "társadalombiztosítási szám"},
+      {"TITL", "cím"},
+      {"FACT", "tény"},
+      {"ENGA", "jegyesség"},
+      {"MARB", "házassági kihirdetés"},
+      {"MARC", "házassági szerződés"},
+      {"MARL", "házassági engedély"},
+      {"MARS", "házassági megállapodás"},
+      {"MARR", "házasság"},
+      {"DIV", "válás"},
+      {"DIVF", "válókereset"},
+      {"ANUL", "házasság érvénytelenítése"},
+      {"BAPL", "keresztség (LDS)"},
+      {"CONL", "konfirmáció (LDS)"},
+      {"ENDL", "felruházás (LDS)"},
+      {"SLGC", "pecsételés a szülőkhöz (LDS)"},
+      {"SLGS", "pecsételés a házastárshoz (LDS)"},
+  };
+  for (const Par& p : kCimkek) {
+    if (p.gedcom == cimke) return p.magyar;
+  }
+  return cimke;
+}
+
+std::string Evesen(int ev, bool korul) { return Fuz(korul ? "kb. " : "", std::to_string(ev), " évesen"); }
+
+std::string_view Minosege(int quay) {
+  static constexpr std::string_view kMinosegek[] = {"megbízhatatlan", "kétséges", "közvetett", "közvetlen, elsődleges"};
+  return quay >= 0 && quay <= 3 ? kMinosegek[quay] : std::string_view();
+}
+
 }  // namespace eszkoz::szoveg

@@ -295,6 +295,54 @@ inline constexpr std::string_view kIsmeretlen = "ismeretlen";
 // An event the file records without a date or a place.
 inline constexpr std::string_view kIgen = "igen";
 
+// The card's parent families beside the birth family, by how the person
+// belongs to them.
+inline constexpr std::string_view kOrokbefogadoApa = "örökbefogadó apa";
+inline constexpr std::string_view kOrokbefogadoAnya = "örökbefogadó anya";
+inline constexpr std::string_view kNeveloapa = "nevelőapa";
+inline constexpr std::string_view kNeveloanya = "nevelőanya";
+inline constexpr std::string_view kPecseteltApa = "pecsételés szerinti apa";
+inline constexpr std::string_view kPecseteltAnya = "pecsételés szerinti anya";
+inline constexpr std::string_view kMasSzuloiCsalad = "más szülői család";
+// A link's standing (GEDCOM 7's STAT), in words: CHALLENGED, DISPROVEN, PROVEN.
+std::string_view Statusz(std::string_view stat);
+
+// The card's every name, its parts, and the headings of its later parts.
+inline constexpr std::string_view kNevek = "nevei";
+inline constexpr std::string_view kBecenev = "becenév";
+inline constexpr std::string_view kElotag = "előtag";
+inline constexpr std::string_view kUtotag = "utótag";
+inline constexpr std::string_view kVezeteknevElotag = "vezetéknév-előtag";
+inline constexpr std::string_view kForditas = "fordítás";
+inline constexpr std::string_view kElete = "élete";
+inline constexpr std::string_view kJegyzetek = "jegyzetek";
+inline constexpr std::string_view kForrasok = "források";
+inline constexpr std::string_view kMediak = "médiák";
+inline constexpr std::string_view kTarsitasok = "társított személyek";
+// A NAME's TYPE in words ("married" "házassági név"); the file's word for
+// one of none of the kinds.
+std::string NevTipusa(std::string_view tipus);
+
+// A fact's label by its GEDCOM tag: "OCCU" "foglalkozás"; a file's own tag
+// ("_MILT") is its own label.
+std::string_view TenyCimkeje(std::string_view cimke);
+inline constexpr std::string_view kNemVolt = "nem volt";  // GEDCOM 7's NO: the event did not happen
+inline constexpr std::string_view kGyermekSzuletese = "gyermeke született";
+inline constexpr std::string_view kOka = "oka";
+inline constexpr std::string_view kUgyintezo = "ügyintéző";
+inline constexpr std::string_view kKorAFajlban = "kor a fájl szerint";
+inline constexpr std::string_view kAki = "kivel";
+// An age on a card: "32 évesen", "kb. 32 évesen".
+std::string Evesen(int ev, bool korul);
+// A source's parts on a card.
+inline constexpr std::string_view kSzerzo = "szerző";
+inline constexpr std::string_view kKiadas = "kiadás";
+inline constexpr std::string_view kOldal = "hely a forrásban";
+inline constexpr std::string_view kMinoseg = "megbízhatóság";
+inline constexpr std::string_view kFormatumCimke = "formátum";
+// How much a citation is worth (QUAY 0..3).
+std::string_view Minosege(int quay);
+
 // ---------------------------------------------------------------------------
 // Kinship in sentences, of A and B as "<name> (<index>)".
 

@@ -131,4 +131,56 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
   return sorok;
 }
 
+std::vector<EletSor> EleteOf(const Rokonsag& r, int i, const gedcom::SzemelyTenyei& t) {
+  CSALFA_EXPECTS(1 <= i && i <= r.csalad.TagDb());
+  std::vector<EletSor> elet;
+  for (const gedcom::Teny& teny : t.tenyek) {
+    EletSor e;
+    e.teny = teny;
+    elet.push_back(std::move(e));
+  }
+  for (const gedcom::CsaladTenyei& cs : t.csaladok) {
+    const auto c = static_cast<std::size_t>(cs.csalad);
+    const int tars = r.csaladok.Ferj(c) == i ? r.csaladok.Feleseg(c) : r.csaladok.Ferj(c);
+    for (const gedcom::Teny& teny : cs.tenyek) {
+      EletSor e;
+      e.fajta = EletFajta::csaladi;
+      e.teny = teny;
+      e.csalad = cs.csalad;
+      e.tag = tars;
+      elet.push_back(std::move(e));
+    }
+  }
+  for (const gedcom::CsaladTenyei& cs : t.csaladok) {
+    for (const int gy : r.csaladok.Gyermekei(static_cast<std::size_t>(cs.csalad))) {
+      const gedcom::Esemeny sz = r.szemelyek.Szuletese(Rokonsag::Tabla(gy));
+      EletSor e;
+      e.fajta = EletFajta::gyermekSzuletese;
+      e.teny.cimke = "BIRT";
+      e.teny.datum = sz.datum.szoveg;
+      e.teny.hely = sz.hely;
+      e.csalad = cs.csalad;
+      e.tag = gy;
+      elet.push_back(std::move(e));
+    }
+  }
+  // The age counts from a birth the file dates itself, not a christening's.
+  const gedcom::Esemeny szuletes = r.szemelyek.Szuletese(Rokonsag::Tabla(i));
+  const std::string_view szuletett = szuletes.helyettes ? std::string_view() : szuletes.datum.szoveg;
+  std::vector<std::pair<std::int64_t, std::size_t>> sorrend;
+  sorrend.reserve(elet.size());
+  for (std::size_t k = 0; k < elet.size(); ++k) {
+    EletSor& e = elet[k];
+    const bool sajatSzuletes = e.fajta == EletFajta::sajat && e.teny.cimke == "BIRT";
+    if (!sajatSzuletes && !e.teny.nemTortent && !szuletett.empty()) e.kor = KorOf(szuletett, e.teny.datum);
+    const std::optional<DatumReszek> d = e.teny.nemTortent ? std::nullopt : DatumReszeiOf(e.teny.datum);
+    sorrend.emplace_back(d && d->napSzam ? *d->napSzam : std::numeric_limits<std::int64_t>::max(), k);
+  }
+  std::stable_sort(sorrend.begin(), sorrend.end(), [](const auto& x, const auto& y) { return x.first < y.first; });
+  std::vector<EletSor> ki;
+  ki.reserve(elet.size());
+  for (const auto& [nap, k] : sorrend) ki.push_back(std::move(elet[k]));
+  return ki;
+}
+
 }  // namespace genealogia

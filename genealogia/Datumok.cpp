@@ -337,6 +337,78 @@ std::optional<NapTartomany> NapokOf(std::string_view datum) {
   return t;
 }
 
+std::optional<DatumReszek> DatumReszeiOf(std::string_view datum) {
+  const std::vector<std::string_view> w = Szavai(datum);
+  if (w.empty()) return std::nullopt;
+  DatumReszek d;
+  const std::optional<Olvasott> o = Olvas(datum);
+  if (!o) {
+    const std::string elso = Nagy(w[0]);
+    if (elso == "@#DROMAN@" || elso == "ROMAN") d.naptar = DatumNaptar::romai;
+    if (elso == "@#DUNKNOWN@" || elso == "UNKNOWN") d.naptar = DatumNaptar::ismeretlen;
+    // "(in the spring)": a phrase alone.
+    const std::string_view t = datum.substr(static_cast<std::size_t>(w.front().data() - datum.data()));
+    const std::string_view v = t.substr(0, static_cast<std::size_t>(w.back().data() + w.back().size() - t.data()));
+    if (v.size() >= 2 && v.front() == '(' && v.back() == ')') d.frazis = std::string(v.substr(1, v.size() - 2));
+    return d;
+  }
+  static constexpr DatumNaptar kNaptar[] = {DatumNaptar::gergely, DatumNaptar::julian, DatumNaptar::francia,
+                                            DatumNaptar::heber};
+  d.naptar = kNaptar[static_cast<std::size_t>(o->elso.naptar)];
+  d.ev = o->elso.iszE ? -o->elso.ev : KesobbiEv(o->elso);
+  d.ho = o->elso.honap;
+  d.nap = o->elso.nap;
+  if (o->minosites == Minosites::kozott || o->minosites == Minosites::tolIg) {
+    d.ev2 = o->masodik.iszE ? -o->masodik.ev : KesobbiEv(o->masodik);
+  }
+  switch (o->minosites) {
+    case Minosites::korul:
+      d.pontossag = DatumPontossag::korul;
+      break;
+    case Minosites::elott:
+    case Minosites::ig:
+      d.pontossag = DatumPontossag::elott;
+      break;
+    case Minosites::utan:
+    case Minosites::tol:
+      d.pontossag = DatumPontossag::utan;
+      break;
+    case Minosites::kozott:
+    case Minosites::tolIg:
+      d.pontossag = DatumPontossag::kozott;
+      break;
+    case Minosites::nincs:
+    case Minosites::ertelmezett:
+      d.pontossag = DatumPontossag::pontos;
+      break;
+  }
+  d.frazis = std::string(o->frazis);
+  d.napSzam = Napjai(o->elso).first;
+  return d;
+}
+
+std::optional<Kor> KorOf(std::string_view szuletes, std::string_view esemeny) {
+  const std::optional<Olvasott> a = Olvas(szuletes);
+  const std::optional<Olvasott> b = Olvas(esemeny);
+  if (!a || !b) return std::nullopt;
+  const auto pontosE = [](const Olvasott& o) {
+    return o.elso.nap != 0 && (o.minosites == Minosites::nincs || o.minosites == Minosites::ertelmezett);
+  };
+  const std::int64_t tol = Napjai(a->elso).first;
+  const std::int64_t ig = Napjai(b->elso).first;
+  // Days before the count's start (4713 BC) have no Gregorian day here.
+  if (ig < tol || tol <= 0) return std::nullopt;
+  const gedcom::Nap x = gedcom::GergelyNap(tol);
+  const gedcom::Nap y = gedcom::GergelyNap(ig);
+  // There is no year 0: 1 BC to AD 1 is one year.
+  const int evek = y.ev - x.ev - (x.ev < 0 && y.ev > 0 ? 1 : 0);
+  Kor k;
+  k.korul = !pontosE(*a) || !pontosE(*b);
+  k.ev = k.korul ? evek : evek - ((y.ho < x.ho || (y.ho == x.ho && y.nap < x.nap)) ? 1 : 0);
+  if (k.ev < 0) return std::nullopt;
+  return k;
+}
+
 int Sorrend(std::string_view a, std::string_view b) {
   const std::optional<NapTartomany> x = NapokOf(a);
   const std::optional<NapTartomany> y = NapokOf(b);

@@ -201,8 +201,10 @@ TEST_F(GepiKimenet, MintASzoveg) {
   for (const std::string& be : {ged, fa}) {
     const json j = Json({"adatlap", be, "2"});
     const std::vector<std::string> s = Sorok(Szoveg({"adatlap", be, "2"}));
-    ASSERT_EQ(j["sorok"].size(), s.size());
-    for (std::size_t i = 0; i < s.size(); ++i) {
+    // The card's first lines; what the file records beyond them comes after,
+    // as data of its own (nevek, esemenyek, ...).
+    ASSERT_LE(j["sorok"].size(), s.size());
+    for (std::size_t i = 0; i < j["sorok"].size(); ++i) {
       const json& sor = j["sorok"][i];
       const std::string eleje = Fuz(sor["cimke"].get<std::string>(), ": ");
       EXPECT_EQ(s[i], sor.contains("tag") ? s[i] : Fuz(eleje, sor["ertek"].get<std::string>()));

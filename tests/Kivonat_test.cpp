@@ -256,12 +256,19 @@ TEST(Kivonat, UgyanazokAValaszok) {
     ASSERT_EQ(b.kilepes, 0) << b.hiba;
     // Members are numbered in each file's order; the rest of each line
     // agrees, but for the lines of the whole file's answer that name a person
-    // the branch does not hold.
+    // the branch does not hold, and a card's heading left with none of its
+    // indented lines.
     const std::string ag = Tartalom(ki);
     const auto index = [&](const std::string& s) {
       std::istringstream be(s);
       std::string ki;
+      std::string fejlec;  // a heading, written when a line under it is
       for (std::string sor; std::getline(be, sor);) {
+        if (!sor.empty() && sor.back() == ':' && sor.front() != ' ') {
+          fejlec = sor + " \n";
+          continue;
+        }
+        if (sor.empty() || sor.front() != ' ') fejlec.clear();
         std::istringstream szavak(sor);
         std::string szo;
         std::string uj;
@@ -280,7 +287,8 @@ TEST(Kivonat, UgyanazokAValaszok) {
           }
           uj.append(szo).append(" ");
         }
-        if (benne) ki.append(uj).append("\n");
+        if (benne) ki.append(fejlec).append(uj).append("\n");
+        if (benne) fejlec.clear();
       }
       return ki;
     };

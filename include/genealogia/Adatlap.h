@@ -4,11 +4,14 @@
 #define GENEALOGIA_ADATLAP_H
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <csalfa/CsaladFa.h>
 #include <gedcom/Szemely.h>
+#include <gedcom/Tenyek.h>
+#include <genealogia/Datumok.h>
 #include <genealogia/Rokonsag.h>
 
 namespace genealogia {
@@ -55,6 +58,32 @@ enum class Testverek : std::uint8_t { soronkent, helyuk };
 // out when it has nothing to say.
 // REQUIRES: 1 <= i <= r.csalad.TagDb().
 std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t = Testverek::soronkent);
+
+// Whose a fact of a person's life is.
+enum class EletFajta : std::uint8_t {
+  sajat,             // the person's own event or attribute
+  csaladi,           // an event of one of its families as spouse: a marriage, a divorce
+  gyermekSzuletese,  // the birth of a child of one of its families
+};
+
+// A fact of a person's life, as its card lists them.
+struct EletSor {
+  EletFajta fajta = EletFajta::sajat;
+  // The fact; of a child's birth, its date and place (tag BIRT).
+  gedcom::Teny teny;
+  int csalad = -1;  // of a family's event and a child's birth: the family
+  int tag = 0;      // the spouse of that family (0: none known), or the child
+  // The person's age on the fact's date, where both it and the birth are
+  // dates; none on the birth itself.
+  std::optional<Kor> kor;
+};
+
+// The life of GEDCOM person `i`: its events and attributes (t.tenyek), the
+// events of its families (t.csaladok) and its children's births, in the
+// order of their first days, those without a date after them in the order
+// of t (the person's own, then each family's, then the children's).
+// REQUIRES: 1 <= i <= r.csalad.TagDb(), and t is the person's (TenyeiOf).
+std::vector<EletSor> EleteOf(const Rokonsag& r, int i, const gedcom::SzemelyTenyei& t);
 
 // The card of member `i` of a tree (a tree file's): szemely, szulo, testver
 // and gyermek, its parent being its father.

@@ -38,6 +38,46 @@ struct NapTartomany {
 // bound none. nullopt for a text that is no date.
 std::optional<NapTartomany> NapokOf(std::string_view datum);
 
+// The calendars a GEDCOM date may be written in: those it converts, then
+// the Roman and the unknown one, whose dates it keeps as text.
+enum class DatumNaptar : std::uint8_t { gergely, julian, francia, heber, romai, ismeretlen };
+
+// How a date qualifies its day: as the file's tables do (gedcom::Pontossag),
+// and a text that is no date of the grammar, or a phrase alone.
+enum class DatumPontossag : std::uint8_t { pontos, korul, elott, utan, kozott, szoveges };
+
+// A GEDCOM date read into its parts: its first date in its own calendar
+// (the year negative before Christ, of a dual year "1606/7" the later),
+// as far as it gives them; of a range, the second date's year.
+struct DatumReszek {
+  DatumNaptar naptar = DatumNaptar::gergely;
+  int ev = 0;  // 0: none (a text, or a calendar kept as text)
+  int ho = 0;
+  int nap = 0;
+  int ev2 = 0;
+  DatumPontossag pontossag = DatumPontossag::szoveges;
+  std::string frazis;  // an interpreted date's phrase, or a phrase in parentheses alone
+  // The Julian Day Number of its first day (of a month or a year, the
+  // first of it); nullopt for a text.
+  std::optional<std::int64_t> napSzam;
+};
+
+// The parts of GEDCOM date `datum`; nullopt for an empty text.
+std::optional<DatumReszek> DatumReszeiOf(std::string_view datum);
+
+// An age, in whole years.
+struct Kor {
+  int ev = 0;
+  bool korul = false;  // about: a date is not of a day, or is qualified
+
+  friend bool operator==(const Kor&, const Kor&) = default;
+};
+
+// A person's age on date `esemeny` when born on `szuletes`: counted to the
+// day where both are exact days, else by their years and about; nullopt
+// where either is no date or the event is before the birth.
+std::optional<Kor> KorOf(std::string_view szuletes, std::string_view esemeny);
+
 // Whether the day of date `a` comes before that of `b` (-1), after (1), or
 // the dates do not tell (0: they may mean the same day, or one is no date).
 // "1600" is before "1604"; "ABT 1604" and "1600" do not tell.

@@ -249,11 +249,13 @@ async function Ellenoriz(bongeszo, fa, elsoJelolt, minta, szamok) {
   assert.deepEqual(await Api(c.lap, "Jelolt", "kivalasztott"), [tag]);
   assert.deepEqual(await Api(c.lap, "Jelolt", "os"), osok);
   assert.deepEqual(await Api(c.lap, "Jelolt", "utod"), utodok);
-  // The card is the person's card, as adatlap writes it, line by line.
+  // The card is the person's card, as adatlap writes its first lines (those
+  // its JSON gives as "sorok"), line by line.
   const lapSorok = await c.lap.$eval("#adatlap", (e) =>
     e.hidden ? [] : [...e.querySelectorAll("dt")].map((dt) => dt.textContent + ": " + dt.nextElementSibling.textContent),
   );
-  assert.deepEqual(lapSorok, Csalfa("adatlap", fa, String(tag)).trim().split("\n"));
+  const elsoSorok = JSON.parse(Csalfa("adatlap", "--json", fa, String(tag))).sorok.length;
+  assert.deepEqual(lapSorok, Csalfa("adatlap", fa, String(tag)).trim().split("\n").slice(0, elsoSorok));
   assert.ok(await Kozepen(c.lap, tag), "a cimben megadott tag kozepre kerul");
 
   // The hourglass chart: N generations of ancestors and of descendants,
