@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <deque>
 #include <limits>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -17,6 +18,7 @@
 #include <csalfa/detail/BiztosIras.h>
 #include <csalfa/detail/Elofeltetel.h>
 #include <csalfa/detail/Nevelo.h>
+#include <csalfa/detail/Utf8.h>
 
 #include "gedcom/Tomb.h"
 
@@ -52,8 +54,21 @@ const char* Irhatatlan(const Adat& a) {
   return nullptr;
 }
 
-// A line may hold 255 bytes; "1 NAME " and "2 CONC " take 7 of them.
-constexpr std::size_t kErtekHossz = 255 - 7;
+// A line may hold 255 bytes, its level, tag and blanks among them.
+constexpr std::size_t kSorHossz = 255;
+
+// The room for a value on the lines of a value of level `szint` and tag
+// `cimke`, and of the CONC lines under it: 248 bytes under "1 NAME ".
+std::size_t ErtekHelye(int szint, std::string_view cimke) {
+  const auto jegyek = [](int x) {
+    std::size_t db = 1;
+    for (; x >= 10; x /= 10) ++db;
+    return db;
+  };
+  const std::size_t eleje = std::max(jegyek(szint) + 2 + cimke.size(), jegyek(szint + 1) + 6);
+  // A tag too long for a line still leaves a value some room.
+  return eleje + 16 > kSorHossz ? 16 : kSorHossz - eleje;
+}
 
 bool Ures(char c) { return c == ' ' || c == '\t'; }
 bool Folytatobajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
@@ -110,7 +125,7 @@ class Iro {
         Szam(szint + 1);
         ki_ += " CONT";
       }
-      Darabok(szint, ertek.substr(0, veg), kukac);
+      Darabok(szint, ertek.substr(0, veg), kukac, ErtekHelye(szint, elso ? cimke : "CONT"));
       if (veg == std::string_view::npos) break;
       ertek.remove_prefix(veg + 1);
     }
@@ -119,7 +134,7 @@ class Iro {
 
  private:
   // One line's text of a value, cut into CONC lines.
-  void Darabok(int szint, std::string_view nev, bool kukac) {
+  void Darabok(int szint, std::string_view nev, bool kukac, std::size_t hely) {
     if (het_) {
       ki_ += ' ';
       if (kukac && nev.starts_with('@')) ki_ += '@';
@@ -131,7 +146,7 @@ class Iro {
     while (i < nev.size()) {
       std::size_t j = i;
       std::size_t hossz = 0;
-      while (j < nev.size() && hossz + hossza(nev[j]) <= kErtekHossz) hossz += hossza(nev[j++]);
+      while (j < nev.size() && hossz + hossza(nev[j]) <= hely) hossz += hossza(nev[j++]);
       if (j < nev.size()) j = Vagas(nev, i, j);
       ki_ += ' ';
       for (; i < j; ++i) {
@@ -407,6 +422,64 @@ void EsemenyIr(Iro& iro, std::string& ki, std::string_view cimke, const Esemeny&
   if (!e.hely.empty()) iro.Ertek(2, "PLAC", e.hely, false);
 }
 
+// `s` without the blanks at its ends.
+std::string_view Vagott(std::string_view s) {
+  while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
+  while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
+  return s;
+}
+
+// Text of the file as a value may hold it: bytes that are not UTF-8 made U+FFFD.
+std::string_view Ervenyes(std::string_view s, std::string& puffer) {
+  if (csalfa::detail::Utf8E(s)) return s;
+  puffer = csalfa::detail::Utf8Javitott(s);
+  return puffer;
+}
+
+// A kept record's lines as the file gave them, its level 0 line with the
+// id `azon`: values as they stand (their @ already doubled as the file's
+// version doubles them), cut into CONC and CONT lines as Iro::Ertek cuts.
+// A line left out (`kihagy`) goes with the lines under it.
+template <class Kihagy>
+void RekordIr(Iro& iro, std::string& ki, std::string_view azon, const std::vector<RekordSor>& sorok, Kihagy kihagy) {
+  std::string puffer;
+  int kihagyottSzint = -1;  // the level of the line left out, while its lines go with it
+  for (const RekordSor& s : sorok) {
+    if (kihagyottSzint >= 0 && s.szint > kihagyottSzint) continue;
+    kihagyottSzint = -1;
+    if (s.szint > 0 && kihagy(s)) {
+      kihagyottSzint = s.szint;
+      continue;
+    }
+    const std::string cimke(Ervenyes(s.cimke, puffer));
+    if (s.szint == 0) {
+      // "0 <id> <tag> <value>", the value going on as any other's.
+      std::string eleje;
+      if (!azon.empty()) {
+        eleje += azon;
+        eleje += ' ';
+      }
+      eleje += cimke;
+      if (s.ertek.empty()) {
+        ki += "0 ";
+        ki += eleje;
+        ki += '\n';
+      } else {
+        iro.Ertek(0, eleje, Ervenyes(s.ertek, puffer), false);
+      }
+      continue;
+    }
+    if (s.ertek.empty()) {
+      iro.Szam(s.szint);
+      ki += ' ';
+      ki += cimke;
+      ki += '\n';
+    } else {
+      iro.Ertek(s.szint, cimke, Ervenyes(s.ertek, puffer), false);
+    }
+  }
+}
+
 std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdatok& a) {
   const auto hibas = [](std::string ok) { return std::optional<FajlHiba>(FajlHiba{0, std::move(ok)}); };
   const auto n = static_cast<std::size_t>(a.csalad.TagDb());
@@ -416,6 +489,10 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
   std::unordered_set<std::string_view> foglalt;
   for (std::size_t i = 1; i <= n; ++i) foglalt.insert(a.azonositok.Nev(static_cast<int>(i)));
   for (std::size_t c = 0; c < a.csaladok.size(); ++c) foglalt.insert(a.csaladok.Azonosito(c));
+  // The other records keep their ids, which the submitter's must not take.
+  const Rekordsorok* const tenyek = a.rekordsorok != nullptr && !a.rekordsorok->UresE() ? a.rekordsorok : nullptr;
+  const std::size_t egyebDb = tenyek != nullptr ? tenyek->EgyebDb() : 0;
+  for (std::size_t r = 0; r < egyebDb; ++r) foglalt.insert(tenyek->Egyeb(r).front().azon);
   // The ids made here, for the persons and families without one: a deque,
   // so that the views of `foglalt` stay valid as it grows.
   std::deque<std::string> sajatAzon;
@@ -491,6 +568,39 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     szoveg += " SUBM\n1 NAME csalfa\n";
   }
   for (std::size_t i = 1; i <= n && jo; ++i) {
+    if (tenyek != nullptr && i <= tenyek->SzemelyDb()) {
+      // Every link two-sided, as 5.5.1 asks: a FAMS the family does not
+      // back (which no reader takes) left out, and the FAMC and FAMS that
+      // only the family's side gives added.
+      const std::span<const int> sajat = a.szemelyek.Csaladjai(i - 1);
+      std::vector<std::string_view> famc;
+      std::vector<std::string_view> fams;
+      RekordIr(iro, szoveg, szemelyNeve(i), tenyek->Szemelye(static_cast<int>(i)), [&](const RekordSor& s) {
+        if (s.szint != 1) return false;
+        const std::string_view ertek = Vagott(s.ertek);
+        if (s.cimke == "FAMC") famc.push_back(ertek);
+        if (s.cimke != "FAMS") return false;
+        const bool van = std::any_of(sajat.begin(), sajat.end(),
+                                     [&](int c) { return csaladNeve(static_cast<std::size_t>(c)) == ertek; });
+        if (van) fams.push_back(ertek);
+        return !van;
+      });
+      const int szuloCsalad = a.szemelyek.SzuloCsaladja(i - 1);
+      std::vector<int> szuloiCsaladok = gyermekkent[i];
+      if (szuloCsalad >= 0) szuloiCsaladok.push_back(szuloCsalad);
+      for (const int c : szuloiCsaladok) {
+        const std::string_view nev = csaladNeve(static_cast<std::size_t>(c));
+        if (std::find(famc.begin(), famc.end(), nev) != famc.end()) continue;
+        famc.push_back(nev);
+        mutato("1 FAMC ", nev);
+      }
+      for (const int c : sajat) {
+        const std::string_view nev = csaladNeve(static_cast<std::size_t>(c));
+        if (std::find(fams.begin(), fams.end(), nev) == fams.end()) mutato("1 FAMS ", nev);
+      }
+      ki.Urit(false);
+      continue;
+    }
     szoveg += "0 ";
     szoveg += szemelyNeve(i);
     szoveg += " INDI\n";
@@ -525,6 +635,26 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     ki.Urit(false);
   }
   for (std::size_t c = 0; c < a.csaladok.size() && jo; ++c) {
+    if (tenyek != nullptr && c < tenyek->CsaladDb()) {
+      // "DIV N" (PAF's "not divorced") is no line of 5.5.1: the couple did
+      // not divorce, and no divorce is written. A child that names the
+      // family by FAMC alone gets its CHIL.
+      std::vector<std::string_view> chil;
+      RekordIr(iro, szoveg, csaladNeve(c), tenyek->Csaladja(c), [&](const RekordSor& s) {
+        if (s.szint != 1) return false;
+        if (s.cimke == "CHIL") chil.push_back(Vagott(s.ertek));
+        const std::string_view ertek = Vagott(s.ertek);
+        const auto nagy = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x; };
+        return s.cimke == "DIV" && ((ertek.size() == 1 && nagy(ertek[0]) == 'N') ||
+                                    (ertek.size() == 2 && nagy(ertek[0]) == 'N' && nagy(ertek[1]) == 'O'));
+      });
+      for (const int gy : a.csaladok.Gyermekei(c)) {
+        const std::string_view nev = szemelyNeve(static_cast<std::size_t>(gy));
+        if (std::find(chil.begin(), chil.end(), nev) == chil.end()) mutato("1 CHIL ", nev);
+      }
+      ki.Urit(false);
+      continue;
+    }
     const Csalad cs = a.csaladok[c];
     szoveg += "0 ";
     szoveg += csaladNeve(c);
@@ -535,6 +665,11 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
     EsemenyIr(iro, szoveg, cs.jegyesseg ? "ENGA" : "MARR", cs.hazassag);
     for (const Esemeny& e : cs.tovabbiHazassagok) EsemenyIr(iro, szoveg, "MARR", e);
     EsemenyIr(iro, szoveg, "DIV", cs.valas);
+    ki.Urit(false);
+  }
+  for (std::size_t r = 0; r < egyebDb && jo; ++r) {
+    const std::vector<RekordSor> sorok = tenyek->Egyeb(r);
+    RekordIr(iro, szoveg, sorok.front().azon, sorok, [](const RekordSor&) { return false; });
     ki.Urit(false);
   }
   szoveg += "0 TRLR\n";

@@ -13,6 +13,7 @@
 #include <csalfa/CsaladFa.h>
 #include <gedcom/Gedcom.h>
 #include <gedcom/GedcomIras.h>
+#include <gedcom/Tenyek.h>
 
 #include "tests/TesztSeged.h"
 
@@ -517,6 +518,110 @@ TEST(GedcomIras, AdatokOdaVissza) {
       EXPECT_EQ(ujra.csaladok.Azonosito(2), "@F3@");
     }
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A person's facts without the lines they stand on, which a written file
+// numbers anew.
+gedcom::SzemelyTenyei SorokNelkul(gedcom::SzemelyTenyei t) {
+  for (gedcom::Teny& e : t.tenyek) e.sor = 0;
+  for (gedcom::CsaladTenyei& cs : t.csaladok) {
+    for (gedcom::Teny& e : cs.tenyek) e.sor = 0;
+  }
+  return t;
+}
+
+// A family of `n` persons with the facts real files give a part of them:
+// names of two kinds, occupations, residences, notes long enough for CONC
+// lines, notes by pointer, sources with PAGE and QUAY, an adoption, DIV N.
+std::string VeletlenTenyek(std::mt19937& gen, int n) {
+  std::string s = "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n";
+  const auto esely = [&](int szazalek) { return static_cast<int>(gen() % 100) < szazalek; };
+  const auto szam = [](auto x) { return std::to_string(x); };
+  for (int i = 1; i <= n; ++i) {
+    const std::string a = szam(i);
+    s += "0 @I" + a + "@ INDI\n";
+    s += esely(50) ? "1 NAME /Kovács/ Ödön" + a + "\n" : "1 NAME Anna" + a + " /Szabó/ Jr\n2 NICK Panni\n";
+    if (esely(20)) s += "1 NAME Anna" + a + " /Tóth/\n2 TYPE married\n";
+    s += esely(50) ? "1 SEX M\n" : "1 SEX F\n";
+    s += "1 BIRT\n2 DATE " + szam(1 + gen() % 28) + " MAR " + szam(1800 + i % 150) + "\n2 PLAC Pest\n";
+    if (esely(30))
+      s += "1 OCCU tanító\n2 DATE " + szam(1830 + i % 150) + "\n2 SOUR @S1@\n3 PAGE " + a + ". o.\n3 QUAY 2\n";
+    if (esely(30)) s += "1 RESI\n2 DATE FROM 1850 TO 1860\n2 PLAC Buda\n";
+    if (esely(20)) s += "1 NOTE " + std::string(300 + gen() % 200, 'x') + " e-mail: a@@b\n2 CONT és tovább\n";
+    if (esely(20)) s += "1 NOTE @N1@\n";
+    if (i > 2) s += "1 FAMC @F" + szam(1 + gen() % static_cast<unsigned>(i / 2)) + "@\n";
+    if (i > 2 && esely(5)) s += "1 FAMC @F" + szam(1 + gen() % static_cast<unsigned>(i / 2)) + "@\n2 PEDI adopted\n";
+    s += "1 FAMS @F" + szam((i + 1) / 2) + "@\n";
+  }
+  for (int c = 1; c <= (n + 1) / 2; ++c) {
+    s += "0 @F" + szam(c) + "@ FAM\n1 HUSB @I" + szam(2 * c - 1) + "@\n";
+    if (2 * c <= n) s += "1 WIFE @I" + szam(2 * c) + "@\n";
+    s += "1 MARR\n2 DATE " + szam(1820 + c % 150) + "\n";
+    if (esely(10)) s += esely(50) ? "1 DIV N\n" : "1 DIV\n2 DATE 1900\n";
+  }
+  s += "0 @N1@ NOTE közös\n1 CONT jegyzet\n0 @S1@ SOUR\n1 TITL Anyakönyv\n1 AUTH Plébánia\n0 TRLR\n";
+  return s;
+}
+
+// Written with every line the file gave its records, a family reads back
+// to every fact the same: names and their parts, events, parent families,
+// notes, sources, media, associations; and readers of other ecosystems
+// read it without complaint.
+TEST(GedcomIras, MindenTenyOdaVissza) {
+  std::mt19937 gen(4141);
+  const std::string kisCsalad =
+      "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n1 SUBM @U1@\n0 @U1@ SUBM\n1 NAME a fajle\n"
+      "0 @I1@ INDI\n1 NAME /Kovács/ Ödön\n2 NICK Ödi\n1 NAME Edmund /Kovacs/ III\n2 TYPE aka\n1 SEX U\n"
+      "1 BIRT\n2 DATE @#DJULIAN@ 1 JAN 1700\n1 CHR\n2 DATE 3 JAN 1700\n1 DEAT\n2 CAUS láz\n"
+      "1 EVEN\n2 TYPE Koronázás\n1 OBJE @O1@\n1 ASSO @I2@\n2 RELA Tanú\n1 NOTE @N1@\n"
+      "1 SOUR Biblia\n2 TEXT a lapszélen\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI foster\n1 _MILT huszár\n"
+      "0 @I2@ INDI\n1 NAME Apa /Kovács/\n1 FAMS @F1@\n"
+      "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n1 DIV N\n1 ENGA\n2 DATE 1690\n"
+      "0 @F2@ FAM\n1 CHIL @I1@\n1 ANUL\n"
+      "0 @N1@ NOTE " +
+      std::string(400, 'y') + "\n1 CONT második\n0 @O1@ OBJE\n1 FILE kep.png\n2 FORM png\n0 TRLR\n";
+  const bool ci = std::getenv("CI") != nullptr;
+  const std::vector<teszt::GedcomOlvaso> olvasok = teszt::GedcomOlvasok(CSALFA_TESZT_FORRAS, CSALFA_NODE_MODULOK);
+  std::string hianyzik;
+  for (const std::string& forras : {kisCsalad, VeletlenTenyek(gen, 400)}) {
+    const IdeiglenesMappa mappa;
+    const gedcom::CsaladBeolvasott be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("g.ged", forras));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    const std::string ki = mappa.Ut("ki.ged");
+    ASSERT_FALSE(GedcomMent(
+        ki, gedcom::GedcomAdatok{be.csalad, be.azonositok, be.szemelyek, be.csaladok, be.het, &be.rekordsorok}));
+    const gedcom::CsaladBeolvasott ujra = gedcom::GedcomCsaladBeolvas(ki);
+    ASSERT_TRUE(ujra.SikeresE()) << ujra.hiba;
+    EXPECT_EQ(ujra.figyelmeztetesDb, be.figyelmeztetesDb) << testing::PrintToString(ujra.figyelmeztetesek);
+    ASSERT_EQ(ujra.csalad.TagDb(), be.csalad.TagDb());
+    EXPECT_TRUE(ujra.szemelyek == be.szemelyek);
+    EXPECT_TRUE(ujra.csaladok == be.csaladok);
+    for (int i = 1; i <= be.csalad.TagDb(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(ujra.csalad.Apja(i), be.csalad.Apja(i));
+      EXPECT_EQ(ujra.csalad.Anyja(i), be.csalad.Anyja(i));
+      const gedcom::Olvasottak a{be.rekordsorok, be.azonositok, be.szemelyek, be.csaladok, be.het};
+      const gedcom::Olvasottak b{ujra.rekordsorok, ujra.azonositok, ujra.szemelyek, ujra.csaladok, ujra.het};
+      EXPECT_TRUE(SorokNelkul(gedcom::TenyeiOf(a, i)) == SorokNelkul(gedcom::TenyeiOf(b, i)));
+    }
+    const std::string szoveg = Tartalom(ki);
+    // No line outgrows GEDCOM 5.5.1's 255 bytes.
+    std::istringstream sorok(szoveg);
+    for (std::string sor; std::getline(sorok, sor);) EXPECT_LE(sor.size(), 255U) << sor.substr(0, 40);
+    EXPECT_EQ(szoveg.find("DIV Y"), std::string::npos);
+    for (const auto& olvaso : olvasok) {
+      SCOPED_TRACE(olvaso.nev);
+      if (!teszt::Telepitve(olvaso, ci, hianyzik)) continue;
+      const teszt::Olvasott o = teszt::Olvas(olvaso, ki, mappa.Ut("kimenet.txt"));
+      ASSERT_EQ(o.kilepes, 0) << o.ki;
+      EXPECT_EQ(o.ki.find("panasz"), std::string::npos) << o.ki;
+    }
+  }
+  if (!hianyzik.empty() && !ci) GTEST_SKIP() << "nincs telepitve: " << hianyzik;
 }
 
 }  // namespace

@@ -75,7 +75,8 @@ int GedcombaParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   Bemenet<TSzemely> csalad;
   if (!Betolt(olvasas, be, csalad, k)) return kHibasFajl;
   // A GEDCOM 7 file goes out as 7, its dates in their own grammar.
-  const gedcom::GedcomAdatok adatok{csalad.csalad, csalad.azonositok, csalad.szemelyek, csalad.csaladok, csalad.het};
+  const gedcom::GedcomAdatok adatok{csalad.csalad,   csalad.azonositok, csalad.szemelyek,
+                                    csalad.csaladok, csalad.het,        &csalad.rekordsorok};
   return Eredmeny(gedcom::GedcomMent(ki.Ut(), adatok), ki, csalad.csalad.TagDb(), csalad.csalad.KapcsolatDb(), json, k);
 }
 

@@ -49,6 +49,9 @@ struct GedcomAdatok {
   // Written as GEDCOM 7.0, as a 7 file was read (Beolvasott::het), so that
   // its dates stay in their own grammar.
   bool het = false;
+  // Every line of the file's records, where the reading kept them
+  // (Beolvasott::rekordsorok): each record is then written with all of them.
+  const Rekordsorok* rekordsorok = nullptr;
 };
 
 // Writes a family read from a GEDCOM file back out as a GEDCOM 5.5.1 file in
@@ -67,7 +70,11 @@ struct GedcomAdatok {
 //     its DATE and PLAC
 //
 // so that reading it back gives the same persons, parents, sexes, dates,
-// places and families. Values too long for a line go on in CONC lines (of
+// places and families. With adatok.rekordsorok, each person and family is
+// written with every line the file gave it instead (every name, event,
+// note, source, parent family with its PEDI, a DIV N as it stands), and
+// every other record (NOTE, SOUR, OBJE, REPO, ...) after the families, so
+// that reading it back gives every fact the same. Values too long for a line go on in CONC lines (of
 // 5.5.1; 7 has none), line ends in CONT lines. Written durably, as the other writers are; refused
 // before anything is written: a name part holding a line end.
 std::optional<csalfa::FajlHiba> GedcomMent(const std::string& fajl, const GedcomAdatok& adatok);
