@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <limits>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -13,6 +15,28 @@
 
 namespace gedcom {
 namespace {
+
+// The first and the last year date `d` may mean, by its qualifier: BEF x
+// up to x, AFT x from x, a range its two years, about as its year; none for
+// a date without a year. (Compared by years, a marriage of a child's birth
+// year is never after it: the order stays the file's.)
+std::optional<std::pair<int, int>> Evei(const Datum& d) {
+  if (d.ev == 0) return std::nullopt;
+  constexpr int kMin = std::numeric_limits<int>::min();
+  constexpr int kMax = std::numeric_limits<int>::max();
+  switch (d.pontossag) {
+    case Pontossag::elott:
+      return std::pair{kMin, d.ev};
+    case Pontossag::utan:
+      return std::pair{d.ev, kMax};
+    case Pontossag::kozott:
+      return std::pair{d.ev, d.ev2 == 0 ? kMax : d.ev2};
+    case Pontossag::pontos:
+    case Pontossag::korul:
+      break;
+  }
+  return std::pair{d.ev, d.ev};
+}
 
 using csalfa::Lathato;
 
@@ -131,16 +155,32 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
         if (!famcBen(chilCsalad[j])) f(chilCsalad[j], true);
       }
     };
+    // A family whose marriage was after the person's birth comes after the
+    // others: a mother's second marriage that names her child by FAMC is
+    // not the child's birth family. Asked only of a person of several.
+    int csaladDb = 0;
+    mindegyik([&](int, bool) { ++csaladDb; });
+    std::optional<std::pair<int, int>> szuletett;
+    if (csaladDb > 1) szuletett = Evei(r.adatok.Szuletese(p - 1).datum);
+    const auto kesobbi = [&](int c) {
+      if (!szuletett) return false;
+      const std::optional<std::pair<int, int>> hazassag =
+          Evei(r.csaladAdatok.Hazassaga(static_cast<std::size_t>(c)).datum);
+      return hazassag && hazassag->first > szuletett->second;
+    };
     int szuloCsalad = -1;
     for (const bool szuletesi : {true, false}) {
       for (const bool mindketto : {true, false}) {
-        mindegyik([&](int c, bool szul) {
-          if (szuloCsalad >= 0 || szul != szuletesi) return;
-          const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
-          const bool ferj = cs.id[CsaladRekord::kFerj] != 0;
-          const bool feleseg = cs.id[CsaladRekord::kFeleseg] != 0;
-          if (mindketto ? ferj && feleseg : ferj || feleseg) szuloCsalad = c;
-        });
+        for (const bool utana : {false, true}) {
+          if (utana && !szuletett) break;
+          mindegyik([&](int c, bool szul) {
+            if (szuloCsalad >= 0 || szul != szuletesi) return;
+            const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
+            const bool ferj = cs.id[CsaladRekord::kFerj] != 0;
+            const bool feleseg = cs.id[CsaladRekord::kFeleseg] != 0;
+            if ((mindketto ? ferj && feleseg : ferj || feleseg) && kesobbi(c) == utana) szuloCsalad = c;
+          });
+        }
       }
     }
     if (szuloCsalad >= 0) {
@@ -158,6 +198,27 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       }
     }
     r.adatok.SzuloCsalad(p - 1, szuloCsalad);
+    // Another family the person is a child of, not marked adopted, foster
+    // or sealing, that gives it another father or another mother: the file
+    // says two things of its birth.
+    if (szuloCsalad >= 0 && csaladDb > 1) {
+      const CsaladRekord& szul = r.csaladok[static_cast<std::size_t>(szuloCsalad)];
+      bool masik = false;
+      mindegyik([&](int c, bool szuletesi) {
+        if (c == szuloCsalad || !szuletesi) return;
+        const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
+        for (std::size_t k : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
+          masik |= cs.id[k] != 0 && cs.id[k] != szul.id[k];
+        }
+      });
+      if (masik) {
+        const std::int64_t sor = sz.azon != Azonositok::kNincs ? r.rekordSorok[static_cast<std::size_t>(sz.azon)]
+                                 : sz.famcDb > 0               ? r.famc[sz.famcKezdet].sor
+                                                               : 0;
+        figy.Hozzaad(sor, FigyelmeztetesFajta::szuloiCsalad,
+                     "több szülői család: " + Lathato(r.azonositok.Nev(sz.azon)));
+      }
+    }
     // A family's children it does not list, but that name it.
     for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
       const int c = r.famc[j].csalad;

@@ -52,7 +52,8 @@ std::string Figyelmeztetesek::Maradek(const std::string& fajl) const {
                                            "más fajta rekordra mutat",
                                            "kör miatt kimaradt kapcsolat",
                                            "kódolás",
-                                           "nem UTF-8 bájt"};
+                                           "nem UTF-8 bájt",
+                                           "több szülői család"};
   std::string ki = fajl + ": figyelmeztetés: és még " + std::to_string(db_ - kupac_.size()) + " figyelmeztetés (";
   bool elso = true;
   for (std::size_t f = 0; f < elhagyott_.size(); ++f) {

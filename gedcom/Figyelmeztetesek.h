@@ -12,7 +12,16 @@
 namespace gedcom {
 
 // The kinds of warning, for the count of those not written out.
-enum class FigyelmeztetesFajta : std::uint8_t { hibasMutato, nemLetezo, masFajta, kor, kodolas, utf8, kDb };
+enum class FigyelmeztetesFajta : std::uint8_t {
+  hibasMutato,
+  nemLetezo,
+  masFajta,
+  kor,
+  kodolas,
+  utf8,
+  szuloiCsalad,  // a second family as a child that gives another father or mother
+  kDb
+};
 
 // Collects warnings, which arrive out of line order (a pointer is checked when
 // the file has been read). Keeps the kMegtartott with the smallest lines, in

@@ -38,7 +38,6 @@ std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret
                                            Rekordok& rekordok, Figyelmeztetesek& figyelmeztetesek) {
   std::optional<csalfa::FajlHiba> hiba = RekordokOlvasasa(fajl, meret, beallitas, rekordok, figyelmeztetesek);
   if (hiba) return hiba;
-  Felszabadit(rekordok.rekordSorok);
   rekordok.rekordok.resize(rekordok.azonositok.Db());
   return std::nullopt;
 }
@@ -46,6 +45,7 @@ std::optional<csalfa::FajlHiba> Rekordokat(std::FILE* fajl, std::uintmax_t meret
 // Once the cross-references are the result's, the tables of records, persons
 // and ids go before the tree is linked, so that they are not held together.
 void Elenged(Rekordok& r) {
+  Felszabadit(r.rekordSorok);
   Felszabadit(r.rekordok);
   Felszabadit(r.szemelyek);
   Felszabadit(r.azonositok);

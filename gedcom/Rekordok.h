@@ -144,7 +144,7 @@ inline constexpr std::size_t kMaxFamc = std::numeric_limits<std::uint32_t>::max(
 struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocates, as a tree's move does
   Azonositok azonositok;
   Tomb<Rekord> rekordok;  // by id; Fajta::nincs for an id only pointed at
-  Sorszamok rekordSorok;  // by id, the line of its record, while the file is read
+  Sorszamok rekordSorok;  // by id, the line of its record, until the parents are resolved
   // The persons' values, birth year and name, member p for person p, each
   // added when its record ends: the tree of the result, built in place, so
   // that the values are not held twice.

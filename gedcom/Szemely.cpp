@@ -179,6 +179,11 @@ void Szemelyek::Csaladjai(std::vector<std::uint64_t> kezdet, std::vector<int> cs
   csaladok_ = std::move(csaladok);
 }
 
+Esemeny Csaladok::Hazassaga(std::size_t c) const {
+  const Tetel& t = tetelek_[c];
+  return detail::Ertek(szovegek_, t.hazassag, t.pontossag, t.jel);
+}
+
 Csalad Csaladok::operator[](std::size_t c) const {
   const Tetel& t = tetelek_[c];
   Csalad cs;

@@ -315,7 +315,22 @@ TEST(Gedcom, MelyikCsaladbol) {
     const auto be = Olvas(Fej(szulok + "0 @G@ INDI\n" + eset.gyerek + csaladok));
     ASSERT_TRUE(be.SikeresE()) << be.hiba;
     EXPECT_EQ(be.fa.TagSzuloje(4), eset.szulo);
-    EXPECT_TRUE(be.figyelmeztetesek.empty());
+    // Each case lists a family besides the birth family, not marked, with
+    // another father or mother: the file says two things, on @G@'s line.
+    ASSERT_EQ(be.figyelmeztetesek.size(), 1U);
+    EXPECT_NE(be.figyelmeztetesek[0].find(":6: figyelmeztetés: több szülői család: @G@"), std::string::npos)
+        << be.figyelmeztetesek[0];
+  }
+  // One whose other family is marked, or gives the same parents, is no
+  // such case.
+  for (const std::string& gyerek :
+       {std::string("1 FAMC @F2@\n1 FAMC @F1@\n2 PEDI adopted\n"), std::string("1 FAMC @F2@\n1 FAMC @F5@\n")}) {
+    SCOPED_TRACE(gyerek);
+    const auto be = Olvas(Fej(szulok + "0 @G@ INDI\n" + gyerek + "0 @F1@ FAM\n1 HUSB @A1@\n" +
+                              "0 @F2@ FAM\n1 HUSB @A2@\n0 @F5@ FAM\n1 HUSB @A2@\n"));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.fa.TagSzuloje(4), 2);
+    EXPECT_TRUE(be.figyelmeztetesek.empty()) << testing::PrintToString(be.figyelmeztetesek);
   }
 }
 

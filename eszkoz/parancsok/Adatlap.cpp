@@ -252,7 +252,7 @@ void Behuzva(std::string& ki, std::string_view szoveg, std::string_view behuzas)
 
 // The parents of a family the person belongs to other than by birth, by
 // the label of their kind.
-void SzuloiCsaladIr(std::string& ki, const gedcom::SzuloiCsalad& sz, const Bemenet<TSzemely>& be) {
+void SzuloiCsaladIr(std::string& ki, int i, const gedcom::SzuloiCsalad& sz, const Bemenet<TSzemely>& be) {
   const auto c = static_cast<std::size_t>(sz.csalad);
   const int apa = be.csaladok.Ferj(c);
   const int anya = be.csaladok.Feleseg(c);
@@ -288,8 +288,11 @@ void SzuloiCsaladIr(std::string& ki, const gedcom::SzuloiCsalad& sz, const Bemen
     csalfa::LathatoHozzafuz(ki, megjegyzes);
     ki += '\n';
   };
-  if (apa != 0 && !csakFeleseg) szulo(apaCimke, apa);
-  if (anya != 0 && !csakFerj) szulo(anyaCimke, anya);
+  // Of another family of birth, only the parents it adds: a mother's
+  // second husband, not the mother again.
+  const bool mas = sz.kapcsolat == gedcom::Szarmazas::szuletesi || sz.kapcsolat == gedcom::Szarmazas::mas;
+  if (apa != 0 && !csakFeleseg && !(mas && apa == be.csalad.Apja(i))) szulo(apaCimke, apa);
+  if (anya != 0 && !csakFerj && !(mas && anya == be.csalad.Anyja(i))) szulo(anyaCimke, anya);
 }
 
 // The card's lines after its first ones: the person's every name, its other
@@ -333,7 +336,7 @@ void TenyekIr(std::string& ki, int i, const Bemenet<TSzemely>& be, const gedcom:
     ki += '\n';
   }
   for (const gedcom::SzuloiCsalad& sz : t.szuloiCsaladok) {
-    if (!sz.szuletesi) SzuloiCsaladIr(ki, sz, be);
+    if (!sz.szuletesi) SzuloiCsaladIr(ki, i, sz, be);
   }
   const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   std::vector<genealogia::EletSor> elet = genealogia::EleteOf(r, i, t);

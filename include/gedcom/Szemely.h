@@ -251,6 +251,7 @@ class Csaladok {
   int Ferj(std::size_t c) const { return tetelek_[c].ferj; }
   int Feleseg(std::size_t c) const { return tetelek_[c].feleseg; }
   std::span<const int> Gyermekei(std::size_t c) const;
+  Esemeny Hazassaga(std::size_t c) const;  // its first marriage, or its betrothal alone
 
   friend bool operator==(const Csaladok& a, const Csaladok& b);
 
