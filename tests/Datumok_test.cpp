@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
+#include <string>
+
 namespace {
 
 TEST(MagyarDatum, GedcomAlakok) {
@@ -111,6 +115,78 @@ TEST(MagyarDatum, Sorrend) {
   ASSERT_TRUE(genealogia::NapokOf("1 JAN 2000"));
   EXPECT_EQ(genealogia::NapokOf("1 JAN 2000")->elso, 2451545);
   EXPECT_EQ(genealogia::NapokOf("2000")->utolso - genealogia::NapokOf("2000")->elso, 365);
+}
+
+// A date's parts: its own calendar's numbers, the Julian Day of its first
+// day, its qualifier. Rosh Hashanah 5784 was 16 September 2023 (JD 2460204),
+// Newton's birth 25 December 1642 (Julian) 4 January 1643 (JD 2321157),
+// Louis XVI's execution 2 Pluviôse I 21 January 1793 (JD 2375961).
+TEST(DatumReszek, Naptarak) {
+  using genealogia::DatumNaptar;
+  using genealogia::DatumPontossag;
+  const struct {
+    const char* gedcom;
+    DatumNaptar naptar;
+    int ev, ho, nap, ev2;
+    DatumPontossag pontossag;
+    std::optional<std::int64_t> napSzam;
+  } esetek[] = {
+      {"1 JAN 2000", DatumNaptar::gergely, 2000, 1, 1, 0, DatumPontossag::pontos, 2451545},
+      {"@#DHEBREW@ 1 TSH 5784", DatumNaptar::heber, 5784, 1, 1, 0, DatumPontossag::pontos, 2460204},
+      {"HEBREW 1 TSH 5784", DatumNaptar::heber, 5784, 1, 1, 0, DatumPontossag::pontos, 2460204},
+      {"@#DJULIAN@ 25 DEC 1642", DatumNaptar::julian, 1642, 12, 25, 0, DatumPontossag::pontos, 2321157},
+      {"@#DFRENCH R@ 2 PLUV 1", DatumNaptar::francia, 1, 5, 2, 0, DatumPontossag::pontos, 2375961},
+      {"FRENCH_R 2 PLUV 1", DatumNaptar::francia, 1, 5, 2, 0, DatumPontossag::pontos, 2375961},
+      {"ABT MAR 1850", DatumNaptar::gergely, 1850, 3, 0, 0, DatumPontossag::korul, 2396818},
+      {"BET 1606/7 AND 1610", DatumNaptar::gergely, 1607, 0, 0, 1610, DatumPontossag::kozott, 2308005},
+      {"44 BC", DatumNaptar::gergely, -44, 0, 0, 0, DatumPontossag::pontos, 1705355},
+      {"INT 1900 (a kereszt szerint)", DatumNaptar::gergely, 1900, 0, 0, 0, DatumPontossag::pontos, 2415021},
+      {"(Szent Iván napja)", DatumNaptar::gergely, 0, 0, 0, 0, DatumPontossag::szoveges, std::nullopt},
+      {"@#DROMAN@ 753", DatumNaptar::romai, 0, 0, 0, 0, DatumPontossag::szoveges, std::nullopt},
+      {"@#DUNKNOWN@ 12", DatumNaptar::ismeretlen, 0, 0, 0, 0, DatumPontossag::szoveges, std::nullopt},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.gedcom);
+    const std::optional<genealogia::DatumReszek> d = genealogia::DatumReszeiOf(e.gedcom);
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->naptar, e.naptar);
+    EXPECT_EQ(d->ev, e.ev);
+    EXPECT_EQ(d->ho, e.ho);
+    EXPECT_EQ(d->nap, e.nap);
+    EXPECT_EQ(d->ev2, e.ev2);
+    EXPECT_EQ(d->pontossag, e.pontossag);
+    EXPECT_EQ(d->napSzam, e.napSzam);
+  }
+  EXPECT_EQ(genealogia::DatumReszeiOf("INT 1900 (a kereszt szerint)")->frazis, "a kereszt szerint");
+  EXPECT_EQ(genealogia::DatumReszeiOf("(Szent Iván napja)")->frazis, "Szent Iván napja");
+  EXPECT_FALSE(genealogia::DatumReszeiOf(""));
+}
+
+// An age counts to the day where both dates are days, else by the years,
+// and about; across calendars by their days.
+TEST(Kor, Evesen) {
+  const struct {
+    const char* szuletes;
+    const char* esemeny;
+    std::optional<genealogia::Kor> kor;
+  } esetek[] = {
+      {"3 MAR 1850", "2 MAR 1882", genealogia::Kor{31, false}},
+      {"3 MAR 1850", "3 MAR 1882", genealogia::Kor{32, false}},
+      {"29 FEB 1852", "28 FEB 1853", genealogia::Kor{0, false}},
+      {"3 MAR 1850", "1882", genealogia::Kor{32, true}},
+      {"ABT 1850", "3 MAR 1882", genealogia::Kor{32, true}},
+      {"@#DJULIAN@ 25 DEC 1642", "4 JAN 1644", genealogia::Kor{1, false}},
+      {"@#DFRENCH R@ 1 VEND 2", "22 SEP 1803", genealogia::Kor{10, false}},  // 1 Vendémiaire II: 22 Sep 1793
+      {"10 BC", "AD 10", std::nullopt},  // "AD 10" is no date of the grammar
+      {"10 BC", "10", genealogia::Kor{19, true}},
+      {"1882", "1850", std::nullopt},
+      {"", "1850", std::nullopt},
+      {"1850", "(a háborúban)", std::nullopt},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.szuletes) + " / " + e.esemeny);
+    EXPECT_EQ(genealogia::KorOf(e.szuletes, e.esemeny), e.kor);
+  }
 }
 
 }  // namespace

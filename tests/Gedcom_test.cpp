@@ -334,6 +334,36 @@ TEST(Gedcom, MelyikCsaladbol) {
   }
 }
 
+// A family married after the child's birth comes after the others: the
+// mother's second marriage, named by FAMC alone, is not the birth family,
+// where the years tell it; a marriage of the birth's year or undated keeps
+// the file's order.
+TEST(Gedcom, KesobbiHazassagHatrebb) {
+  const struct {
+    const char* nev;
+    const char* szuletes;
+    const char* masodik;
+    int apa;
+  } esetek[] = {
+      {"kesobbi", "1011", "ABT 1024", 1},
+      {"kesobbi tartomany", "1011", "BET 1020 AND 1025", 1},
+      {"ugyanaz az ev", "1011", "1011", 3},
+      {"elotte", "1011", "BEF 1012", 3},
+      {"nincs szuletes", "", "1024", 3},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(e.nev);
+    std::string szoveg = "0 @L@ INDI\n0 @A@ INDI\n0 @C@ INDI\n0 @G@ INDI\n";
+    if (*e.szuletes != '\0') szoveg += std::string("1 BIRT\n2 DATE ") + e.szuletes + "\n";
+    szoveg += "1 FAMC @F2@\n";
+    szoveg += "0 @F1@ FAM\n1 HUSB @L@\n1 WIFE @A@\n1 MARR\n2 DATE 994\n1 CHIL @G@\n";
+    szoveg += std::string("0 @F2@ FAM\n1 HUSB @C@\n1 WIFE @A@\n1 MARR\n2 DATE ") + e.masodik + "\n1 CHIL @G@\n";
+    const auto be = Olvas(Fej(szoveg));
+    ASSERT_TRUE(be.SikeresE()) << be.hiba;
+    EXPECT_EQ(be.fa.TagSzuloje(4), e.apa);
+  }
+}
+
 // Oddities that the tree survives: each named by its line.
 TEST(Gedcom, Figyelmeztetesek) {
   const IdeiglenesMappa mappa;
