@@ -287,6 +287,8 @@ inline constexpr std::string_view kJegyesseg = "jegyesség";
 inline constexpr std::string_view kJegyes = "jegyes";
 inline constexpr std::string_view kValas = "válás";
 inline constexpr std::string_view kGyermek = "gyermek";
+inline constexpr std::string_view kOrokbefogadottGyermek = "örökbefogadott gyermek";
+inline constexpr std::string_view kNeveltGyermek = "nevelt gyermek";
 // A sex in words: the card's "neme" line.
 inline constexpr std::string_view kFerfi = "férfi";
 inline constexpr std::string_view kNo = "nő";

@@ -125,6 +125,16 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
     v->szulo.assign(n + 1, 0);
     v->sor.Atmeretez(n + 1);
   }
+  // The families the ADOP events name, as indices.
+  {
+    std::size_t k = 0;
+    for (const Adop& d : r.adop) {
+      const Rekord* c = Cel(r, {d.sor, d.csalad}, Fajta::csalad, "család", figy);
+      if (c != nullptr) r.adop[k++] = {d.sor, c->Index(), d.szemely, d.orokbefogado};
+    }
+    r.adop.resize(k);
+  }
+  std::size_t adopIndex = 0;
   Tomb<int> csaladJel(csaladDb, 0);    // p: family already holds person p
   std::vector<Chil> tovabbiGyermekek;  // (family, person) named by FAMC only
   for (std::size_t p = 1; p <= n; ++p) {
@@ -146,20 +156,43 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       }
       return false;
     };
-    // Calls `f(family, birth)` for each family, in that order.
+    // An adoption makes the family it names one of adoption, whether by
+    // FAMC or CHIL.
+    const std::size_t adopEleje = adopIndex;
+    while (adopIndex < r.adop.size() && r.adop[adopIndex].szemely == static_cast<int>(p)) ++adopIndex;
+    const auto adoptalo = [&](int c) -> const Adop* {
+      for (std::size_t k = adopEleje; k < adopIndex; ++k) {
+        if (r.adop[k].csalad == c) return &r.adop[k];
+      }
+      return nullptr;
+    };
+    for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb && adopIndex > adopEleje; ++j) {
+      if (const Adop* d = adoptalo(r.famc[j].csalad); d != nullptr) {
+        r.famc[j].kapcsolat = Szarmazas::orokbefogadott;
+        r.famc[j].orokbefogado = d->orokbefogado;
+      }
+    }
+    // Calls `f(family, link)` for each family, in that order.
     const auto mindegyik = [&](auto f) {
       for (std::size_t j = sz.famcKezdet; j < sz.famcKezdet + sz.famcDb; ++j) {
-        if (r.famc[j].csalad >= 0) f(r.famc[j].csalad, r.famc[j].szuletesi);
+        if (r.famc[j].csalad >= 0) f(r.famc[j].csalad, r.famc[j]);
       }
       for (std::size_t j = chilKezdet[p]; j < chilKezdet[p + 1]; ++j) {
-        if (!famcBen(chilCsalad[j])) f(chilCsalad[j], true);
+        if (famcBen(chilCsalad[j])) continue;
+        Famc f2;
+        f2.csalad = chilCsalad[j];
+        if (const Adop* d = adoptalo(f2.csalad); d != nullptr) {
+          f2.kapcsolat = Szarmazas::orokbefogadott;
+          f2.orokbefogado = d->orokbefogado;
+        }
+        f(f2.csalad, f2);
       }
     };
     // A family whose marriage was after the person's birth comes after the
     // others: a mother's second marriage that names her child by FAMC is
     // not the child's birth family. Asked only of a person of several.
     int csaladDb = 0;
-    mindegyik([&](int, bool) { ++csaladDb; });
+    mindegyik([&](int, const Famc&) { ++csaladDb; });
     std::optional<std::pair<int, int>> szuletett;
     if (csaladDb > 1) szuletett = Evei(r.adatok.Szuletese(p - 1).datum);
     const auto kesobbi = [&](int c) {
@@ -173,8 +206,8 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       for (const bool mindketto : {true, false}) {
         for (const bool utana : {false, true}) {
           if (utana && !szuletett) break;
-          mindegyik([&](int c, bool szul) {
-            if (szuloCsalad >= 0 || szul != szuletesi) return;
+          mindegyik([&](int c, const Famc& f) {
+            if (szuloCsalad >= 0 || f.SzuletesiE() != szuletesi) return;
             const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
             const bool ferj = cs.id[CsaladRekord::kFerj] != 0;
             const bool feleseg = cs.id[CsaladRekord::kFeleseg] != 0;
@@ -192,20 +225,25 @@ Szulok SzulokFeloldasa(Rekordok& r, Figyelmeztetesek& figy) {
       }
     } else {
       for (const bool szuletesi : {true, false}) {
-        mindegyik([&](int c, bool szul) {
-          if (szuloCsalad < 0 && szul == szuletesi) szuloCsalad = c;
+        mindegyik([&](int c, const Famc& f) {
+          if (szuloCsalad < 0 && f.SzuletesiE() == szuletesi) szuloCsalad = c;
         });
       }
     }
     r.adatok.SzuloCsalad(p - 1, szuloCsalad);
+    if (csaladDb > 1) {
+      mindegyik([&](int c, const Famc& f) {
+        if (c != szuloCsalad) r.adatok.MasSzuloiCsaladHozzaad(p - 1, {c, f.kapcsolat, f.orokbefogado, f.cafolt});
+      });
+    }
     // Another family the person is a child of, not marked adopted, foster
     // or sealing, that gives it another father or another mother: the file
     // says two things of its birth.
     if (szuloCsalad >= 0 && csaladDb > 1) {
       const CsaladRekord& szul = r.csaladok[static_cast<std::size_t>(szuloCsalad)];
       bool masik = false;
-      mindegyik([&](int c, bool szuletesi) {
-        if (c == szuloCsalad || !szuletesi) return;
+      mindegyik([&](int c, const Famc& f) {
+        if (c == szuloCsalad || !f.SzuletesiE()) return;
         const CsaladRekord& cs = r.csaladok[static_cast<std::size_t>(c)];
         for (std::size_t k : {CsaladRekord::kFerj, CsaladRekord::kFeleseg}) {
           masik |= cs.id[k] != 0 && cs.id[k] != szul.id[k];

@@ -194,6 +194,13 @@ std::optional<FajlHiba> Osszefuz(Rekordok& a, Rekordok& b, std::int64_t elotte) 
     a.chil.push_back(c);
   }
   Felszabadit(b.chil);
+  for (Adop d : b.adop) {
+    d.sor = sor(d.sor);
+    d.csalad = azon(d.csalad);
+    d.szemely += static_cast<int>(szemelyDb);
+    a.adop.push_back(d);
+  }
+  b.adop = {};
   return std::nullopt;
 }
 

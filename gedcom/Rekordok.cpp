@@ -324,10 +324,16 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
                              : Nem::ismeretlen;
         break;
       }
+      case CimkeKod("ADOP"):
+        alRekord_ = AlRekord::adop;
+        break;
       case CimkeKod("FAMC"): {
         if (r_.famc.size() >= kMaxFamc) break;
         const Mutato m = MutatoOf(sor.ertek, sorszam);
-        r_.famc.push_back({m.sor, m.id, true});
+        Famc f;
+        f.sor = m.sor;
+        f.csalad = m.id;
+        r_.famc.push_back(f);
         ++sz.famcDb;
         alRekord_ = AlRekord::famc;
         break;
@@ -349,16 +355,34 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
         // link is disproven to (GEDCOM 7's STAT), is no birth family.
         if (sor.cimke == "PEDI") {
           const std::string_view pedi = Vagott(sor.ertek);
-          if (EgyenloKisNagy(pedi, "adopted") || EgyenloKisNagy(pedi, "foster") || EgyenloKisNagy(pedi, "sealing")) {
-            r_.famc.back().szuletesi = false;
-          }
+          r_.famc.back().kapcsolat = EgyenloKisNagy(pedi, "birth")     ? Szarmazas::szuletesi
+                                     : EgyenloKisNagy(pedi, "adopted") ? Szarmazas::orokbefogadott
+                                     : EgyenloKisNagy(pedi, "foster")  ? Szarmazas::nevelt
+                                     : EgyenloKisNagy(pedi, "sealing") ? Szarmazas::pecsetelt
+                                                                       : Szarmazas::mas;
         } else if (sor.cimke == "STAT" && EgyenloKisNagy(Vagott(sor.ertek), "DISPROVEN")) {
-          r_.famc.back().szuletesi = false;
+          r_.famc.back().cafolt = true;
         }
         break;
+      case AlRekord::adop:
+        // The family an adoption made the person a child of.
+        if (sor.cimke == "FAMC") {
+          const Mutato m = MutatoOf(sor.ertek, sorszam);
+          if (m.id != Azonositok::kNincs) {
+            r_.adop.push_back({m.sor, m.id, static_cast<int>(r_.szemelyek.size())});
+            alRekord_ = AlRekord::adopFamc;
+          }
+        }
+        break;
+      case AlRekord::adopFamc:
       case AlRekord::egyeb:
         break;
     }
+  } else if (sor.szint == 3 && alRekord_ == AlRekord::adopFamc && sor.cimke == "ADOP") {
+    const std::string_view ki = Vagott(sor.ertek);
+    r_.adop.back().orokbefogado = EgyenloKisNagy(ki, "HUSB")   ? Orokbefogado::ferj
+                                  : EgyenloKisNagy(ki, "WIFE") ? Orokbefogado::feleseg
+                                                               : Orokbefogado::mindketto;
   }
 }
 

@@ -104,11 +104,25 @@ struct SzemelyRekord {
   std::uint32_t famcDb = 0;
 };
 
-// A FAMC pointer, its family's PEDI kept in the padding.
+// A FAMC pointer, what its PEDI and STAT say kept in the padding.
 struct Famc {
   std::int64_t sor = 0;
   int csalad = Azonositok::kNincs;
-  bool szuletesi = true;  // may be the birth family: not adopted, foster, sealing (PEDI), nor disproven (STAT)
+  Szarmazas kapcsolat = Szarmazas::szuletesi;
+  Orokbefogado orokbefogado = Orokbefogado::mindketto;
+  bool cafolt = false;  // STAT DISPROVEN
+
+  // Whether it may be the birth family: not adopted, foster or sealing, nor disproven.
+  bool SzuletesiE() const { return !cafolt && (kapcsolat == Szarmazas::szuletesi || kapcsolat == Szarmazas::mas); }
+};
+
+// A family an ADOP event names by its FAMC: person `szemely` (from 1) was
+// adopted into it, by whom its ADOP says.
+struct Adop {
+  std::int64_t sor = 0;
+  int csalad = Azonositok::kNincs;
+  int szemely = 0;
+  Orokbefogado orokbefogado = Orokbefogado::mindketto;
 };
 
 // A family's first HUSB and first WIFE, Szulo(kFerj) and Szulo(kFeleseg):
@@ -161,6 +175,7 @@ struct Rekordok {  // NOLINT(bugprone-exception-escape): moving its tree allocat
   Csaladok csaladAdatok;
   Tomb<Famc> famc;
   Tomb<Chil> chil;
+  std::vector<Adop> adop;  // in person order
   // Every record's lines, where the reader keeps them (RekordOlvaso::Tenyek).
   Rekordsorok rekordsorok;
   // The set the lines were read in whatever the header says, as
@@ -227,7 +242,7 @@ class RekordOlvaso {
   bool TenyekE() const { return tenyek_; }
 
  private:
-  enum class AlRekord { egyeb, elsoNev, esemeny, famc };
+  enum class AlRekord { egyeb, elsoNev, esemeny, famc, adop, adopFamc };
   // The events a record's level 1 lines may begin: a person's birth and
   // death and what stands in for them, a family's marriage.
   enum class EsemenyFajta : std::uint8_t {

@@ -102,6 +102,8 @@ Szemely Szemelyek::operator[](std::size_t i) const {
   sz.szuloCsalad = t.szuloCsalad;
   const std::span<const int> cs = Csaladjai(i);
   sz.csaladjai.assign(cs.begin(), cs.end());
+  const std::span<const MasSzuloiCsalad> mas = MasSzuloiCsaladjai(i);
+  sz.masSzuloiCsaladok.assign(mas.begin(), mas.end());
   const auto eleje = std::lower_bound(tovabbiak_.begin(), tovabbiak_.end(), i,
                                       [](const Tovabbi& e, std::size_t k) { return e.szemely < k; });
   for (auto it = eleje; it != tovabbiak_.end() && it->szemely == i; ++it) {
@@ -125,6 +127,18 @@ Esemeny Szemelyek::Halala(std::size_t i) const {
 int Szemelyek::SzuloCsaladja(std::size_t i) const { return tetelek_[i].szuloCsalad; }
 
 std::span<const int> Szemelyek::Csaladjai(std::size_t i) const { return Szakasz(csaladok_, csaladKezdet_, i); }
+
+std::span<const MasSzuloiCsalad> Szemelyek::MasSzuloiCsaladjai(std::size_t i) const {
+  const auto [eleje, vege] = std::equal_range(masSzemelyek_.begin(), masSzemelyek_.end(), i);
+  return std::span<const MasSzuloiCsalad>(masCsaladok_)
+      .subspan(static_cast<std::size_t>(eleje - masSzemelyek_.begin()), static_cast<std::size_t>(vege - eleje));
+}
+
+void Szemelyek::MasSzuloiCsaladHozzaad(std::size_t i, const MasSzuloiCsalad& cs) {
+  CSALFA_EXPECTS(i < size() && (masSzemelyek_.empty() || masSzemelyek_.back() <= i));
+  masSzemelyek_.push_back(i);
+  masCsaladok_.push_back(cs);
+}
 
 bool operator==(const Szemelyek& a, const Szemelyek& b) { return ErtekenkentEgyenlo(a, b); }
 
@@ -161,6 +175,10 @@ void Szemelyek::Atvesz(Szemelyek& b) {
     e.szemely += tetelek_.size();
     atir(e.esemeny);
     tovabbiak_.push_back(e);
+  }
+  for (std::size_t k = 0; k < b.masSzemelyek_.size(); ++k) {
+    masSzemelyek_.push_back(b.masSzemelyek_[k] + tetelek_.size());
+    masCsaladok_.push_back(b.masCsaladok_[k]);
   }
   for (Tetel t : b.tetelek_) {
     t.nevek += atir.eltolas;

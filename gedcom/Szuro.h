@@ -124,7 +124,7 @@ class SorSzuro {
   }
 
   enum class Rekord : std::uint8_t { fejlec, szemely, csalad, egyeb };
-  enum class Al : std::uint8_t { nev, esemeny, famc, karakter, gedc, egyeb };
+  enum class Al : std::uint8_t { nev, esemeny, famc, adop, karakter, gedc, egyeb };
 
   // Whether the records read a line of level `szint` and tag `cimke`, which
   // is no level 0 line; notes its substructure for the lines under it. Whether
@@ -141,6 +141,9 @@ class SorSzuro {
             case CimkeKod("FAMC"):
               al_ = Al::famc;
               return true;
+            case CimkeKod("ADOP"):
+              al_ = Al::adop;
+              return true;
             case CimkeKod("BIRT"):
             case CimkeKod("DEAT"):
             case CimkeKod("CHR"):
@@ -156,9 +159,11 @@ class SorSzuro {
         }
         // A NAME, a DATE or a PLAC may go on in CONC and CONT lines.
         return cimke == "CONC" || cimke == "CONT" ||
-               (szint == 2 && ((al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC")) ||
-                               (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) ||
-                               (al_ == Al::famc && (cimke == "PEDI" || cimke == "STAT"))));
+               (szint == 2 &&
+                ((al_ == Al::esemeny && (cimke == "DATE" || cimke == "PLAC")) ||
+                 (al_ == Al::nev && (cimke == "SURN" || cimke == "GIVN")) ||
+                 (al_ == Al::famc && (cimke == "PEDI" || cimke == "STAT")) || (al_ == Al::adop && cimke == "FAMC"))) ||
+               (szint == 3 && al_ == Al::adop && cimke == "ADOP");
       case Rekord::csalad:
         if (szint == 1) {
           al_ = cimke == "MARR" || cimke == "DIV" || cimke == "ENGA" ? Al::esemeny : Al::egyeb;

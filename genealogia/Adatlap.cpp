@@ -126,7 +126,17 @@ std::vector<AdatlapSor> AdatlapOf(const Rokonsag& r, int i, Testverek t) {
     if (cs.hazassag.ismert) esemeny(cs.jegyesseg ? AdatlapCimke::jegyesseg : AdatlapCimke::hazassag, cs.hazassag);
     for (const gedcom::Esemeny& e : cs.tovabbiHazassagok) esemeny(AdatlapCimke::hazassag, e);
     if (cs.valas.ismert) esemeny(AdatlapCimke::valas, cs.valas);
-    for (const int gy : cs.gyermekek) tag(AdatlapCimke::gyermek, gy);
+    for (const int gy : cs.gyermekek) {
+      // A child adopted or fostered into the family, as the child's record
+      // says.
+      AdatlapCimke cimke = AdatlapCimke::gyermek;
+      for (const gedcom::MasSzuloiCsalad& m : r.szemelyek.MasSzuloiCsaladjai(Rokonsag::Tabla(gy))) {
+        if (m.csalad != c) continue;
+        if (m.kapcsolat == gedcom::Szarmazas::orokbefogadott) cimke = AdatlapCimke::orokbefogadottGyermek;
+        if (m.kapcsolat == gedcom::Szarmazas::nevelt) cimke = AdatlapCimke::neveltGyermek;
+      }
+      tag(cimke, gy);
+    }
   }
   return sorok;
 }
@@ -137,6 +147,14 @@ std::vector<EletSor> EleteOf(const Rokonsag& r, int i, const gedcom::SzemelyTeny
   for (const gedcom::Teny& teny : t.tenyek) {
     EletSor e;
     e.teny = teny;
+    // An adoption names its family, and by its ADOP the parent who adopted.
+    if (teny.cimke == "ADOP" && !teny.csalad.empty()) {
+      for (std::size_t c = 0; c < r.csaladok.size() && e.csalad < 0; ++c) {
+        if (r.csaladok.Azonosito(c) != teny.csalad) continue;
+        e.csalad = static_cast<int>(c);
+        e.tag = teny.orokbefogado == "WIFE" || r.csaladok.Ferj(c) == 0 ? r.csaladok.Feleseg(c) : r.csaladok.Ferj(c);
+      }
+    }
     elet.push_back(std::move(e));
   }
   for (const gedcom::CsaladTenyei& cs : t.csaladok) {
@@ -153,6 +171,9 @@ std::vector<EletSor> EleteOf(const Rokonsag& r, int i, const gedcom::SzemelyTeny
   }
   for (const gedcom::CsaladTenyei& cs : t.csaladok) {
     for (const int gy : r.csaladok.Gyermekei(static_cast<std::size_t>(cs.csalad))) {
+      // The births of the children born to it: not one adopted, fostered,
+      // or listed beside its own birth family.
+      if (r.szemelyek.SzuloCsaladja(Rokonsag::Tabla(gy)) != cs.csalad) continue;
       const gedcom::Esemeny sz = r.szemelyek.Szuletese(Rokonsag::Tabla(gy));
       EletSor e;
       e.fajta = EletFajta::gyermekSzuletese;

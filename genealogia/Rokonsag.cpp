@@ -144,6 +144,22 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   vonal(hazastarsa && !elvaltak && !jegyesek, Kapcsolat::hazastars);
   vonal(elvaltak, Kapcsolat::voltHazastars);
   vonal(jegyesek, Kapcsolat::jegyes);
+  // Adoption and fostering, by the child's other families as a child: each
+  // spouse of the family, but for the one an adoption by the other leaves
+  // out; not where the file disproves the link.
+  const auto masSzuloje = [&](int szulo, int gyermek, gedcom::Szarmazas k) {
+    for (const gedcom::MasSzuloiCsalad& m : r.szemelyek.MasSzuloiCsaladjai(Rokonsag::Tabla(gyermek))) {
+      if (m.kapcsolat != k || m.cafolt) continue;
+      const auto c = static_cast<std::size_t>(m.csalad);
+      if (r.csaladok.Ferj(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::feleseg) return true;
+      if (r.csaladok.Feleseg(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::ferj) return true;
+    }
+    return false;
+  };
+  vonal(masSzuloje(a, b, gedcom::Szarmazas::orokbefogadott), Kapcsolat::orokbefogadoSzuloje);
+  vonal(masSzuloje(b, a, gedcom::Szarmazas::orokbefogadott), Kapcsolat::orokbefogadottGyermeke);
+  vonal(masSzuloje(a, b, gedcom::Szarmazas::nevelt), Kapcsolat::neveloSzuloje);
+  vonal(masSzuloje(b, a, gedcom::Szarmazas::nevelt), Kapcsolat::neveltGyermeke);
   vonal(!szuloje && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
   vonal(!hazastarsa && barmely(hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }),
         Kapcsolat::gyermekeHazastarsa);

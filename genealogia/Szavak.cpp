@@ -100,6 +100,14 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
       return Nemenkent(nem, "volt férje", "volt felesége", "volt házastársa");
     case Kapcsolat::jegyes:
       return "jegyese";
+    case Kapcsolat::orokbefogadoSzuloje:
+      return Nemenkent(nem, "örökbefogadó apja", "örökbefogadó anyja", "örökbefogadó szülője");
+    case Kapcsolat::orokbefogadottGyermeke:
+      return Nemenkent(nem, "örökbefogadott fia", "örökbefogadott lánya", "örökbefogadott gyermeke");
+    case Kapcsolat::neveloSzuloje:
+      return Nemenkent(nem, "nevelőapja", "nevelőanyja", "nevelőszülője");
+    case Kapcsolat::neveltGyermeke:
+      return Nemenkent(nem, "nevelt fia", "nevelt lánya", "nevelt gyermeke");
     case Kapcsolat::hazastarsaSzuloje:
       return Nemenkent(nem, "apósa", "anyósa", "házastársának szülője");
     case Kapcsolat::gyermekeHazastarsa:

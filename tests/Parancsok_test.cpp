@@ -1039,6 +1039,93 @@ TEST(Adatlap, GedcombaUtanIs) {
   }
 }
 
+// Every fact of a person on its card: its names, its adoptive and foster
+// parents, its life in the order of its dates with ages, notes, numbered
+// sources, media, associations; and the same card after gedcomba.
+const char kTenyek[] =
+    "0 HEAD\n1 GEDC\n2 VERS 5.5.1\n1 CHAR UTF-8\n"
+    "0 @I1@ INDI\n1 NAME /Kovács/ Ödön\n2 NICK Ödi\n1 NAME Ödön /Szabó/\n2 TYPE married\n1 SEX M\n"
+    "1 BIRT\n2 DATE 3 MAR 1850\n2 PLAC Pest\n1 CHR\n2 DATE 10 MAR 1850\n2 SOUR @S1@\n3 PAGE 12. o.\n3 QUAY 3\n"
+    "1 OCCU tanító\n2 DATE 1880\n1 EVEN\n2 TYPE Koronázás\n2 DATE @#DFRENCH R@ 2 PLUV 1\n"
+    "1 DEAT\n2 DATE 1 MAY 1920\n2 CAUS tüdőgyulladás\n1 _MILT huszár\n2 DATE 1870\n"
+    "1 NOTE első\n2 CONT második\n1 SOUR Családi Biblia\n1 OBJE\n2 FILE kep.jpg\n3 FORM jpg\n"
+    "1 ASSO @I2@\n2 RELA Keresztapa\n1 FAMC @F1@\n1 FAMC @F2@\n2 PEDI foster\n"
+    "0 @I2@ INDI\n1 NAME János /Kovács/\n1 SEX M\n"
+    "0 @I3@ INDI\n1 NAME Anna /Tóth/\n1 SEX F\n"
+    "0 @I4@ INDI\n1 NAME Béla /Kovács/\n1 BIRT\n2 DATE 2 MAY 1876\n"
+    "0 @F1@ FAM\n1 HUSB @I2@\n1 CHIL @I1@\n"
+    "0 @F2@ FAM\n1 WIFE @I3@\n1 CHIL @I1@\n"
+    "0 @F3@ FAM\n1 HUSB @I1@\n1 MARR\n2 DATE 1 JUN 1875\n1 DIV N\n1 CHIL @I4@\n"
+    "0 @S1@ SOUR\n1 TITL Anyakönyv\n"
+    "0 TRLR\n";
+
+TEST(Adatlap, MindenTenye) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("t.ged", kTenyek);
+  const Futas f = Futtat({"adatlap", ged, "@I1@"});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  EXPECT_EQ(f.ki,
+            "személy: 1 @I1@ Kovács Ödön (*1850 +1920)\n"
+            "név: /Kovács/ Ödön\n"
+            "neme: férfi\n"
+            "születés: 1850. március 3., Pest\n"
+            "keresztelő: 1850. március 10.\n"
+            "halál: 1920. május 1.\n"
+            "apa: 2 @I2@ János Kovács\n"
+            "nevelőanya: 3 @I3@ Anna Tóth\n"
+            "házastárs: ismeretlen\n"
+            "házasság: 1875. június 1.\n"
+            "gyermek: 4 @I4@ Béla Kovács (*1876)\n"
+            "nevei:\n"
+            "  /Kovács/ Ödön (becenév: Ödi)\n"
+            "  Ödön /Szabó/ (házassági név)\n"
+            "élete:\n"
+            "  esemény (Koronázás): 1793. január 21. (francia forradalmi naptár: 2 PLUV 1)\n"
+            "  születés: 1850. március 3., Pest\n"
+            "  keresztelő: 1850. március 10. [1]\n"
+            "  _MILT: huszár, 1870, kb. 20 évesen\n"
+            "  házasság: 1875. június 1., 25 évesen\n"
+            "  gyermeke született: 1876. május 2., 26 évesen: 4 @I4@ Béla Kovács (*1876)\n"
+            "  foglalkozás: tanító, 1880, kb. 30 évesen\n"
+            "  halál: 1920. május 1., 70 évesen, oka: tüdőgyulladás\n"
+            "jegyzetek:\n"
+            "  első\n"
+            "  második\n"
+            "források:\n"
+            "  [1] Anyakönyv; hely a forrásban: 12. o.; megbízhatóság: közvetlen, elsődleges\n"
+            "  [2] Családi Biblia\n"
+            "médiák:\n"
+            "  kep.jpg (jpg)\n"
+            "társított személyek:\n"
+            "  Keresztapa: 2 @I2@ János Kovács\n");
+  // A card with nothing beyond its first lines ends there; the foster
+  // family's child is its foster child, on the card and in kinship.
+  EXPECT_EQ(Futtat({"adatlap", ged, "@I3@"}).ki,
+            "személy: 3 @I3@ Anna Tóth\nnév: Anna /Tóth/\nneme: nő\nházastárs: ismeretlen\n"
+            "nevelt gyermek: 1 @I1@ Kovács Ödön (*1850 +1920)\n");
+  EXPECT_EQ(Futtat({"rokon", ged, "@I3@", "@I1@"}).ki, "Anna Tóth (3) Kovács Ödön (1) nevelőanyja.\n");
+  EXPECT_EQ(Futtat({"rokon", ged, "@I1@", "@I3@"}).ki, "Kovács Ödön (1) Anna Tóth (3) nevelt fia.\n");
+  // As data.
+  const Futas j = Futtat({"adatlap", "--json", ged, "@I1@"});
+  ASSERT_EQ(j.kilepes, 0) << j.hiba;
+  for (const char* resz :
+       {"\"kapcsolat\":\"nevelt\"", "\"becenev\":\"Ödi\"",
+        "\"tag\":\"OCCU\",\"cimke\":\"foglalkozás\",\"ertek\":\"tanító\"",
+        "\"naptar\":\"francia\",\"ev\":1,\"ho\":5,\"nap\":2,\"pontossag\":\"pontos\",\"napSzam\":2375961",
+        "\"kor\":{\"ev\":70,\"korul\":false}", "\"oldal\":\"12. o.\",\"minoseg\":3", "\"viszony\":\"Keresztapa\"",
+        "\"jegyzetek\":[\"első\\nmásodik\"]"}) {
+    EXPECT_NE(j.ki.find(resz), std::string::npos) << resz << " in\n" << j.ki;
+  }
+  // Written back out and read again, every card is the same.
+  const std::string vissza = mappa.Ut("vissza.ged");
+  ASSERT_EQ(Futtat({"gedcomba", ged, vissza}).kilepes, 0);
+  for (int i = 1; i <= 4; ++i) {
+    const std::string tag = std::to_string(i);
+    EXPECT_EQ(Futtat({"adatlap", vissza, tag}).ki, Futtat({"adatlap", ged, tag}).ki) << i;
+    EXPECT_EQ(Futtat({"adatlap", "--json", vissza, tag}).ki.size(), Futtat({"adatlap", "--json", ged, tag}).ki.size());
+  }
+}
+
 // A member named by its name: one equal to it, folded, before one holding it.
 TEST(Adatlap, NevSzerint) {
   const IdeiglenesMappa mappa;

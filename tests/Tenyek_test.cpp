@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -200,6 +201,17 @@ TEST(Tenyek, SzuloiCsaladok) {
   // family listed first gives way to the one with both.
   EXPECT_EQ(o.be.csalad.Apja(1), 2);
   EXPECT_EQ(o.be.csalad.Anyja(1), 3);
+  // The tables keep the others with their kinds, for kinship: the ADOP's
+  // family adopted by its husband alone.
+  using gedcom::MasSzuloiCsalad;
+  using gedcom::Orokbefogado;
+  const std::span<const MasSzuloiCsalad> mas = o.be.szemelyek.MasSzuloiCsaladjai(0);
+  EXPECT_EQ(std::vector<MasSzuloiCsalad>(mas.begin(), mas.end()),
+            (std::vector<MasSzuloiCsalad>{{0, Szarmazas::szuletesi, Orokbefogado::mindketto, false},
+                                          {2, Szarmazas::orokbefogadott, Orokbefogado::ferj, false},
+                                          {3, Szarmazas::nevelt, Orokbefogado::mindketto, false},
+                                          {4, Szarmazas::szuletesi, Orokbefogado::mindketto, true}}));
+  EXPECT_TRUE(o.be.szemelyek.MasSzuloiCsaladjai(1).empty());
 }
 
 TEST(Tenyek, EsemenyekEsReszleteik) {

@@ -97,6 +97,10 @@ std::string_view Cimkeje(genealogia::AdatlapCimke c) {
       return szoveg::kValas;
     case AdatlapCimke::gyermek:
       return szoveg::kGyermek;
+    case AdatlapCimke::orokbefogadottGyermek:
+      return szoveg::kOrokbefogadottGyermek;
+    case AdatlapCimke::neveltGyermek:
+      return szoveg::kNeveltGyermek;
   }
   return "";
 }
@@ -295,8 +299,8 @@ void SzuloiCsaladIr(std::string& ki, int i, const gedcom::SzuloiCsalad& sz, cons
   if (anya != 0 && !csakFerj && !(mas && anya == be.csalad.Anyja(i))) szulo(anyaCimke, anya);
 }
 
-// The card's lines after its first ones: the person's every name, its other
-// parent families, its life, notes, sources, media and associations.
+// The card's lines after its first ones: the person's every name, its life,
+// notes, sources, media and associations.
 void TenyekIr(std::string& ki, int i, const Bemenet<TSzemely>& be, const gedcom::SzemelyTenyei& t) {
   // Every name, where there is more to say than the "név" line says: each
   // as written, then its type and parts.
@@ -334,9 +338,6 @@ void TenyekIr(std::string& ki, int i, const Bemenet<TSzemely>& be, const gedcom:
     ki += "  ";
     csalfa::LathatoHozzafuz(ki, s);
     ki += '\n';
-  }
-  for (const gedcom::SzuloiCsalad& sz : t.szuloiCsaladok) {
-    if (!sz.szuletesi) SzuloiCsaladIr(ki, i, sz, be);
   }
   const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
   std::vector<genealogia::EletSor> elet = genealogia::EleteOf(r, i, t);
@@ -632,7 +633,31 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
     j.Vege();
     return kRendben;
   }
+  // A GEDCOM person's parents of other families follow its father and
+  // mother, before its siblings; the rest of its facts end the card.
+  std::string masSzulok;
+  std::optional<gedcom::SzemelyTenyei> tenyek;
+  if constexpr (std::is_same_v<T, TSzemely>) {
+    if (be.gedcom) {
+      tenyek = gedcom::TenyeiOf(OlvasottakOf(be), i);
+      for (const gedcom::SzuloiCsalad& sz : tenyek->szuloiCsaladok) {
+        if (!sz.szuletesi) SzuloiCsaladIr(masSzulok, i, sz, be);
+      }
+    }
+  }
+  const auto elejen = [](std::string_view c) {
+    for (const std::string_view e :
+         {szoveg::kSzemely, szoveg::kNev, szoveg::kNeme, szoveg::kSzuletes, szoveg::kKereszteles, szoveg::kHalal,
+          szoveg::kTemetes, szoveg::kApa, szoveg::kAnya}) {
+      if (c == e) return true;
+    }
+    return false;
+  };
   for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
+    if (!masSzulok.empty() && !elejen(sor.cimke)) {
+      ki << masSzulok;
+      masSzulok.clear();
+    }
     ki << sor.cimke << ": ";
     if (sor.tag != 0) {
       TagIr(ki.Puffer(), sor.tag, be);
@@ -641,8 +666,9 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
     }
     ki << '\n';
   }
+  ki << masSzulok;
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) TenyekIr(ki.Puffer(), i, be, gedcom::TenyeiOf(OlvasottakOf(be), i));
+    if (tenyek) TenyekIr(ki.Puffer(), i, be, *tenyek);
   }
   return kRendben;
 }

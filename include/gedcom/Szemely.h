@@ -51,6 +51,27 @@ struct Esemeny {
   friend bool operator==(const Esemeny&, const Esemeny&) = default;
 };
 
+// How a child belongs to a family of its parents: by birth (or as the file
+// does not say), adopted (PEDI adopted, or an ADOP event naming the family),
+// fostered, sealed (PEDI sealing), or otherwise (another PEDI word, GEDCOM
+// 7's OTHER).
+enum class Szarmazas : std::uint8_t { szuletesi, orokbefogadott, nevelt, pecsetelt, mas };
+
+// Which of a family's couple adopted a child (the ADOP under an ADOP
+// event's FAMC): both, or as the file does not say; the husband; the wife.
+enum class Orokbefogado : std::uint8_t { mindketto, ferj, feleseg };
+
+// A family a person is a child of besides the one its father and mother
+// come from.
+struct MasSzuloiCsalad {
+  int csalad = -1;
+  Szarmazas kapcsolat = Szarmazas::szuletesi;
+  Orokbefogado orokbefogado = Orokbefogado::mindketto;
+  bool cafolt = false;  // GEDCOM 7's STAT DISPROVEN: the file says the link is false
+
+  friend bool operator==(const MasSzuloiCsalad&, const MasSzuloiCsalad&) = default;
+};
+
 // A person of the file, member i of the reader's family for szemelyek[i - 1].
 struct Szemely {
   std::string utonev;      // the given names
@@ -69,6 +90,9 @@ struct Szemely {
   int szuloCsalad = -1;
   // Its families as husband or wife, in file order.
   std::vector<int> csaladjai;
+  // Its other families as a child, FAMC's in file order, then those that
+  // list it by CHIL alone.
+  std::vector<MasSzuloiCsalad> masSzuloiCsaladok;
 
   friend bool operator==(const Szemely&, const Szemely&) = default;
 };
@@ -188,6 +212,7 @@ class Szemelyek {
   Esemeny Halala(std::size_t i) const;
   int SzuloCsaladja(std::size_t i) const;
   std::span<const int> Csaladjai(std::size_t i) const;
+  std::span<const MasSzuloiCsalad> MasSzuloiCsaladjai(std::size_t i) const;
 
   friend bool operator==(const Szemelyek& a, const Szemelyek& b);
 
@@ -203,6 +228,9 @@ class Szemelyek {
   // Person i's families, kezdet[i] .. kezdet[i + 1] of `csaladok`.
   // REQUIRES: kezdet.size() == size() + 1, its last csaladok.size().
   void Csaladjai(std::vector<std::uint64_t> kezdet, std::vector<int> csaladok);
+  // Person i's other families as a child, after those of the persons before.
+  // REQUIRES: i < size(), and i is no less than the last one's.
+  void MasSzuloiCsaladHozzaad(std::size_t i, const MasSzuloiCsalad& cs);
 
  private:
   struct Tetel {
@@ -234,6 +262,9 @@ class Szemelyek {
 
   csalfa::detail::NagyLapVektor<Tetel> tetelek_;
   std::vector<Tovabbi> tovabbiak_;
+  // Few persons have other parent families: kept apart, in person order.
+  std::vector<std::size_t> masSzemelyek_;
+  std::vector<MasSzuloiCsalad> masCsaladok_;
   detail::Szovegek szovegek_;
   std::vector<std::uint64_t> csaladKezdet_;
   std::vector<int> csaladok_;

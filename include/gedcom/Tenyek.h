@@ -72,9 +72,6 @@ struct NevTeny {
   friend bool operator==(const NevTeny&, const NevTeny&) = default;
 };
 
-// How a child belongs to a family of its parents.
-enum class Szarmazas : std::uint8_t { szuletesi, orokbefogadott, nevelt, pecsetelt, mas };
-
 // A family the person is a child of.
 struct SzuloiCsalad {
   int csalad = -1;  // its index among the families

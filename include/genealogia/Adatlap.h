@@ -27,16 +27,18 @@ enum class AdatlapCimke : std::uint8_t {
   temetes,      // its burial, standing in for a death
   apa,
   anya,
-  szulo,       // a tree file's parent
-  testverek,   // where its siblings stand, for a reader that finds them itself
-  testver,     // a full sibling
-  feltestver,  // a half-sibling
-  hazastars,   // the spouse of one of its families (no member: unknown)
-  jegyes,      // of a family of a betrothal alone, the betrothed
-  hazassag,    // a marriage of that family
-  jegyesseg,   // its betrothal, where the couple were betrothed alone
-  valas,       // its divorce
-  gyermek,     // a child of that family (of a tree file: its child)
+  szulo,                  // a tree file's parent
+  testverek,              // where its siblings stand, for a reader that finds them itself
+  testver,                // a full sibling
+  feltestver,             // a half-sibling
+  hazastars,              // the spouse of one of its families (no member: unknown)
+  jegyes,                 // of a family of a betrothal alone, the betrothed
+  hazassag,               // a marriage of that family
+  jegyesseg,              // its betrothal, where the couple were betrothed alone
+  valas,                  // its divorce
+  gyermek,                // a child of that family (of a tree file: its child)
+  orokbefogadottGyermek,  // a child adopted into that family
+  neveltGyermek,          // a child fostered in it
 };
 
 struct AdatlapSor {
@@ -71,15 +73,16 @@ struct EletSor {
   EletFajta fajta = EletFajta::sajat;
   // The fact; of a child's birth, its date and place (tag BIRT).
   gedcom::Teny teny;
-  int csalad = -1;  // of a family's event and a child's birth: the family
-  int tag = 0;      // the spouse of that family (0: none known), or the child
+  int csalad = -1;  // of a family's event, a child's birth, an adoption: the family
+  int tag = 0;      // the spouse of that family (0: none known), the child, the adoptive parent
   // The person's age on the fact's date, where both it and the birth are
   // dates; none on the birth itself.
   std::optional<Kor> kor;
 };
 
 // The life of GEDCOM person `i`: its events and attributes (t.tenyek), the
-// events of its families (t.csaladok) and its children's births, in the
+// events of its families (t.csaladok) and the births of the children born
+// to them (those whose birth family they are), in the
 // order of their first days, those without a date after them in the order
 // of t (the person's own, then each family's, then the children's).
 // REQUIRES: 1 <= i <= r.csalad.TagDb(), and t is the person's (TenyeiOf).

@@ -40,18 +40,22 @@ struct Rokonsag {
 
 // The kinds of a line of kinship, A to B.
 enum class Kapcsolat : std::uint8_t {
-  ver,                 // blood: through a common ancestor, or siblings by their family
-  hazastars,           // A is B's spouse
-  voltHazastars,       // A was B's spouse: every family of the two ended by divorce
-  jegyes,              // A was betrothed to B: every family of the two a betrothal alone
-  hazastarsaSzuloje,   // A is a parent of B's spouse, not of B
-  gyermekeHazastarsa,  // A is the spouse of B's child, not B's spouse
-  hazastarsaTestvere,  // A is a sibling of B's spouse
-  testvereHazastarsa,  // A is the spouse of B's sibling
-  mostohaszuloje,      // A is the spouse of B's parent, not B's parent
-  mostohagyermeke,     // A is the child of B's spouse, not B's child
-  mostohatestvere,     // A is the child of a spouse of B's parent, sharing no parent with B
-  naszszuloje,         // A is a parent of the spouse of B's child
+  ver,                     // blood: through a common ancestor, or siblings by their family
+  hazastars,               // A is B's spouse
+  voltHazastars,           // A was B's spouse: every family of the two ended by divorce
+  jegyes,                  // A was betrothed to B: every family of the two a betrothal alone
+  orokbefogadoSzuloje,     // A adopted B: a spouse of a family B was adopted into, by A's side
+  orokbefogadottGyermeke,  // B adopted A
+  neveloSzuloje,           // A fostered B: a spouse of a family B was fostered in
+  neveltGyermeke,          // B fostered A
+  hazastarsaSzuloje,       // A is a parent of B's spouse, not of B
+  gyermekeHazastarsa,      // A is the spouse of B's child, not B's spouse
+  hazastarsaTestvere,      // A is a sibling of B's spouse
+  testvereHazastarsa,      // A is the spouse of B's sibling
+  mostohaszuloje,          // A is the spouse of B's parent, not B's parent
+  mostohagyermeke,         // A is the child of B's spouse, not B's child
+  mostohatestvere,         // A is the child of a spouse of B's parent, sharing no parent with B
+  naszszuloje,             // A is a parent of the spouse of B's child
 };
 
 // Through which of B's parents a line of blood runs to B: said of an
