@@ -1,5 +1,5 @@
 // Command-line generator of benchmark tree files: csalfa_generalo
-// erdo|kevert|lanc|gedcom|gedcom-ket-szulo|gedcom-osszefuggo|gedcom-lanc|gedcom-lanc-forditva N FILE
+// erdo|kevert|lanc|gedcom|gedcom-ket-szulo|gedcom-tenyek|gedcom-osszefuggo|gedcom-lanc|gedcom-lanc-forditva N FILE
 #include <cstdlib>
 #include <exception>
 #include <iostream>
@@ -8,9 +8,9 @@
 
 int main(int argc, char** argv) try {
   if (argc != 4) {
-    std::cerr
-        << "hasznalat: " << argv[0]
-        << " erdo|kevert|lanc|gedcom|gedcom-ket-szulo|gedcom-osszefuggo|gedcom-lanc|gedcom-lanc-forditva N FAJL\n";
+    std::cerr << "hasznalat: " << argv[0]
+              << " erdo|kevert|lanc|gedcom|gedcom-ket-szulo|gedcom-tenyek|gedcom-osszefuggo|gedcom-lanc|gedcom-lanc-"
+                 "forditva N FAJL\n";
     return 2;
   }
   if (!bench::General(argv[1], std::atoi(argv[2]), argv[3])) {

@@ -145,9 +145,12 @@ class GedcomFajl {
 // their places, families, change date), persons listed in `sorrend` (member order if empty), then one
 // family record for each parent, with its children and a marriage. With `ketSzulo`, the
 // family of x has a wife too, member x - 1: a mother listed before her
-// children, as the father is, so that the pedigree holds no cycle.
+// children, as the father is, so that the pedigree holds no cycle. With
+// `tenyek`, what genealogists record beyond that for a part of the persons:
+// every other name in the Hungarian order, a married name, an occupation, a
+// residence, a note, a source cited with its page.
 inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::vector<int>& sorrend = {},
-                     bool ketSzulo = false) {
+                     bool ketSzulo = false, bool tenyek = false) {
   const int n = static_cast<int>(szulo.size()) - 1;
   std::vector<int> gyerekDb(szulo.size(), 0);
   for (int x = 1; x <= n; ++x) ++gyerekDb[static_cast<std::size_t>(szulo[static_cast<std::size_t>(x)])];
@@ -158,9 +161,21 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     const std::string i = szam(x);
     const int ev = 1500 + x % 500;
     const std::string vezetek = "Csalad" + szam(x % 977);
-    ir("0 @I", i, "@ INDI\n1 NAME ", Nev(x), " /", vezetek, "/\n2 GIVN ", Nev(x), "\n2 SURN ", vezetek);
+    if (tenyek && x % 2 == 0) {
+      ir("0 @I", i, "@ INDI\n1 NAME /", vezetek, "/ ", Nev(x), "\n2 GIVN ", Nev(x), "\n2 SURN ", vezetek);
+    } else {
+      ir("0 @I", i, "@ INDI\n1 NAME ", Nev(x), " /", vezetek, "/\n2 GIVN ", Nev(x), "\n2 SURN ", vezetek);
+    }
+    if (tenyek && x % 5 == 0) ir("\n1 NAME ", Nev(x), " /Kov\u00e1cs/\n2 TYPE married");
     ir("\n1 SEX ", x % 2 == 0 ? "F" : "M", "\n1 BIRT\n2 DATE ", szam(1 + x % 28), " MAR ", szam(ev));
     ir("\n2 PLAC Budapest, Magyarorszag\n1 DEAT\n2 DATE ", szam(ev + 60), "\n2 PLAC Debrecen, Magyarorszag\n");
+    if (tenyek && x % 3 == 0) ir("1 OCCU tan\u00edt\u00f3\n2 DATE ", szam(ev + 25), "\n");
+    if (tenyek && x % 4 == 0) ir("1 RESI\n2 DATE FROM ", szam(ev + 20), " TO ", szam(ev + 40), "\n2 PLAC Eger\n");
+    if (tenyek && x % 7 == 0) {
+      ir("1 NOTE A csal\u00e1di Biblia szerint ", i, ". gyermek, a plébánia anyakönyve szerint is.\n2 CONT ",
+         "Második sor.\n");
+    }
+    if (tenyek && x % 6 == 0) ir("1 SOUR @S1@\n2 PAGE ", szam(x % 400), ". oldal\n2 QUAY 2\n");
     if (szulo[static_cast<std::size_t>(x)] != 0) ir("1 FAMC @F", szam(szulo[static_cast<std::size_t>(x)]), "@\n");
     if (gyerekDb[static_cast<std::size_t>(x)] != 0) ir("1 FAMS @F", i, "@\n");
     ir("1 CHAN\n2 DATE 16 DEC 2026\n");
@@ -182,6 +197,7 @@ inline void GedcomIr(const std::string& fajl, const Szulok& szulo, const std::ve
     for (const int c : gyerekek[static_cast<std::size_t>(x)]) ir("1 CHIL @I", szam(c), "@\n");
     ir("1 MARR\n2 DATE ABT ", szam(1520 + x % 500), "\n2 PLAC Eger, Magyarorszag\n");
   }
+  if (tenyek) ir("0 @S1@ SOUR\n1 TITL Anyak\u00f6nyv\n1 AUTH Pl\u00e9b\u00e1nia\n");
 }
 
 // A connected family over both parents, as a genealogist's whole tree is:
@@ -305,6 +321,8 @@ inline bool General(const std::string& fajta, int n, const std::string& fajl) {
     Ir(fajl, Lanc(n));
   } else if (fajta == "gedcom") {
     GedcomIr(fajl, Erdo(n));
+  } else if (fajta == "gedcom-tenyek") {
+    GedcomIr(fajl, Erdo(n), {}, true, true);
   } else if (fajta == "gedcom-ket-szulo") {
     GedcomIr(fajl, Erdo(n), {}, true);
   } else if (fajta == "gedcom-osszefuggo") {

@@ -37,7 +37,7 @@ std::uint32_t HosszOf(const char* p) {
 
 void Rekordsorok::Kezd(Fajta fajta, std::string_view azon, std::string_view cimke, std::string_view ertek,
                        std::int64_t sor) {
-  const Kezdet k{tar_.size(), sor};
+  const Kezdet k{tar_.size(), sor, 0};
   (fajta == Fajta::szemely ? szemelyek_ : fajta == Fajta::csalad ? csaladok_ : egyebek_).push_back(k);
   tar_.push_back(0);
   Varint(tar_, 0);
@@ -77,10 +77,18 @@ void Rekordsorok::Folytat(bool cont, std::string_view ertek) {
   std::memcpy(tar_.data() + ertekHossz_, &h, sizeof h);
 }
 
+const char* Rekordsorok::Tar(const Kezdet& k, std::size_t& meret) const {
+  const csalfa::detail::NagyLapVektor<char>& t = k.tar == 0 ? tar_ : tovabbiak_[k.tar - 1];
+  meret = t.size();
+  return t.data();
+}
+
 std::vector<RekordSor> Rekordsorok::Sorai(const Kezdet& k) const {
   std::vector<RekordSor> sorok;
-  const char* p = tar_.data() + k.hely;
-  const char* const vege = tar_.data() + tar_.size();
+  std::size_t meret = 0;
+  const char* const tar = Tar(k, meret);
+  const char* p = tar + k.hely;
+  const char* const vege = tar + meret;
   std::int64_t sor = k.sor;
   while (p < vege) {
     RekordSor s;
@@ -125,7 +133,8 @@ std::vector<RekordSor> Rekordsorok::Rekord(std::string_view azon) const {
   if (azon.empty()) return {};
   for (const Kezdet& k : egyebek_) {
     // The cross-reference follows the level, a zero and the tag.
-    const char* p = tar_.data() + k.hely + 2;
+    std::size_t meret = 0;
+    const char* p = Tar(k, meret) + k.hely + 2;
     const std::size_t cimkeHossz = VarintOf(p);
     p += cimkeHossz;
     const std::size_t azonHossz = VarintOf(p);
@@ -135,17 +144,17 @@ std::vector<RekordSor> Rekordsorok::Rekord(std::string_view azon) const {
 }
 
 void Rekordsorok::Atvesz(Rekordsorok& b, std::int64_t elotte) {
-  const std::uint64_t eltolas = tar_.size();
-  tar_.insert(tar_.end(), b.tar_.begin(), b.tar_.end());
+  // b's first store goes after these, its later ones after it.
+  const auto eltolas = static_cast<std::uint32_t>(tovabbiak_.size() + 1);
+  tovabbiak_.push_back(std::move(b.tar_));
+  for (auto& t : b.tovabbiak_) tovabbiak_.push_back(std::move(t));
   for (auto [cel, forras] : {std::pair{&szemelyek_, &b.szemelyek_}, std::pair{&csaladok_, &b.csaladok_},
                              std::pair{&egyebek_, &b.egyebek_}}) {
-    for (Kezdet k : *forras) cel->push_back({k.hely + eltolas, k.sor + elotte});
+    for (Kezdet k : *forras) cel->push_back({k.hely, k.sor + elotte, k.tar + eltolas});
   }
-  if (b.utolsoSzint_ >= 0) {
-    ertekHossz_ = b.ertekHossz_ + eltolas;
-    utolsoSor_ = b.utolsoSor_ + elotte;
-    utolsoSzint_ = b.utolsoSzint_;
-  }
+  // Lines go on into this one's own store, which a record begun in b can
+  // no longer be.
+  utolsoSzint_ = -1;
   b = Rekordsorok();
 }
 

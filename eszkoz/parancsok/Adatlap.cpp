@@ -220,8 +220,13 @@ std::string TenySzoveg(const gedcom::Teny& t, const std::optional<genealogia::Ko
     if (!s.empty()) reszek.push_back(std::move(s));
   };
   if (t.ertek != "Y") resz(t.ertek);
-  resz(genealogia::MagyarDatum(t.datum));
-  resz(t.datumFrazis.empty() ? std::string() : "(" + t.datumFrazis + ")");
+  // GEDCOM 7's phrase of a date goes with it: "2022. március 27. (délután)".
+  std::string datum = genealogia::MagyarDatum(t.datum);
+  if (!t.datumFrazis.empty()) {
+    if (!datum.empty()) datum += ' ';
+    datum += "(" + t.datumFrazis + ")";
+  }
+  resz(std::move(datum));
   resz(t.hely);
   // Under a year, as a christening a week after the birth, no age is said.
   if (kor && kor->ev > 0) resz(szoveg::Evesen(kor->ev, kor->korul));

@@ -32,7 +32,7 @@ struct RekordSor {
 class Rekordsorok {
  public:
   // Whether the reading kept the records (Beallitas::tenyek).
-  bool UresE() const { return tar_.empty(); }
+  bool UresE() const { return szemelyek_.empty() && csaladok_.empty() && egyebek_.empty(); }
   std::size_t SzemelyDb() const { return szemelyek_.size(); }
   std::size_t CsaladDb() const { return csaladok_.size(); }
   std::size_t EgyebDb() const { return egyebek_.size(); }
@@ -60,14 +60,17 @@ class Rekordsorok {
   int UtolsoSzint() const { return utolsoSzint_; }
   void Foglal(std::size_t bajt) { tar_.reserve(bajt); }
   // Appends the records of `b`, read from the part of the file after these
-  // `elotte` lines, emptying it.
+  // `elotte` lines, emptying it. Its store is taken over as it is, not
+  // copied: a file's second half is not written into memory twice.
   void Atvesz(Rekordsorok& b, std::int64_t elotte);
 
  private:
   struct Kezdet {
-    std::uint64_t hely = 0;  // where its level 0 line begins in tar_
+    std::uint64_t hely = 0;  // where its level 0 line begins in its store
     std::int64_t sor = 0;    // the line of its level 0 line
+    std::uint32_t tar = 0;   // its store: 0 tar_, k korabbiak_[k - 1]
   };
+  const char* Tar(const Kezdet& k, std::size_t& meret) const;
   std::vector<RekordSor> Sorai(const Kezdet& k) const;
 
   // Each line: its level (a byte; deeper ones as 255), its distance in lines
@@ -76,6 +79,8 @@ class Rekordsorok {
   // text, then its value's length (four bytes, which Folytat rewrites) and
   // value, last so that a CONC appends where the store ends.
   csalfa::detail::NagyLapVektor<char> tar_;
+  // The stores of later parts of the file taken over (Atvesz).
+  std::vector<csalfa::detail::NagyLapVektor<char>> tovabbiak_;
   std::vector<Kezdet> szemelyek_;
   std::vector<Kezdet> csaladok_;
   std::vector<Kezdet> egyebek_;
