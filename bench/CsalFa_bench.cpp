@@ -287,9 +287,12 @@ void GedcomBeolvasas(benchmark::State& state, const std::string& fajl) {
   });
 }
 
-void GedcomCsaladBeolvasas(benchmark::State& state, const std::string& fajl) {
+// With every line of the records kept (the default), or only the tables.
+void GedcomCsaladBeolvasas(benchmark::State& state, const std::string& fajl, bool tenyek) {
+  gedcom::Beallitas beallitas;
+  beallitas.tenyek = tenyek;
   BetoltesMeres(state, fajl, [&] {
-    auto be = gedcom::GedcomCsaladBeolvas(fajl);
+    auto be = gedcom::GedcomCsaladBeolvas(fajl, beallitas);
     if (!be.SikeresE()) std::abort();
     const auto db = static_cast<std::size_t>(be.csalad.TagDb());
     return std::make_pair(std::move(be), db);
@@ -437,6 +440,8 @@ int main(int argc, char** argv) try {
                                                     {"gedcom-ket-szulo", 10'000},
                                                     {"gedcom-ket-szulo", 100'000},
                                                     {"gedcom-ket-szulo", 1'000'000},
+                                                    {"gedcom-tenyek", 100'000},
+                                                    {"gedcom-tenyek", 1'000'000},
                                                     {"gedcom-lanc", 1'000'000},
                                                     {"gedcom-lanc-forditva", 1'000'000}};
 #if defined(CSALFA_BENCH_GEDCOM)
@@ -453,7 +458,10 @@ int main(int argc, char** argv) try {
       benchmark::RegisterBenchmark(("GedcomBeolvas/" + nev).c_str(), GedcomBeolvasas, fajl)
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
-      benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl)
+      benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/" + nev).c_str(), GedcomCsaladBeolvasas, fajl, true)
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("GedcomCsaladBeolvas/tablak/" + nev).c_str(), GedcomCsaladBeolvasas, fajl, false)
           ->UseRealTime()
           ->Unit(benchmark::kMillisecond);
       benchmark::RegisterBenchmark(("GedcomArany/" + nev).c_str(), GedcomArany, fajl)
