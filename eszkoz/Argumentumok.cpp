@@ -45,6 +45,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::utodok, "--utodok", "--utódok", szoveg::kTagSorszama},
     {Kapcsolo::homokora, "--homokora", "--homokóra", szoveg::kTagSorszama},
     {Kapcsolo::hazastarsakkal, "--hazastarsakkal", "--házastársakkal"},
+    {Kapcsolo::ut, "--ut", "--út"},
     {Kapcsolo::elrendezes, "--elrendezes", "--elrendezés", szoveg::kElrendezesErtekei},
     {Kapcsolo::formatum, "--formatum", "--formátum", szoveg::kFormatumErtekei},
     {Kapcsolo::json, "--json", {}},
@@ -116,6 +117,9 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
       break;
     case Kapcsolo::hazastarsakkal:
       a.hazastarsakkal = true;
+      break;
+    case Kapcsolo::ut:
+      a.ut = true;
       break;
     case Kapcsolo::elrendezes:
       a.elrendezes = Egyike(ertek, {{"dot", "dot"}, {"sajat", "saját"}}, szoveg::kElrendezes) == 0 ? Elrendezo::dot

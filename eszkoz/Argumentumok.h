@@ -35,6 +35,7 @@ enum class Kapcsolo : std::uint8_t {
   utodok,
   homokora,
   hazastarsakkal,
+  ut,
   elrendezes,
   formatum,
   json,
@@ -73,6 +74,7 @@ struct Argumentumok {
   std::optional<std::string> utodok;
   std::optional<std::string> homokora;
   bool hazastarsakkal = false;
+  bool ut = false;                      // --ut: each line of kinship with its path
   std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
   std::optional<std::string> formatum;  // --formatum dot|svg|png|html
   Forma forma = Forma::szoveg;          // --json, --tsv

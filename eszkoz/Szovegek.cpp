@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <csalfa/detail/Nevelo.h>
 #include <csalfa/detail/RendszerOk.h>
@@ -49,6 +50,15 @@ std::string RokonsagMondat(std::string_view a, std::string_view b, std::string_v
   return Fuz(a, " ", b, " ", szavak, ".");
 }
 std::string NemRokonokMondat(std::string_view a, std::string_view b) { return Fuz(a, " és ", b, " nem rokonok."); }
+std::string KozosOsokResz(const std::vector<std::string>& csoportok, bool tobb) {
+  std::string ki = "; közös ősök: ";
+  for (std::size_t i = 0; i < csoportok.size(); ++i) {
+    if (i > 0) ki += ", ";
+    ki += csoportok[i];
+  }
+  if (tobb) ki += ", ...";
+  return ki;
+}
 std::string UgyanazMondat(std::string_view a) { return Fuz(a, " ugyanaz a személy."); }
 
 std::string RendszerOk(int hibakod) { return csalfa::detail::RendszerOk(hibakod); }

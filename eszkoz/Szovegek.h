@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace eszkoz::szoveg {
 
@@ -189,16 +190,21 @@ inline constexpr ParancsSugo kKeres = {
 
 inline constexpr ParancsSugo kRokon = {
     "rokon", "rokon [kapcsolók] FA A B", "A minden rokonsága B-vel, mondatokban",
-    "Használat: csalfa rokon [--névfa] [--apai|--anyai] [--szigorú] [--json] FA A B\n"
+    "Használat: csalfa rokon [--névfa] [--apai|--anyai] [--szigorú] [--út] [--json] FA A B\n"
     "\n"
     "Megmondja, milyen rokona A a B-nek, soronként egy mondatban: \"Kovács Márton\n"
-    "(15) Fekete Ágnes (18) unokatestvére.\" GEDCOM-fájlnál minden rokonságot: előbb\n"
-    "a vér szerintieket minden legalsó közös őstől (apja, nővére, féltestvére,\n"
-    "másodunokatestvére, unokatestvérének gyermeke, ...), A neme szerint, ahol a\n"
-    "magyar nyelvnek külön szava van, aztán a házasságot és a sógorságot (férje,\n"
-    "apósa, menye, sógora, mostohaapja, ...). Fafájlnál egyet, az első legközelebbi\n"
-    "közös ős távolságaiból (szülője, unokája, testvére, unokatestvére, ...).\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON
-        CSALFA_SUGO_TAG};
+    "(15) Fekete Ágnes (18) unokatestvére; közös ősök: Kovács János és Szabó\n"
+    "Mária.\" GEDCOM-fájlnál minden rokonságot: előbb a vér szerintieket, minden\n"
+    "nemzedékpárt, amelyen egy közös ős két, csak benne találkozó ágon összeköti\n"
+    "őket (apja, nővére, féltestvére, másodunokatestvére, unokatestvérének\n"
+    "gyermeke, ...), a közös ősökkel, A neme szerint, ahol a magyar nyelvnek külön\n"
+    "szava van; aztán a házasságot, az örökbefogadást, a nevelést és a sógorságot\n"
+    "(férje, örökbefogadó apja, nevelt lánya, apósa, menye, sógora, mostohaapja,\n"
+    "...). Fafájlnál egyet, az első legközelebbi közös ős távolságaiból (szülője,\n"
+    "unokája, testvére, unokatestvére, ...).\n"
+    "  --út             minden rokonság alatt az útja: A-tól a közös ősig és le\n"
+    "                   B-ig a személyek, soronként egy, a lépés szavával (apja,\n"
+    "                   lánya, férje, ...)\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};
 
 inline constexpr ParancsSugo kAdatlap = {
     "adatlap", "adatlap [kapcsolók] FA I", "az I. tag adatlapja: adatai, szülei, testvérei, családjai",
@@ -352,6 +358,11 @@ std::string_view Minosege(int quay);
 std::string RokonsagMondat(std::string_view a, std::string_view b, std::string_view szavak);
 // "<A> és <B> nem rokonok."
 std::string NemRokonokMondat(std::string_view a, std::string_view b);
+// What follows a line's words: "; közös ősök: <A> és <B>, <C>, ...", a
+// couple's names joined by "és", more than the three given by "...".
+std::string KozosOsokResz(const std::vector<std::string>& csoportok, bool tobb);
+// The last line where the search of lines of blood stopped at its bound.
+inline constexpr std::string_view kTovabbiVonalak = "(további vonalak lehetnek)";
 // "<A> ugyanaz a személy."
 std::string UgyanazMondat(std::string_view a);
 // How a member without a name is written in a sentence.

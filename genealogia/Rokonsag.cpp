@@ -11,6 +11,8 @@
 #include <csalfa/detail/Elofeltetel.h>
 #include <genealogia/Datumok.h>
 
+#include "genealogia/detail/VerVonalak.h"
+
 namespace genealogia {
 namespace {
 
@@ -92,39 +94,51 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   ki.szuletesiSorrend =
       szA.ismert && szB.ismert && !szA.helyettes && !szB.helyettes ? Sorrend(szA.datum.szoveg, szB.datum.szoveg) : 0;
 
-  // Blood, by (the generations between them, A's, the ancestor).
-  std::vector<std::tuple<int, int, int>> ver;
+  // Blood: every line by which a common ancestor joins them.
+  const detail::VerVonalak verek = detail::VerVonalakOf(r.csalad, a, b);
+  ki.tovabbiLehet = verek.korlatos;
   bool testverek = false;
-  for (const csalfa::KozosOs& k : r.csalad.LegalsoKozosOsok(a, b)) {
-    testverek |= k.egyiktol == 1 && k.masiktol == 1;
-    ver.emplace_back(k.egyiktol + k.masiktol, k.egyiktol, k.os);
+  for (const detail::VerVonal& v : verek.vonalak) {
+    testverek |= v.ga == 1 && v.gb == 1;
+    RokonsagiVonal vonal;
+    vonal.egyiktol = v.ga;
+    vonal.masiktol = v.gb;
+    vonal.os = v.osok.front();
+    vonal.oldal = v.oldal == 1 ? Oldal::apai : v.oldal == 2 ? Oldal::anyai : Oldal::nincs;
+    vonal.osok.assign(v.osok.begin(),
+                      v.osok.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(3, v.osok.size())));
+    vonal.tobbOs = v.osok.size() > 3;
+    vonal.ut = v.ut;
+    ki.vonalak.push_back(std::move(vonal));
   }
   // Children of one family are siblings even when it names no parent.
-  if (ki.teljesTestverek && !testverek) ver.emplace_back(2, 1, 0);
-  std::sort(ver.begin(), ver.end());
-  const int apaB = r.csalad.Apja(b);
-  const int anyaB = r.csalad.Anyja(b);
-  for (const auto& [osszes, egyiktol, os] : ver) {
-    RokonsagiVonal v{Kapcsolat::ver, egyiktol, osszes - egyiktol, os};
-    // An ancestor of B, or an ancestor's sibling, beyond B's parents: the
-    // side of B's father or mother, where the ancestor is of one of them.
-    if (os != 0 && egyiktol <= 1 && v.masiktol >= 2) {
-      const bool apai = apaB != 0 && r.csalad.OseE(apaB, os);
-      const bool anyai = anyaB != 0 && r.csalad.OseE(anyaB, os);
-      if (apai != anyai) v.oldal = apai ? Oldal::apai : Oldal::anyai;
-    }
-    ki.vonalak.push_back(v);
+  if (ki.teljesTestverek && !testverek) {
+    RokonsagiVonal vonal;
+    vonal.egyiktol = 1;
+    vonal.masiktol = 1;
+    vonal.ut = {a, b};
+    // After any line of fewer generations.
+    const auto hely = std::find_if(ki.vonalak.begin(), ki.vonalak.end(), [](const RokonsagiVonal& v) {
+      return v.egyiktol + v.masiktol > 2 || (v.egyiktol + v.masiktol == 2 && v.egyiktol > 1);
+    });
+    ki.vonalak.insert(hely, std::move(vonal));
   }
 
-  // Marriage and affinity, by the parents as the reader linked them.
-  const auto vonal = [&](bool van, Kapcsolat k) {
-    if (van) ki.vonalak.push_back({k, 0, 0, 0});
+  // Marriage and affinity, by the parents as the reader linked them, each
+  // with the persons it runs through, A first and B last.
+  const auto vonal = [&](const std::vector<int>& ut, Kapcsolat k) {
+    if (ut.empty()) return;
+    RokonsagiVonal v;
+    v.fajta = k;
+    v.ut = ut;
+    ki.vonalak.push_back(std::move(v));
   };
   const std::vector<int> hazastarsaiA = r.Hazastarsai(a);
   const std::vector<int> hazastarsaiB = r.Hazastarsai(b);
+  const std::vector<int> szuleiA = r.Szulei(a);
   const std::vector<int> szuleiB = r.Szulei(b);
   const bool szuloje = Benne(szuleiB, a);
-  const bool gyermeke = Benne(r.Szulei(a), b);
+  const bool gyermeke = Benne(szuleiA, b);
   const bool hazastarsa = Benne(hazastarsaiB, a);
   // Husband and wife still where a family of the two was not ended by
   // divorce; betrothed where every one was a betrothal alone.
@@ -137,13 +151,21 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
     if (!cs.jegyesseg) jegyesek = false;
   }
   if (jegyesek) elvaltak = false;
-  const auto barmely = [](const std::vector<int>& v, auto&& feltetel) {
-    return std::any_of(v.begin(), v.end(), feltetel);
+  // The path through the first `x` of `v` that `feltetel` holds for:
+  // A, x, B; none where there is none.
+  const auto altal = [&](bool lehet, const std::vector<int>& v, auto&& feltetel) -> std::vector<int> {
+    if (!lehet) return {};
+    for (const int x : v) {
+      if (feltetel(x)) return {a, x, b};
+    }
+    return {};
   };
+  const std::vector<int> kozvetlen = {a, b};
+  const std::vector<int> semmi;
   const auto testvere = [&](int x, int y) { return r.TestverekE(x, y) || r.FeltestverekE(x, y); };
-  vonal(hazastarsa && !elvaltak && !jegyesek, Kapcsolat::hazastars);
-  vonal(elvaltak, Kapcsolat::voltHazastars);
-  vonal(jegyesek, Kapcsolat::jegyes);
+  vonal(hazastarsa && !elvaltak && !jegyesek ? kozvetlen : semmi, Kapcsolat::hazastars);
+  vonal(elvaltak ? kozvetlen : semmi, Kapcsolat::voltHazastars);
+  vonal(jegyesek ? kozvetlen : semmi, Kapcsolat::jegyes);
   // Adoption and fostering, by the child's other families as a child: each
   // spouse of the family, but for the one an adoption by the other leaves
   // out; not where the file disproves the link.
@@ -151,35 +173,41 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
     for (const gedcom::MasSzuloiCsalad& m : r.szemelyek.MasSzuloiCsaladjai(Rokonsag::Tabla(gyermek))) {
       if (m.kapcsolat != k || m.cafolt) continue;
       const auto c = static_cast<std::size_t>(m.csalad);
-      if (r.csaladok.Ferj(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::feleseg) return true;
-      if (r.csaladok.Feleseg(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::ferj) return true;
+      if (r.csaladok.Ferj(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::feleseg) return kozvetlen;
+      if (r.csaladok.Feleseg(c) == szulo && m.orokbefogado != gedcom::Orokbefogado::ferj) return kozvetlen;
     }
-    return false;
+    return semmi;
   };
   vonal(masSzuloje(a, b, gedcom::Szarmazas::orokbefogadott), Kapcsolat::orokbefogadoSzuloje);
   vonal(masSzuloje(b, a, gedcom::Szarmazas::orokbefogadott), Kapcsolat::orokbefogadottGyermeke);
   vonal(masSzuloje(a, b, gedcom::Szarmazas::nevelt), Kapcsolat::neveloSzuloje);
   vonal(masSzuloje(b, a, gedcom::Szarmazas::nevelt), Kapcsolat::neveltGyermeke);
-  vonal(!szuloje && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
-  vonal(!hazastarsa && barmely(hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }),
-        Kapcsolat::gyermekeHazastarsa);
-  vonal(barmely(hazastarsaiB, [&](int s) { return s != a && testvere(a, s); }), Kapcsolat::hazastarsaTestvere);
-  vonal(barmely(hazastarsaiA, [&](int t) { return t != b && testvere(t, b); }), Kapcsolat::testvereHazastarsa);
-  vonal(!szuloje && barmely(hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), Kapcsolat::mostohaszuloje);
-  vonal(!gyermeke && barmely(hazastarsaiB, [&](int s) { return Benne(r.Szulei(a), s); }), Kapcsolat::mostohagyermeke);
-  const std::vector<int> szuleiA = r.Szulei(a);
-  vonal(!testvere(a, b) && barmely(szuleiB,
-                                   [&](int p) {
-                                     return barmely(r.Hazastarsai(p),
-                                                    [&](int s) { return !Benne(szuleiB, s) && Benne(szuleiA, s); });
-                                   }),
-        Kapcsolat::mostohatestvere);
-  vonal(!hazastarsa && barmely(r.Gyermekei(b),
-                               [&](int c) {
-                                 return barmely(r.Hazastarsai(c),
-                                                [&](int s) { return s != b && Benne(r.Szulei(s), a); });
-                               }),
-        Kapcsolat::naszszuloje);
+  vonal(altal(!szuloje, hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
+  vonal(altal(!hazastarsa, hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }), Kapcsolat::gyermekeHazastarsa);
+  vonal(altal(true, hazastarsaiB, [&](int s) { return s != a && testvere(a, s); }), Kapcsolat::hazastarsaTestvere);
+  vonal(altal(true, hazastarsaiA, [&](int t) { return t != b && testvere(t, b); }), Kapcsolat::testvereHazastarsa);
+  vonal(altal(!szuloje, hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), Kapcsolat::mostohaszuloje);
+  vonal(altal(!gyermeke, hazastarsaiB, [&](int s) { return Benne(szuleiA, s); }), Kapcsolat::mostohagyermeke);
+  // A child of a spouse of B's parent: A, that spouse, B's parent, B.
+  if (!testvere(a, b)) {
+    std::vector<int> ut;
+    for (const int p : szuleiB) {
+      for (const int s : r.Hazastarsai(p)) {
+        if (ut.empty() && !Benne(szuleiB, s) && Benne(szuleiA, s)) ut = {a, s, p, b};
+      }
+    }
+    vonal(ut, Kapcsolat::mostohatestvere);
+  }
+  // A parent of the spouse of B's child: A, that spouse, the child, B.
+  if (!hazastarsa) {
+    std::vector<int> ut;
+    for (const int c : r.Gyermekei(b)) {
+      for (const int s : r.Hazastarsai(c)) {
+        if (ut.empty() && s != b && Benne(r.Szulei(s), a)) ut = {a, s, c, b};
+      }
+    }
+    vonal(ut, Kapcsolat::naszszuloje);
+  }
   return ki;
 }
 

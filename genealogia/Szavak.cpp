@@ -132,13 +132,34 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
 
 }  // namespace
 
+std::string VonalSzavai(const Rokonsagok& r, const RokonsagiVonal& v) {
+  std::string szo = v.fajta == Kapcsolat::ver
+                        ? VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend)
+                        : std::string(Sogorsag(v.fajta, r.nem));
+  if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
+  return szo;
+}
+
+std::string LepesSzava(const Rokonsag& r, int p, int q) {
+  const gedcom::Nem nem = r.szemelyek.Neme(Rokonsag::Tabla(q));
+  if (r.csalad.Apja(p) == q || r.csalad.Anyja(p) == q) return VerSzavai(0, 1, nem, false, 0);
+  if (r.csalad.Apja(q) == p || r.csalad.Anyja(q) == p) return VerSzavai(1, 0, nem, false, 0);
+  // A spouse, an adoptive or foster parent or child, or a sibling of a
+  // family that names no parent.
+  const Rokonsagok k = RokonsagaOf(r, q, p);
+  for (const RokonsagiVonal& v : k.vonalak) {
+    if (v.fajta != Kapcsolat::ver && v.ut.size() == 2) return VonalSzavai(k, v);
+  }
+  for (const RokonsagiVonal& v : k.vonalak) {
+    if (v.fajta == Kapcsolat::ver && v.egyiktol == 1 && v.masiktol == 1) return VonalSzavai(k, v);
+  }
+  return {};
+}
+
 std::vector<std::string> RokonsagSzavak(const Rokonsagok& r) {
   std::vector<std::string> szavak;
   for (const RokonsagiVonal& v : r.vonalak) {
-    std::string szo = v.fajta == Kapcsolat::ver
-                          ? VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend)
-                          : std::string(Sogorsag(v.fajta, r.nem));
-    if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
+    std::string szo = VonalSzavai(r, v);
     if (std::find(szavak.begin(), szavak.end(), szo) == szavak.end()) szavak.push_back(std::move(szo));
   }
   return szavak;

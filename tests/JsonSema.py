@@ -33,7 +33,7 @@ with open(nevfa, "w", encoding="utf-8") as f:
 parancsok = [
     ["adatok", ged], ["adatok", fa], ["lista", ged], ["lista", fa], ["lista", "--nevfa", nevfa], ["keres", "--nevfa", nevfa, "a"],
     ["osok", ged, "7"], ["utodok", fa, "1"], ["keres", ged, "kovacs"], ["kozos", ged, "12", "16"],
-    ["kozos", ged, "1", "18"], ["rokon", ged, "9", "7"], ["adatlap", ged, "7"], ["adatlap", ged, "15"], ["adatlap", fa, "2"],
+    ["kozos", ged, "1", "18"], ["rokon", ged, "9", "7"], ["rokon", ged, "15", "18"], ["rokon", ged, "5", "15"], ["adatlap", ged, "7"], ["adatlap", ged, "15"], ["adatlap", fa, "2"],
     ["gedcom", ged, os.path.join(munka, "ki.csfa")], ["gedcomba", ged, os.path.join(munka, "ki.ged")],
     ["kivonat", "--osok", "7", ged, os.path.join(munka, "k.ged")],
 ]

@@ -192,10 +192,16 @@ TEST_F(GepiKimenet, MintASzoveg) {
     }
     EXPECT_EQ(j["mondatok"].get<std::vector<std::string>>(), szavak);
     for (std::size_t i = 0; i < szavak.size() && par[0] != par[1]; ++i) {
+      // The words, then the line's common ancestors, if it says them.
       const std::string b = Fuz(j["b"]["nev"].get<std::string>(), " (", par[1], ") ");
       const std::string& sz = szavak[i];
-      EXPECT_EQ(j["rokonsagok"][i].get<std::string>(),
-                sz.substr(sz.rfind(b) + b.size(), sz.size() - sz.rfind(b) - b.size() - 1));
+      const std::string utana = sz.substr(sz.rfind(b) + b.size(), sz.size() - sz.rfind(b) - b.size() - 1);
+      const std::string szo = j["rokonsagok"][i].get<std::string>();
+      EXPECT_EQ(utana.substr(0, szo.size()), szo);
+      EXPECT_TRUE(utana.size() == szo.size() || utana.rfind("; közös ősök: ", szo.size()) == szo.size()) << utana;
+      EXPECT_EQ(j["vonalak"][i]["szavak"], szo);
+      EXPECT_EQ(j["vonalak"][i]["ut"].front()["tag"]["index"], std::stoi(par[0]));
+      EXPECT_EQ(j["vonalak"][i]["ut"].back()["tag"]["index"], std::stoi(par[1]));
     }
   }
   for (const std::string& be : {ged, fa}) {

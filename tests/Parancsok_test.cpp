@@ -749,11 +749,16 @@ TEST(KetSzulo, KozosOsokEsRokonsag) {
       "cs";
   nevek[5] = "Anna L\xC3\xA4mmerhirt";
   const auto tag = [&](const char* i) { return Fuz(nevek[std::stoul(i)], " (", i, ")"); };
-  // A sentence a kinship: A, B, then the words.
+  // A sentence a kinship: A, B, then the words, and of a line through
+  // others, its common ancestors, a couple together.
   for (const auto& e : esetek) {
     const Futas f = Futtat({"rokon", ged, e.a, e.b});
-    EXPECT_EQ(f.ki, Fuz(tag(e.a), " ", tag(e.b), " ", e.szavak, ".\n")) << e.a << " " << e.b;
+    const std::string eleje = Fuz(tag(e.a), " ", tag(e.b), " ", e.szavak);
+    EXPECT_TRUE(f.ki == eleje + ".\n" || f.ki.rfind(eleje + "; közös ősök: ", 0) == 0) << f.ki;
   }
+  EXPECT_EQ(Futtat({"rokon", ged, "6", "8"}).ki,
+            Fuz(tag("6"), " ", tag("8"), " unokatestvére; közös ősök: ", nevek[1], " és ", nevek[2], ".\n"));
+  EXPECT_EQ(Futtat({"rokon", ged, "3", "9"}).ki, Fuz(tag("3"), " ", tag("9"), " apai nagyszülője.\n"));
   // Not related, and one person named twice.
   EXPECT_EQ(Futtat({"rokon", ged, "5", "7"}).ki, Fuz(tag("5"), " és ", tag("7"), " nem rokonok.\n"));
   EXPECT_EQ(Futtat({"rokon", ged, "9", "9"}).ki, "Bence Kovacs (9) ugyanaz a személy.\n");

@@ -190,10 +190,11 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Olga", "Laci", {"unokatestvére", "felesége"}},
       {"Laci", "Olga", {"unokatestvére", "férje"}},
       {"Oszkar", "Feri", {"unokatestvére", "szülőjének unokatestvére"}},
-      {"Marci", "Dani", {"unokája"}},  // Apa, Dani's father, is no lowest common ancestor
+      // Marci's parents are cousins: each of his ancestors' lines is written.
+      {"Marci", "Dani", {"unokája", "testvérének unokája"}},
       // Through both of Marci's parents, first cousins: no side.
-      {"Apa", "Marci", {"dédapja"}},
-      {"Dani", "Marci", {"apai nagyapja"}},
+      {"Apa", "Marci", {"apai dédapja", "anyai dédapja"}},
+      {"Dani", "Marci", {"apai nagyapja", "anyai nagyszülőjének testvére"}},
       {"Adam", "Apa", {}},
   };
   for (const auto& e : esetek) EXPECT_EQ(Szavak(e.a, e.b), e.szavak) << e.a << " -> " << e.b;

@@ -72,6 +72,13 @@ struct RokonsagiVonal {
   int masiktol = 0;
   int os = 0;
   Oldal oldal = Oldal::nincs;
+  // Of blood, every common ancestor the line runs through, in index order,
+  // at most three; `tobbOs` whether there are more.
+  std::vector<int> osok;
+  bool tobbOs = false;
+  // The persons of one path of it, A first and B last: of blood up to its
+  // first ancestor and down; of marriage and affinity through whom it runs.
+  std::vector<int> ut;
 
   friend bool operator==(const RokonsagiVonal&, const RokonsagiVonal&) = default;
 };
@@ -81,12 +88,17 @@ struct Rokonsagok {
   gedcom::Nem nem = gedcom::Nem::ismeretlen;  // A's sex
   bool teljesTestverek = false;               // whether they are full siblings
   int szuletesiSorrend = 0;                   // below 0: A was born first; above 0: later; 0: unknown
-  // Blood first, by each lowest common ancestor (one no other common
-  // ancestor descends from), ordered by the generations between them, then
-  // A's, then the ancestor's index, and siblings by their family where no
-  // parent is common to them; then marriage and affinity, in the order of
-  // Kapcsolat, each kind once.
+  // Blood first: a line for each pair of generation counts (ga, gb) by
+  // which a common ancestor joins them along two lines of descent that share
+  // no one but it (a person its own ancestor at 0), up to 60 generations
+  // each side, ordered by ga + gb, then ga; of an ancestor of B or an
+  // ancestor's sibling, one for each parent of B it runs through; and
+  // siblings by their family where no parent is common to them. Then
+  // marriage and affinity, in the order of Kapcsolat, each kind once.
   std::vector<RokonsagiVonal> vonalak;
+  // Whether the search of the lines of blood stopped at its bound (on a
+  // pedigree collapsed beyond it): there may be more lines than these.
+  bool tovabbiLehet = false;
 };
 
 // Every line by which `a` is related to `b`; none when they are not related.

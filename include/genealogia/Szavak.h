@@ -25,6 +25,15 @@ std::string RokonsagSzavai(int ga, int gb);
 // first among full siblings ("bátyja", "öccse").
 std::vector<std::string> RokonsagSzavak(const Rokonsagok& r);
 
+// The words of line `v` of `r`, as RokonsagSzavak writes them.
+std::string VonalSzavai(const Rokonsagok& r, const RokonsagiVonal& v);
+
+// The word of one step of a path, what `q` is to `p`: "apja", "lánya",
+// "férje", "testvére", "örökbefogadó anyja"; empty where they are not kin by
+// one step.
+// REQUIRES: p and q are distinct members of r.csalad.
+std::string LepesSzava(const Rokonsag& r, int p, int q);
+
 }  // namespace genealogia
 
 #endif  // GENEALOGIA_SZAVAK_H
