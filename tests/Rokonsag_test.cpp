@@ -217,6 +217,82 @@ TEST_F(Rokonsagok, KartyaRokonai) {
             (std::vector<std::string>{"Bela", "Cili", "Dani", "Ede", "Tamas", "Vera", "Kim"}));
 }
 
+// A pedigree that marries its kin, with each case of it: double first
+// cousins (two brothers married two sisters), a line through a
+// half-sibling (the common ancestor one parent alone), a couple as the
+// common ancestors, a great-grandfather through both parents of a child of
+// cousins, an aunt who is also a great-grandmother's cousin, and a
+// great-grandmother who is also a cousin.
+TEST(RokonsagVonalai, OsszeomloFamilia) {
+  const std::vector<Szemely> szemelyek = {
+      {"Os", 'M', 1800},       {"Osne", 'F', 1802},     {"Fiu", 'M', 1825},        {"Lany", 'F', 1827},
+      {"Masik", 'F', 1830},    {"Mostoha", 'F', 1805},  {"Unoka", 'M', 1850},      {"Feleseg", 'F', 1828},
+      {"Unoka2", 'F', 1852},   {"Ferj", 'M', 1825},     {"Felunoka", 'M', 1855},   {"Iksz", 'M', 1828},
+      {"Dedunoka", 'F', 1872}, {"Kesei", 'F', 1845},    {"Ukunoka", 'M', 1895},    {"Zeta", 'F', 1874},
+      {"Utolso", 'M', 1915},   {"Ipszilon", 'M', 1800}, {"Ipszilonne", 'F', 1801}, {"Nover", 'F', 1829},
+      {"Ocs", 'M', 1829},      {"Kettos", 'M', 1853},
+  };
+  const std::vector<Csalad> csaladok = {
+      {"Os", "Osne", {"Fiu", "Lany", "Ocs", "Kesei"}},
+      {"Os", "Mostoha", {"Masik"}},
+      {"Ipszilon", "Ipszilonne", {"Feleseg", "Nover"}},
+      {"Fiu", "Feleseg", {"Unoka"}},
+      {"Ferj", "Lany", {"Unoka2"}},
+      {"Iksz", "Masik", {"Felunoka"}},
+      {"Unoka", "Unoka2", {"Dedunoka"}},
+      {"Ukunoka", "Kesei", {"Utolso"}},
+      {nullptr, "Dedunoka", {"Ukunoka"}},
+      {"Ocs", "Nover", {"Kettos"}},
+  };
+  const IdeiglenesMappa mappa;
+  const auto be = gedcom::GedcomCsaladBeolvas(mappa.Fajl("o.ged", Gedcom(szemelyek, csaladok)));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  const auto index = [&](const std::string& nev) {
+    for (std::size_t i = 0; i < szemelyek.size(); ++i) {
+      if (szemelyek[i].nev == nev) return static_cast<int>(i) + 1;
+    }
+    ADD_FAILURE() << nev;
+    return 1;
+  };
+  const struct {
+    const char* a;
+    const char* b;
+    std::vector<const char*> szavak;
+    std::vector<std::vector<const char*>> osok;  // each line's common ancestors
+  } esetek[] = {
+      // Double first cousins: one line, through both couples.
+      {"Unoka", "Kettos", {"unokatestvére"}, {{"Os", "Osne", "Ipszilon"}}},
+      // Through a half-sibling: the father alone.
+      {"Felunoka", "Unoka", {"unokatestvére"}, {{"Os"}}},
+      // A couple: both.
+      {"Unoka", "Unoka2", {"unokatestvére", "férje"}, {{"Os", "Osne"}, {}}},
+      // The child of cousins: her great-grandfather on both sides, and the
+      // father of her son's wife.
+      {"Os", "Dedunoka", {"apai dédapja", "anyai dédapja", "násza"}, {{"Os"}, {"Os"}, {}}},
+      // Kesei is Utolso's mother, and the sister of his great-great-grandparents on his father's side.
+      {"Kesei", "Utolso", {"anyja", "apai ükszülőjének testvére"}, {{"Kesei"}, {"Os", "Osne"}}},
+  };
+  for (const auto& e : esetek) {
+    SCOPED_TRACE(std::string(e.a) + " -> " + e.b);
+    const genealogia::Rokonsagok k = genealogia::RokonsagaOf(r, index(e.a), index(e.b));
+    std::vector<std::string> vart(e.szavak.begin(), e.szavak.end());
+    EXPECT_EQ(genealogia::RokonsagSzavak(k), vart);
+    ASSERT_EQ(k.vonalak.size(), e.osok.size());
+    for (std::size_t i = 0; i < e.osok.size(); ++i) {
+      std::vector<int> osok;
+      for (const char* n : e.osok[i]) osok.push_back(index(n));
+      EXPECT_EQ(k.vonalak[i].osok, osok) << i;
+    }
+  }
+  // A great-grandmother who is also a cousin, and a cousin of his
+  // great-grandfather besides.
+  EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, index("Unoka2"), index("Utolso"))),
+            (std::vector<std::string>{"apai dédanyja", "unokatestvére", "dédszülőjének unokatestvére"}));
+  // Double cousins have four common ancestors: three named, and more.
+  EXPECT_TRUE(genealogia::RokonsagaOf(r, index("Unoka"), index("Kettos")).vonalak.front().tobbOs);
+}
+
 // Random families of unknown sexes: every relationship against the rules
 // read plainly, over all persons.
 TEST(RokonsagModell, VeletlenCsaladok) {
