@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <map>
+#include <span>
 #include <tuple>
 #include <unordered_map>
 #include <unordered_set>
@@ -222,7 +223,9 @@ VerVonalak VerVonalakOf(const csalfa::CsaladFa<TSzemely>& cs, int a, int b, bool
       for (Maszk mb = fb.Hossz(c); mb != 0; mb &= mb - 1) {
         const int gb = std::countr_zero(mb);
         const bool oldalas = oldalak && ga <= 1 && gb >= 2;
-        for (const int oldal : oldalas ? std::initializer_list<int>{1, 2} : std::initializer_list<int>{0}) {
+        static constexpr int kKetOldal[] = {1, 2};
+        static constexpr int kEgyben[] = {0};
+        for (const int oldal : oldalas ? std::span<const int>(kKetOldal) : std::span<const int>(kEgyben)) {
           if (tele(ga, gb, oldal)) continue;
           // The tree B's line runs in: B's own, or that of the parent of its side.
           const Osfa& fel = oldal == 0 ? fb : oldalFa[oldal - 1];
