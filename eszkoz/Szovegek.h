@@ -199,9 +199,10 @@ inline constexpr ParancsSugo kRokon = {
     "őket (apja, nővére, féltestvére, másodunokatestvére, unokatestvérének\n"
     "gyermeke, ...), a közös ősökkel, A neme szerint, ahol a magyar nyelvnek külön\n"
     "szava van; aztán a házasságot, az örökbefogadást, a nevelést és a sógorságot\n"
-    "(férje, örökbefogadó apja, nevelt lánya, apósa, menye, sógora, mostohaapja,\n"
-    "...). Fafájlnál egyet, az első legközelebbi közös ős távolságaiból (szülője,\n"
-    "unokája, testvére, unokatestvére, ...).\n"
+    "(férje, örökbefogadó apja, nevelt lánya, apósa, volt sógora, mostohaapja,\n"
+    "házastársának unokatestvére, unokaöccsének felesége, ...). Fafájlnál egyet,\n"
+    "az első legközelebbi közös ős távolságaiból (szülője, unokája, testvére,\n"
+    "unokatestvére, ...).\n"
     "  --út             minden rokonság alatt az útja: A-tól a közös ősig és le\n"
     "                   B-ig a személyek, soronként egy, a lépés szavával (apja,\n"
     "                   lánya, férje, ...)\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};

@@ -151,14 +151,37 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
     if (!cs.jegyesseg) jegyesek = false;
   }
   if (jegyesek) elvaltak = false;
-  // The path through the first `x` of `v` that `feltetel` holds for:
-  // A, x, B; none where there is none.
-  const auto altal = [&](bool lehet, const std::vector<int>& v, auto&& feltetel) -> std::vector<int> {
-    if (!lehet) return {};
-    for (const int x : v) {
-      if (feltetel(x)) return {a, x, b};
+  // Whether every family of x and y ended by divorce.
+  const auto elvaltak2 = [&](int x, int y) {
+    bool van = false;
+    for (const int c : r.szemelyek.Csaladjai(Rokonsag::Tabla(x))) {
+      const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
+      if ((cs.ferj != x || cs.feleseg != y) && (cs.ferj != y || cs.feleseg != x)) continue;
+      if (!cs.valas.ismert) return false;
+      van = true;
     }
-    return {};
+    return van;
+  };
+  // The path through the first `x` of `v` that `feltetel` holds for, A, x,
+  // B, one whose marriage (of x with `hazastarsanak`) did not end by divorce
+  // first; none where there is none.
+  bool utolsoVolt = false;
+  const auto altal = [&](bool lehet, const std::vector<int>& v, int hazastarsanak,
+                         auto&& feltetel) -> std::vector<int> {
+    utolsoVolt = false;
+    if (!lehet) return {};
+    std::vector<int> volt;
+    for (const int x : v) {
+      if (!feltetel(x)) continue;
+      if (!elvaltak2(x, hazastarsanak)) return {a, x, b};
+      if (volt.empty()) volt = {a, x, b};
+    }
+    utolsoVolt = !volt.empty();
+    return volt;
+  };
+  const auto vonalVolt = [&](const std::vector<int>& ut, Kapcsolat k) {
+    vonal(ut, k);
+    if (!ut.empty()) ki.vonalak.back().volt = utolsoVolt;
   };
   const std::vector<int> kozvetlen = {a, b};
   const std::vector<int> semmi;
@@ -182,12 +205,16 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   vonal(masSzuloje(b, a, gedcom::Szarmazas::orokbefogadott), Kapcsolat::orokbefogadottGyermeke);
   vonal(masSzuloje(a, b, gedcom::Szarmazas::nevelt), Kapcsolat::neveloSzuloje);
   vonal(masSzuloje(b, a, gedcom::Szarmazas::nevelt), Kapcsolat::neveltGyermeke);
-  vonal(altal(!szuloje, hazastarsaiB, [&](int s) { return Benne(r.Szulei(s), a); }), Kapcsolat::hazastarsaSzuloje);
-  vonal(altal(!hazastarsa, hazastarsaiA, [&](int c) { return Benne(r.Szulei(c), b); }), Kapcsolat::gyermekeHazastarsa);
-  vonal(altal(true, hazastarsaiB, [&](int s) { return s != a && testvere(a, s); }), Kapcsolat::hazastarsaTestvere);
-  vonal(altal(true, hazastarsaiA, [&](int t) { return t != b && testvere(t, b); }), Kapcsolat::testvereHazastarsa);
-  vonal(altal(!szuloje, hazastarsaiA, [&](int p) { return Benne(szuleiB, p); }), Kapcsolat::mostohaszuloje);
-  vonal(altal(!gyermeke, hazastarsaiB, [&](int s) { return Benne(szuleiA, s); }), Kapcsolat::mostohagyermeke);
+  vonalVolt(altal(!szuloje, hazastarsaiB, b, [&](int s) { return Benne(r.Szulei(s), a); }),
+            Kapcsolat::hazastarsaSzuloje);
+  vonalVolt(altal(!hazastarsa, hazastarsaiA, a, [&](int c) { return Benne(r.Szulei(c), b); }),
+            Kapcsolat::gyermekeHazastarsa);
+  vonalVolt(altal(true, hazastarsaiB, b, [&](int s) { return s != a && testvere(a, s); }),
+            Kapcsolat::hazastarsaTestvere);
+  vonalVolt(altal(true, hazastarsaiA, a, [&](int t) { return t != b && testvere(t, b); }),
+            Kapcsolat::testvereHazastarsa);
+  vonalVolt(altal(!szuloje, hazastarsaiA, a, [&](int p) { return Benne(szuleiB, p); }), Kapcsolat::mostohaszuloje);
+  vonalVolt(altal(!gyermeke, hazastarsaiB, b, [&](int s) { return Benne(szuleiA, s); }), Kapcsolat::mostohagyermeke);
   // A child of a spouse of B's parent: A, that spouse, B's parent, B.
   if (!testvere(a, b)) {
     std::vector<int> ut;
@@ -207,6 +234,51 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
       }
     }
     vonal(ut, Kapcsolat::naszszuloje);
+  }
+  // The wider in-laws: a blood relative of B's spouse, a spouse of B's blood
+  // relative, to the fourth degree, where no word above says it: not a
+  // parent, child or sibling of the spouse, nor the spouse of B's parent,
+  // child or sibling.
+  // Nor the spouse of B's ancestor who is B's ancestor as far up (the other
+  // grandparent), or a descendant of B's spouse who is B's descendant as
+  // far down.
+  const auto verben = [&](int ga, int gb) {
+    return std::any_of(verek.vonalak.begin(), verek.vonalak.end(),
+                       [&](const detail::VerVonal& v) { return v.ga == ga && v.gb == gb; });
+  };
+  const auto tagabb = [&](int kozbenso, int x, int y, Kapcsolat k, bool volt, auto&& ut) {
+    if (x == y) return;
+    for (const detail::VerVonal& v : detail::VerVonalakOf(r.csalad, x, y).vonalak) {
+      if (v.ga + v.gb > 4 || v.ga + v.gb <= 1 || (v.ga == 1 && v.gb == 1)) continue;
+      if (k == Kapcsolat::rokonaHazastarsa && v.ga == 0 && verben(0, v.gb)) continue;
+      if (k == Kapcsolat::hazastarsaRokona && v.gb == 0 && verben(v.ga, 0)) continue;
+      RokonsagiVonal uj;
+      uj.fajta = k;
+      uj.egyiktol = v.ga;
+      uj.masiktol = v.gb;
+      uj.oldal = v.oldal == 1 ? Oldal::apai : v.oldal == 2 ? Oldal::anyai : Oldal::nincs;
+      uj.volt = volt;
+      uj.kozbenso = kozbenso;
+      uj.kozbensoNem = r.szemelyek.Neme(Rokonsag::Tabla(kozbenso));
+      uj.ut = ut(v.ut);
+      ki.vonalak.push_back(std::move(uj));
+    }
+  };
+  for (const int s : hazastarsaiB) {
+    if (s == a) continue;
+    // A's line to the spouse, then the spouse to B.
+    tagabb(s, a, s, Kapcsolat::hazastarsaRokona, elvaltak2(s, b), [&](std::vector<int> ut) {
+      ut.push_back(b);
+      return ut;
+    });
+  }
+  for (const int t : hazastarsaiA) {
+    if (t == b) continue;
+    // A to its spouse, then the spouse's line to B.
+    tagabb(t, t, b, Kapcsolat::rokonaHazastarsa, elvaltak2(a, t), [&](std::vector<int> ut) {
+      ut.insert(ut.begin(), a);
+      return ut;
+    });
   }
   return ki;
 }

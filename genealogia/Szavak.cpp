@@ -125,6 +125,8 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
     case Kapcsolat::naszszuloje:
       return Nemenkent(nem, "násza", "nászasszonya", "nászszülője");
     case Kapcsolat::ver:
+    case Kapcsolat::hazastarsaRokona:
+    case Kapcsolat::rokonaHazastarsa:
       break;
   }
   return "";
@@ -132,12 +134,39 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
 
 }  // namespace
 
+// A kinship word as the possessor of another: "unokatestvére"
+// "unokatestvérének", "nagyapja" "nagyapjának".
+std::string Birtokos(std::string szo) {
+  if (szo.ends_with('a')) {
+    szo.pop_back();
+    return szo + "ának";
+  }
+  if (szo.ends_with('e')) {
+    szo.pop_back();
+    return szo + "ének";
+  }
+  return szo + "nak";
+}
+
 std::string VonalSzavai(const Rokonsagok& r, const RokonsagiVonal& v) {
-  std::string szo = v.fajta == Kapcsolat::ver
-                        ? VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend)
-                        : std::string(Sogorsag(v.fajta, r.nem));
-  if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
-  return szo;
+  const auto oldallal = [&](std::string szo) {
+    if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
+    return szo;
+  };
+  const std::string volt = v.volt ? "volt " : "";
+  switch (v.fajta) {
+    case Kapcsolat::ver:
+      return oldallal(VerSzavai(v.egyiktol, v.masiktol, r.nem, r.teljesTestverek, r.szuletesiSorrend));
+    case Kapcsolat::hazastarsaRokona:
+      // A's words to B's spouse: "házastársának unokatestvére".
+      return volt + "házastársának " + oldallal(VerSzavai(v.egyiktol, v.masiktol, r.nem, false, 0));
+    case Kapcsolat::rokonaHazastarsa:
+      // The relative's words to B, then A's to the relative: "unokatestvérének férje".
+      return Birtokos(oldallal(VerSzavai(v.egyiktol, v.masiktol, v.kozbensoNem, false, 0))) + " " + volt +
+             Nemenkent(r.nem, "férje", "felesége", "házastársa");
+    default:
+      return volt + Sogorsag(v.fajta, r.nem);
+  }
 }
 
 std::string LepesSzava(const Rokonsag& r, int p, int q) {

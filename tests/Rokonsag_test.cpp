@@ -156,7 +156,8 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Cili", "Oszkar", {"apai nagynénje"}},
       {"Kim", "Oszkar", {"apai szülőjének testvére"}},
       {"Oszkar", "Cili", {"unokaöccse"}},
-      {"Olga", "Cili", {"unokahúga"}},
+      // And her husband Laci is Cili's nephew: the wider in-laws.
+      {"Olga", "Cili", {"unokahúga", "unokaöccsének felesége"}},
       {"Ursi", "Cili", {"testvérének gyermeke"}},
       {"Oszkar", "Laci", {"unokatestvére", "sógora"}},  // his sister's husband too
       {"Adam", "Eva", {"bátyja"}},                      // children of a family without parents
@@ -171,10 +172,12 @@ TEST_F(Rokonsagok, MindenSzo) {
       {"Bela", "Geza", {"veje"}},
       {"Zita", "Apa", {"menye"}},
       {"Nori", "Apa", {"gyermekének házastársa"}},
-      {"Rudi", "Bela", {"sógora"}},
+      {"Rudi", "Bela", {"sógora", "unokahúgának férje"}},
       {"Cili", "Zita", {"sógornője"}},
       {"Kim", "Zita", {"házastársának testvére"}},
-      {"Bela", "Rudi", {"sógora"}},
+      {"Bela", "Rudi", {"sógora", "házastársának anyai nagybátyja"}},
+      {"Apa", "Rudi", {"házastársának anyai nagyapja"}},
+      {"Rudi", "Apa", {"unokájának férje"}},
       {"Zita", "Cili", {"sógornője"}},
       {"Nori", "Bela", {"testvérének házastársa", "nászszülője"}},
       {"Sanyi", "Ede", {"mostohaapja"}},
@@ -262,9 +265,9 @@ TEST(RokonsagVonalai, OsszeomloFamilia) {
     std::vector<std::vector<const char*>> osok;  // each line's common ancestors
   } esetek[] = {
       // Double first cousins: one line, through both couples.
-      {"Unoka", "Kettos", {"unokatestvére"}, {{"Os", "Osne", "Ipszilon"}}},
+      {"Unoka", "Kettos", {"unokatestvére", "unokatestvérének férje"}, {{"Os", "Osne", "Ipszilon"}, {}}},
       // Through a half-sibling: the father alone.
-      {"Felunoka", "Unoka", {"unokatestvére"}, {{"Os"}}},
+      {"Felunoka", "Unoka", {"unokatestvére", "házastársának unokatestvére"}, {{"Os"}, {}}},
       // A couple: both.
       {"Unoka", "Unoka2", {"unokatestvére", "férje"}, {{"Os", "Osne"}, {}}},
       // The child of cousins: her great-grandfather on both sides, and the
@@ -285,10 +288,11 @@ TEST(RokonsagVonalai, OsszeomloFamilia) {
       EXPECT_EQ(k.vonalak[i].osok, osok) << i;
     }
   }
-  // A great-grandmother who is also a cousin, and a cousin of his
-  // great-grandfather besides.
+  // A great-grandmother who is also a cousin, a cousin of his
+  // great-grandfather besides, and the wife of a cousin of his.
   EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, index("Unoka2"), index("Utolso"))),
-            (std::vector<std::string>{"apai dédanyja", "unokatestvére", "dédszülőjének unokatestvére"}));
+            (std::vector<std::string>{"apai dédanyja", "unokatestvére", "dédszülőjének unokatestvére",
+                                      "unokatestvérének felesége"}));
   // Double cousins have four common ancestors: three named, and more.
   EXPECT_TRUE(genealogia::RokonsagaOf(r, index("Unoka"), index("Kettos")).vonalak.front().tobbOs);
 }
@@ -384,7 +388,14 @@ TEST(RokonsagModell, VeletlenCsaladok) {
                                                        "mostohagyermeke",
                                                        "mostohatestvére",
                                                        "nászszülője"};
-        const std::vector<std::string> kapott = genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, a, b));
+        // The wider in-laws are checked on their own fixture: their blood
+        // part is that of the lines of blood, which have a model of their own.
+        genealogia::Rokonsagok k = genealogia::RokonsagaOf(r, a, b);
+        std::erase_if(k.vonalak, [](const genealogia::RokonsagiVonal& v) {
+          return v.fajta == genealogia::Kapcsolat::hazastarsaRokona ||
+                 v.fajta == genealogia::Kapcsolat::rokonaHazastarsa;
+        });
+        const std::vector<std::string> kapott = genealogia::RokonsagSzavak(k);
         const auto elso = std::find_if(kapott.begin(), kapott.end(),
                                        [&](const std::string& sz) { return hazassagiSzavak.contains(sz); });
         ASSERT_EQ(std::vector<std::string>(elso, kapott.end()), vart) << kor << ": " << a << " -> " << b;
@@ -471,6 +482,28 @@ TEST(RokonsagSzavai, VoltHazastars) {
     EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, 1, 2)), std::vector<std::string>{e.ferj});
     EXPECT_EQ(genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, 2, 1)), std::vector<std::string>{e.feleseg});
   }
+}
+
+// A former spouse's kin are former in-laws: her father is his former
+// father-in-law, her cousin his former wife's cousin.
+TEST(RokonsagSzavai, VoltSogorsag) {
+  const IdeiglenesMappa mappa;
+  const auto be = gedcom::GedcomCsaladBeolvas(
+      mappa.Fajl("v.ged",
+                 "0 HEAD\n1 CHAR UTF-8\n0 @A@ INDI\n1 SEX M\n0 @B@ INDI\n1 SEX F\n0 @P@ INDI\n1 SEX M\n"
+                 "0 @Q@ INDI\n1 SEX M\n0 @U@ INDI\n1 SEX F\n0 @G@ INDI\n1 SEX M\n"
+                 "0 @F1@ FAM\n1 HUSB @A@\n1 WIFE @B@\n1 MARR\n1 DIV\n2 DATE 1990\n"
+                 "0 @F2@ FAM\n1 HUSB @P@\n1 CHIL @B@\n1 CHIL @Q@\n0 @F3@ FAM\n1 HUSB @Q@\n1 CHIL @U@\n"
+                 "0 @F4@ FAM\n1 HUSB @G@\n1 CHIL @P@\n0 TRLR\n"));
+  ASSERT_TRUE(be.SikeresE()) << be.hiba;
+  const genealogia::Rokonsag r{be.csalad, be.szemelyek, be.csaladok};
+  const auto szavak = [&](int x, int y) { return genealogia::RokonsagSzavak(genealogia::RokonsagaOf(r, x, y)); };
+  EXPECT_EQ(szavak(3, 1), std::vector<std::string>{"volt apósa"});
+  EXPECT_EQ(szavak(1, 3), std::vector<std::string>{"volt veje"});
+  EXPECT_EQ(szavak(4, 1), std::vector<std::string>{"volt sógora"});
+  EXPECT_EQ(szavak(5, 1), std::vector<std::string>{"volt házastársának unokahúga"});
+  EXPECT_EQ(szavak(6, 1), std::vector<std::string>{"volt házastársának apai nagyapja"});
+  EXPECT_EQ(szavak(1, 5), std::vector<std::string>{"apai nagynénjének volt férje"});
 }
 
 // Elder and younger only where the two births' dates fix the order.

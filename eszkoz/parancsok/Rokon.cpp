@@ -101,6 +101,8 @@ std::string_view FajtaNeve(genealogia::Kapcsolat k) {
     case Kapcsolat::hazastarsaTestvere:
     case Kapcsolat::testvereHazastarsa:
     case Kapcsolat::naszszuloje:
+    case Kapcsolat::hazastarsaRokona:
+    case Kapcsolat::rokonaHazastarsa:
       break;
   }
   return "sogorsag";

@@ -56,6 +56,9 @@ enum class Kapcsolat : std::uint8_t {
   mostohagyermeke,         // A is the child of B's spouse, not B's child
   mostohatestvere,         // A is the child of a spouse of B's parent, sharing no parent with B
   naszszuloje,             // A is a parent of the spouse of B's child
+  // The wider in-laws, to the fourth degree of the blood part (its ga + gb):
+  hazastarsaRokona,  // A is a blood relative of B's spouse, the line's (ga, gb) A's to that spouse
+  rokonaHazastarsa,  // A is the spouse of B's blood relative, the line's (ga, gb) that relative's to B
 };
 
 // Through which of B's parents a line of blood runs to B: said of an
@@ -79,6 +82,13 @@ struct RokonsagiVonal {
   // The persons of one path of it, A first and B last: of blood up to its
   // first ancestor and down; of marriage and affinity through whom it runs.
   std::vector<int> ut;
+  // Of affinity, whether the marriage it runs through ended by divorce:
+  // "volt apósa".
+  bool volt = false;
+  // Of the wider in-laws, the relative in between (B's spouse, or the
+  // relative A married), whose sex and kin the words of the blood part take.
+  int kozbenso = 0;
+  gedcom::Nem kozbensoNem = gedcom::Nem::ismeretlen;
 
   friend bool operator==(const RokonsagiVonal&, const RokonsagiVonal&) = default;
 };
