@@ -212,10 +212,13 @@ inline constexpr ParancsSugo kAdatlap = {
     "Használat: csalfa adatlap [--névfa] [--apai|--anyai] [--szigorú] [--json] FA I\n"
     "\n"
     "GEDCOM-fájlnál a személy neve, neme, születése és keresztelője, halála és\n"
-    "temetése magyarul írt dátummal és hellyel, apja, anyja, testvérei,\n"
-    "féltestvérei, és minden családja a házasságok sorrendjében: a házastárs (vagy\n"
-    "a jegyes), a házasság, a válás és a gyermekek. Fafájlnál a tag, a szülője, a\n"
-    "testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};
+    "temetése magyarul írt dátummal és hellyel, apja, anyja, örökbefogadó és\n"
+    "nevelőszülei, testvérei, féltestvérei, és minden családja a házasságok\n"
+    "sorrendjében: a házastárs (vagy a jegyes), a házasság, a válás és a gyermekek;\n"
+    "aztán amit a fájl még mond róla: minden neve (nevei), az élete dátumok\n"
+    "sorrendjében, minden eseménye és tulajdonsága az életkorával (élete), a\n"
+    "jegyzetei, a forrásai számozva, a médiái és a társított személyek. Fafájlnál a\n"
+    "tag, a szülője, a testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};
 
 inline constexpr ParancsSugo kKep = {
     "kép", "kép [kapcsolók] [--család I|--ősök I|--utódok I] FA KI.dot|KI.svg|KI.png|KI.html",
