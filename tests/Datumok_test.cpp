@@ -177,7 +177,7 @@ TEST(Kor, Evesen) {
       {"ABT 1850", "3 MAR 1882", genealogia::Kor{32, true}},
       {"@#DJULIAN@ 25 DEC 1642", "4 JAN 1644", genealogia::Kor{1, false}},
       {"@#DFRENCH R@ 1 VEND 2", "22 SEP 1803", genealogia::Kor{10, false}},  // 1 Vendémiaire II: 22 Sep 1793
-      {"10 BC", "AD 10", std::nullopt},  // "AD 10" is no date of the grammar
+      {"10 BC", "AD 10", std::nullopt},                                      // "AD 10" is no date of the grammar
       {"10 BC", "10", genealogia::Kor{19, true}},
       {"1882", "1850", std::nullopt},
       {"", "1850", std::nullopt},

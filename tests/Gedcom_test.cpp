@@ -345,10 +345,8 @@ TEST(Gedcom, KesobbiHazassagHatrebb) {
     const char* masodik;
     int apa;
   } esetek[] = {
-      {"kesobbi", "1011", "ABT 1024", 1},
-      {"kesobbi tartomany", "1011", "BET 1020 AND 1025", 1},
-      {"ugyanaz az ev", "1011", "1011", 3},
-      {"elotte", "1011", "BEF 1012", 3},
+      {"kesobbi", "1011", "ABT 1024", 1},   {"kesobbi tartomany", "1011", "BET 1020 AND 1025", 1},
+      {"ugyanaz az ev", "1011", "1011", 3}, {"elotte", "1011", "BEF 1012", 3},
       {"nincs szuletes", "", "1024", 3},
   };
   for (const auto& e : esetek) {
