@@ -29,6 +29,7 @@ struct Leiras {
   std::string_view ekezetes;  // as written, where that has accents; the help's
   std::string_view ertek = {};
   std::string_view rovid = {};  // its short form, where one reads naturally
+  bool ketErtek = false;        // it takes two values, the next two words
 
   bool NeveE(std::string_view s) const { return s == nev || (!ekezetes.empty() && s == ekezetes); }
 };
@@ -46,6 +47,7 @@ constexpr Leiras kKapcsolok[] = {
     {Kapcsolo::homokora, "--homokora", "--homokóra", szoveg::kTagSorszama},
     {Kapcsolo::hazastarsakkal, "--hazastarsakkal", "--házastársakkal"},
     {Kapcsolo::ut, "--ut", "--út"},
+    {Kapcsolo::rokon, "--rokon", {}, szoveg::kKetTag, {}, true},
     {Kapcsolo::elrendezes, "--elrendezes", "--elrendezés", szoveg::kElrendezesErtekei},
     {Kapcsolo::formatum, "--formatum", "--formátum", szoveg::kFormatumErtekei},
     {Kapcsolo::json, "--json", {}},
@@ -121,6 +123,8 @@ void Beallit(Argumentumok& a, const Leiras& l, const std::string& ertek) {
     case Kapcsolo::ut:
       a.ut = true;
       break;
+    case Kapcsolo::rokon:
+      break;  // its two values are taken where it is read
     case Kapcsolo::elrendezes:
       a.elrendezes = Egyike(ertek, {{"dot", "dot"}, {"sajat", "saját"}}, szoveg::kElrendezes) == 0 ? Elrendezo::dot
                                                                                                    : Elrendezo::sajat;
@@ -237,6 +241,14 @@ Argumentumok Bont(const std::vector<std::string>& szavak, const std::vector<Kapc
     std::string ertek;
     if (l->ertek.empty() && egyenlo != std::string::npos) {
       throw ParancsHiba{szoveg::NemVarErteket(csalfa::Lathato(nev), csalfa::Lathato(s))};
+    }
+    if (l->ketErtek) {
+      if (egyenlo != std::string::npos || i + 2 >= szavak.size()) {
+        throw ParancsHiba{szoveg::HianyzikUtana(csalfa::Lathato(nev), l->ertek)};
+      }
+      a.rokon = std::pair{szavak[i + 1], szavak[i + 2]};
+      i += 2;
+      continue;
     }
     if (!l->ertek.empty()) {
       if (egyenlo != std::string::npos) {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gedcom/Gedcom.h>
@@ -36,6 +37,7 @@ enum class Kapcsolo : std::uint8_t {
   homokora,
   hazastarsakkal,
   ut,
+  rokon,
   elrendezes,
   formatum,
   json,
@@ -74,7 +76,9 @@ struct Argumentumok {
   std::optional<std::string> utodok;
   std::optional<std::string> homokora;
   bool hazastarsakkal = false;
-  bool ut = false;                      // --ut: each line of kinship with its path
+  bool ut = false;  // --ut: each line of kinship with its path
+  // --rokon A B: the two members whose every line of kinship is drawn.
+  std::optional<std::pair<std::string, std::string>> rokon;
   std::optional<Elrendezo> elrendezes;  // --elrendezes dot|sajat
   std::optional<std::string> formatum;  // --formatum dot|svg|png|html
   Forma forma = Forma::szoveg;          // --json, --tsv

@@ -221,9 +221,10 @@ inline constexpr ParancsSugo kAdatlap = {
     "tag, a szülője, a testvérei és a gyermekei.\n" CSALFA_SUGO_BEMENET CSALFA_SUGO_JSON CSALFA_SUGO_TAG};
 
 inline constexpr ParancsSugo kKep = {
-    "kép", "kép [kapcsolók] [--család I|--ősök I|--utódok I] FA KI.dot|KI.svg|KI.png|KI.html",
+    "kép", "kép [kapcsolók] [--család I|--ősök I|--utódok I|--rokon A B] FA KI.dot|KI.svg|KI.png|KI.html",
     "a fa (vagy egy része) képe, Graphviz-zel, vagy bejárható weblapként",
-    "Használat: csalfa kép [--névfa] [--apai|--anyai] [--szigorú] [--család I|--ősök I|--utódok I]\n"
+    "Használat: csalfa kép [--névfa] [--apai|--anyai] [--szigorú]\n"
+    "                 [--család I|--ősök I|--utódok I|--rokon A B]\n"
     "                 [--elrendezés dot|saját] [--formátum F] FA KI.dot|KI.svg|KI.png|KI.html|-\n"
     "\n"
     "Megrajzolja a fát felülről lefelé, az ős-szülőktől kezdve. A .dot kimenet\n"
@@ -241,6 +242,8 @@ inline constexpr ParancsSugo kKep = {
     "  --család I   csak az I. tag családja (a vele szülő-kapcsolatokkal összefüggő tagok)\n"
     "  --ősök I     csak az I. tag és ősei\n"
     "  --utódok I   csak az I. tag és utódai\n"
+    "  --rokon A B  A és B minden rokonságának személyei (ahogy a rokon --út\n"
+    "               írja), a közös ősök és ők ketten kiemelve (GEDCOM-fájlból)\n"
     "  --elrendezés dot|saját\n"
     "               ki rendezi el a .dot, .svg és .png képet: a Graphviz dot\n"
     "               programja, vagy a csalfa maga (a Graphviz neato -n2 rajzolja\n"
@@ -264,6 +267,7 @@ inline constexpr std::string_view kFaEsTag = "egy fafájlt és egy tagot";
 inline constexpr std::string_view kFaEsKetTag = "egy fafájlt és két tagot";
 inline constexpr std::string_view kFaEsMinta = "egy fafájlt és egy mintát";
 inline constexpr std::string_view kFaEsKimenet = "egy fafájlt és egy kimeneti fájlt";
+inline constexpr std::string_view kKetTag = "két tag";
 inline constexpr std::string_view kGedcomEsFa = "egy GEDCOM-fájlt és egy kimeneti fafájlt";
 inline constexpr std::string_view kFaEsGedcom = "egy fát és egy kimeneti GEDCOM-fájlt";
 inline constexpr std::string_view kGedcomEsGedcom = "egy GEDCOM-fájlt és egy kimeneti GEDCOM-fájlt";
@@ -413,7 +417,9 @@ inline constexpr std::string_view kGedcomElutasitva = "a GEDCOM-fájl elutasítv
 inline constexpr std::string_view kUresKimenetiNev = "üres a kimeneti fájl neve";
 inline constexpr std::string_view kJsonEsTsv = "a --json és a --tsv együtt nem érvényes";
 inline constexpr std::string_view kApaiEsAnyai = "az --apai és az --anyai együtt nem érvényes";
-inline constexpr std::string_view kEgyRajz = "a --család, az --ősök és az --utódok közül csak egy adható meg";
+inline constexpr std::string_view kEgyRajz =
+    "a --család, az --ősök, az --utódok és a --rokon közül csak egy adható meg";
+inline constexpr std::string_view kRokonGedcom = "a --rokon mindkét szülőn át olvasott GEDCOM-fájlt vár";
 inline constexpr std::string_view kKivonatMibol =
     "a kivonathoz az --ősök, az --utódok, a --homokóra vagy a --család kell";
 inline constexpr std::string_view kHtmlElrendezes =

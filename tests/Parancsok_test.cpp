@@ -815,7 +815,7 @@ TEST(KetSzulo, KapcsolokEsHibak) {
       {{"osok", fa, "@I1@"}, "csalfa: a tag sorszáma nem egész szám: '@I1@'"},
       {{"osok", "--nemzedek", "-1", ged, "1"}, "csalfa: a --nemzedek értéke nem nemnegatív egész szám: '-1'"},
       {{"kep", "--osok", "1", "--utodok", "2", ged, mappa.Ut("k.dot")},
-       "csalfa: a --család, az --ősök és az --utódok közül csak egy adható meg"},
+       "csalfa: a --család, az --ősök, az --utódok és a --rokon közül csak egy adható meg"},
       // Each switch once, and only where its command takes it.
       {{"osok", "--nemzedek", "1", "--nemzedek", "2", ged, "1"}, "csalfa: a --nemzedek kapcsoló többször szerepel"},
       {{"adatok", "--szigoru", "--szigoru", ged}, "csalfa: a --szigoru kapcsoló többször szerepel"},
@@ -1129,6 +1129,29 @@ TEST(Adatlap, MindenTenye) {
     EXPECT_EQ(Futtat({"adatlap", vissza, tag}).ki, Futtat({"adatlap", ged, tag}).ki) << i;
     EXPECT_EQ(Futtat({"adatlap", "--json", vissza, tag}).ki.size(), Futtat({"adatlap", "--json", ged, tag}).ki.size());
   }
+}
+
+// kép --rokon draws the persons of every line between the two, each
+// line's path and common ancestors, the two and the ancestors marked.
+TEST(Kep, RokonsagRajza) {
+  const IdeiglenesMappa mappa;
+  const std::string ged = mappa.Fajl("t.ged", kTenyek);
+  const std::string dot = mappa.Ut("r.dot");
+  const Futas f = Futtat({"kép", "--rokon", "@I3@", "@I4@", ged, dot});
+  ASSERT_EQ(f.kilepes, 0) << f.hiba;
+  const std::string d = Tartalom(dot);
+  // Anna fostered Ödön, Béla's father: her foster son's son is no kin of
+  // hers, and only the two are drawn.
+  for (const char* n : {"n3 ", "n4 "}) EXPECT_NE(d.find(n), std::string::npos) << n;
+  const Futas g = Futtat({"kép", "--rokon", "@I2@", "@I4@", ged, dot});
+  ASSERT_EQ(g.kilepes, 0) << g.hiba;
+  const std::string e = Tartalom(dot);
+  // János, Ödön's father, Béla's grandfather: the path and its ancestor.
+  for (const char* n : {"n1 ", "n2 ", "n4 "}) EXPECT_NE(e.find(n), std::string::npos) << n;
+  EXPECT_EQ(e.find("n3 "), std::string::npos);
+  EXPECT_NE(e.find("penwidth=3"), std::string::npos);
+  // Only one drawing's selection at a time, and of a GEDCOM family.
+  EXPECT_EQ(Futtat({"kép", "--rokon", "1", "2", "--ősök", "1", ged, dot}).kilepes, 2);
 }
 
 // A member named by its name: one equal to it, folded, before one holding it.

@@ -2,6 +2,7 @@
 #ifndef ESZKOZ_FORMAK_DOT_H
 #define ESZKOZ_FORMAK_DOT_H
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,11 @@ struct DotSzemelyek {
   const gedcom::Szemelyek& szemelyek;
   const gedcom::Csaladok& csaladok;
   bool csaladokkal = false;
+  // Members drawn marked: the two of a drawing of their kinship, with a
+  // thick red border (`vegek`), and their common ancestors, with a double
+  // one (`osok`).
+  std::vector<int> vegek = {};
+  std::vector<int> osok = {};
 };
 
 // The style of a person's node by its sex: shape and fill, each fill keeping
@@ -77,6 +83,11 @@ void CsucsIr(std::string& d, const csalfa::CsaladFa<T>& cs, int i, const DotSzem
   }
   if (cs.Apja(i) == 0 && cs.Anyja(i) == 0) {
     d += szemelyek != nullptr ? ", penwidth=1.8" : ", fillcolor=\"#efe3c8\", penwidth=1.4";
+  }
+  if (szemelyek != nullptr) {
+    const auto benne = [i](const std::vector<int>& v) { return std::find(v.begin(), v.end(), i) != v.end(); };
+    if (benne(szemelyek->vegek)) d += ", color=\"#b3261e\", penwidth=3";
+    if (benne(szemelyek->osok)) d += ", peripheries=2, color=\"#b3261e\"";
   }
 }
 

@@ -373,7 +373,32 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
   const csalfa::CsaladFa<T>& cs = be.csalad;
   std::vector<int> tagok;
   bool csomagolt = false;
-  if (a.osok) {
+  // Of --rokon, the two and their common ancestors, marked.
+  std::vector<int> vegek;
+  std::vector<int> kozosOsok;
+  if (a.rokon) {
+    if constexpr (std::is_same_v<T, TSzemely>) {
+      if (!be.ketSzulo) throw ParancsHiba{std::string(szoveg::kRokonGedcom)};
+      const int x = Tag(a.rokon->first, be);
+      const int y = Tag(a.rokon->second, be);
+      vegek = {x, y};
+      tagok = vegek;
+      if (x != y) {
+        const genealogia::Rokonsagok rk = genealogia::RokonsagaOf({be.csalad, be.szemelyek, be.csaladok}, x, y);
+        for (const genealogia::RokonsagiVonal& v : rk.vonalak) {
+          // Each line's path, and every common ancestor it names.
+          tagok.insert(tagok.end(), v.ut.begin(), v.ut.end());
+          if (v.fajta != genealogia::Kapcsolat::ver) continue;
+          tagok.insert(tagok.end(), v.osok.begin(), v.osok.end());
+          kozosOsok.insert(kozosOsok.end(), v.osok.begin(), v.osok.end());
+        }
+      }
+      std::sort(tagok.begin(), tagok.end());
+      tagok.erase(std::unique(tagok.begin(), tagok.end()), tagok.end());
+    } else {
+      throw ParancsHiba{std::string(szoveg::kRokonGedcom)};
+    }
+  } else if (a.osok) {
     for (const csalfa::Tavolsag& t : cs.Osok(Tag(*a.osok, be))) tagok.push_back(t.tag);
     std::sort(tagok.begin(), tagok.end());
   } else if (a.utodok) {
@@ -406,7 +431,9 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
   const DotSzemelyek* szemelyek = nullptr;
   std::optional<DotSzemelyek> gedcomSzemelyek;
   if constexpr (std::is_same_v<T, TSzemely>) {
-    if (be.gedcom) szemelyek = &gedcomSzemelyek.emplace(DotSzemelyek{be.szemelyek, be.csaladok, be.ketSzulo});
+    if (be.gedcom) {
+      szemelyek = &gedcomSzemelyek.emplace(DotSzemelyek{be.szemelyek, be.csaladok, be.ketSzulo, vegek, kozosOsok});
+    }
   }
   if (sajat) {
     if (tagok.size() > kSokTag) Halad(k, szoveg::Elrendezese(tagok.size()));
@@ -426,8 +453,8 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
 int KepParancs(const std::vector<std::string>& szavak, Kornyezet& k) {
   const Argumentumok a = BemenetiParancssor(
       k, szavak, 2, szoveg::kFaEsKimenet,
-      {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::elrendezes, Kapcsolo::formatum});
-  if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) > 1) {
+      {Kapcsolo::csalad, Kapcsolo::osok, Kapcsolo::utodok, Kapcsolo::rokon, Kapcsolo::elrendezes, Kapcsolo::formatum});
+  if ((a.csalad ? 1 : 0) + (a.osok ? 1 : 0) + (a.utodok ? 1 : 0) + (a.rokon ? 1 : 0) > 1) {
     throw ParancsHiba{std::string(szoveg::kEgyRajz)};
   }
   // The format: as --formatum says, else by the output's extension; DOT
