@@ -192,7 +192,7 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   // Adoption and fostering, by the child's other families as a child: each
   // spouse of the family, but for the one an adoption by the other leaves
   // out; not where the file disproves the link.
-  const auto masSzuloje = [&](int szulo, int gyermek, gedcom::Szarmazas k) {
+  const auto masSzuloje = [&](int szulo, int gyermek, gedcom::Szarmazas k) -> const std::vector<int>& {
     for (const gedcom::MasSzuloiCsalad& m : r.szemelyek.MasSzuloiCsaladjai(Rokonsag::Tabla(gyermek))) {
       if (m.kapcsolat != k || m.cafolt) continue;
       const auto c = static_cast<std::size_t>(m.csalad);

@@ -326,6 +326,7 @@ TEST(Gedcom, MelyikCsaladbol) {
   for (const std::string& gyerek :
        {std::string("1 FAMC @F2@\n1 FAMC @F1@\n2 PEDI adopted\n"), std::string("1 FAMC @F2@\n1 FAMC @F5@\n")}) {
     SCOPED_TRACE(gyerek);
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     const auto be = Olvas(Fej(szulok + "0 @G@ INDI\n" + gyerek + "0 @F1@ FAM\n1 HUSB @A1@\n" +
                               "0 @F2@ FAM\n1 HUSB @A2@\n0 @F5@ FAM\n1 HUSB @A2@\n"));
     ASSERT_TRUE(be.SikeresE()) << be.hiba;

@@ -128,9 +128,12 @@ TEST(Rekordsorok, KetReszbenUgyanaz) {
   std::string nagy = "0 HEAD\n1 CHAR UTF-8\n";
   for (int i = 1; i <= 30000; ++i) {
     const std::string n = std::to_string(i);
-    nagy += "0 @I" + n + "@ INDI\n1 NAME Ember" + n + " /Kovács/\n1 OCCU munka " + n + "\n2 CONT tovább\n";
-    nagy += "1 NOTE @N" + n + "@\n";
-    nagy += "0 @N" + n + "@ NOTE jegyzet " + n + "\n";
+    for (const std::string& resz :
+         {std::string("0 @I"), n, std::string("@ INDI\n1 NAME Ember"), n, std::string(" /Kovács/\n1 OCCU munka "), n,
+          std::string("\n2 CONT tovább\n1 NOTE @N"), n, std::string("@\n0 @N"), n, std::string("@ NOTE jegyzet "), n,
+          std::string("\n")}) {
+      nagy += resz;
+    }
   }
   nagy += "0 TRLR\n";
   const Olvasott egy = Olvas(nagy, true);

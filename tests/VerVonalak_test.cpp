@@ -96,7 +96,9 @@ TEST(VerVonalak, NaivModellVeletlenCsaladokon) {
         for (const auto& [k, v] : vonalak) {
           // The first ancestors in index order, at most four.
           const std::set<int>& osok = vart.at(k);
-          const std::vector<int> elso(osok.begin(), std::next(osok.begin(), std::min<std::ptrdiff_t>(4, osok.size())));
+          const std::vector<int> elso(
+              osok.begin(),
+              std::next(osok.begin(), static_cast<std::ptrdiff_t>(std::min<std::size_t>(4, osok.size()))));
           EXPECT_EQ(v->osok, elso);
           // Its path: up from A through parents to its first ancestor,
           // down through children to B, no one twice.

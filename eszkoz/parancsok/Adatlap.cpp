@@ -651,12 +651,10 @@ int Adatlap(const Argumentumok& a, Kornyezet& k) {
     }
   }
   const auto elejen = [](std::string_view c) {
-    for (const std::string_view e :
-         {szoveg::kSzemely, szoveg::kNev, szoveg::kNeme, szoveg::kSzuletes, szoveg::kKereszteles, szoveg::kHalal,
-          szoveg::kTemetes, szoveg::kApa, szoveg::kAnya}) {
-      if (c == e) return true;
-    }
-    return false;
+    static constexpr std::string_view kElejen[] = {szoveg::kSzemely,  szoveg::kNev,         szoveg::kNeme,
+                                                   szoveg::kSzuletes, szoveg::kKereszteles, szoveg::kHalal,
+                                                   szoveg::kTemetes,  szoveg::kApa,         szoveg::kAnya};
+    return std::any_of(std::begin(kElejen), std::end(kElejen), [&](std::string_view e) { return c == e; });
   };
   for (const AdatlapSor& sor : AdatlapSorai(i, be)) {
     if (!masSzulok.empty() && !elejen(sor.cimke)) {

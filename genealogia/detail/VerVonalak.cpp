@@ -66,13 +66,14 @@ Osfa OsfaOf(const csalfa::CsaladFa<TSzemely>& cs, int x) {
     verem.pop_back();
   }
   o.hossz[x] = 1;
-  for (auto it = sorrend.rbegin(); it != sorrend.rend(); ++it) {
-    const Maszk fel = (o.Hossz(*it) << 1) & kMind;
+  for (std::size_t k = sorrend.size(); k-- > 0;) {
+    const int n = sorrend[k];
+    const Maszk fel = (o.Hossz(n) << 1) & kMind;
     if (fel == 0) continue;
-    for (const int p : {cs.Apja(*it), cs.Anyja(*it)}) {
+    for (const int p : {cs.Apja(n), cs.Anyja(n)}) {
       if (p == 0 || !elerheto.contains(p)) continue;
       o.hossz[p] |= fel;
-      o.gyermekek[p].push_back(*it);
+      o.gyermekek[p].push_back(n);
     }
   }
   return o;
