@@ -9,6 +9,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -21,12 +22,20 @@ using genealogia::detail::VerVonal;
 using genealogia::detail::VerVonalak;
 using genealogia::detail::VerVonalakOf;
 
+// A member's value's name: a blank, then its index. (Appended, not added:
+// g++ 12 misjudges the copies of operator+ at -O3, -Wrestrict.)
+std::string Nev(int i) {
+  std::string nev(1, ' ');
+  nev += std::to_string(i);
+  return nev;
+}
+
 // A family of `n` persons, each one's parents among those before it, few
 // enough that cousins, siblings' children and an ancestor's other lines
 // meet again and again.
 csalfa::CsaladFa<TSzemely> Veletlen(std::mt19937& gen, int n) {
   csalfa::CsaladFa<TSzemely> cs(n);
-  for (int i = 1; i <= n; ++i) cs.BeillesztTag(i, TSzemely(1900 + i, " " + std::to_string(i)));
+  for (int i = 1; i <= n; ++i) cs.BeillesztTag(i, TSzemely(1900 + i, Nev(i)));
   for (int i = 3; i <= n; ++i) {
     const auto korabbi = [&] { return 1 + static_cast<int>(gen() % static_cast<unsigned>(i - 1)); };
     if (gen() % 6 != 0) cs.BeillesztApa(i, korabbi());
@@ -133,7 +142,7 @@ TEST(VerVonalak, NaivModellVeletlenCsaladokon) {
 TEST(VerVonalak, KorlatosKereses) {
   const int nemzedek = 30;
   csalfa::CsaladFa<TSzemely> cs(2 * nemzedek + 2);
-  for (int i = 1; i <= cs.TagDb(); ++i) cs.BeillesztTag(i, TSzemely(0, " " + std::to_string(i)));
+  for (int i = 1; i <= cs.TagDb(); ++i) cs.BeillesztTag(i, TSzemely(0, Nev(i)));
   for (int g = 1; g <= nemzedek; ++g) {
     for (const int gy : {2 * g + 1, 2 * g + 2}) {
       cs.BeillesztApa(gy, 2 * g - 1);
@@ -157,7 +166,7 @@ TEST(VerVonalak, KorlatosKereses) {
 TEST(VerVonalak, Melyseg) {
   const int n = 64;
   csalfa::CsaladFa<TSzemely> cs(n);
-  for (int i = 1; i <= n; ++i) cs.BeillesztTag(i, TSzemely(0, " " + std::to_string(i)));
+  for (int i = 1; i <= n; ++i) cs.BeillesztTag(i, TSzemely(0, Nev(i)));
   for (int i = 2; i <= n; ++i) cs.BeillesztApa(i, i - 1);
   ASSERT_EQ(VerVonalakOf(cs, 1, 61).vonalak.size(), 1U);
   EXPECT_EQ(VerVonalakOf(cs, 1, 61).vonalak.front().gb, 60);
