@@ -198,6 +198,8 @@ TEST_F(Rokonsagok, MindenSzo) {
       // Through both of Marci's parents, first cousins: no side.
       {"Apa", "Marci", {"apai dédapja", "anyai dédapja"}},
       {"Dani", "Marci", {"apai nagyapja", "anyai nagyszülőjének testvére"}},
+      // An uncle who is also a cousin: Olga's sibling, Laci's cousin.
+      {"Ursi", "Marci", {"anyai szülőjének testvére", "szülőjének unokatestvére"}},
       {"Adam", "Apa", {}},
   };
   for (const auto& e : esetek) EXPECT_EQ(Szavak(e.a, e.b), e.szavak) << e.a << " -> " << e.b;
