@@ -10,6 +10,7 @@
 #include <string>
 
 #include <gedcom/Gedcom.h>
+#include <gedcom/Tenyek.h>
 #include "fuzz/Ellenoriz.h"
 
 namespace {
@@ -45,6 +46,22 @@ void Ellenoriz(const gedcom::Beolvasott& be) {
   for (std::size_t i = 0; i < n; ++i) {
     ELLENORIZ(be.szemelyek.SzuloCsaladja(i) == -1 || csalad(be.szemelyek.SzuloCsaladja(i)));
     for (const int c : be.szemelyek.Csaladjai(i)) ELLENORIZ(csalad(c));
+    for (const gedcom::MasSzuloiCsalad& m : be.szemelyek.MasSzuloiCsaladjai(i)) {
+      ELLENORIZ(csalad(m.csalad) && m.csalad != be.szemelyek.SzuloCsaladja(i));
+    }
+  }
+  // Every record's lines are kept, and every fact read from them names
+  // families and persons of the file.
+  ELLENORIZ(be.rekordsorok.SzemelyDb() == n && be.rekordsorok.CsaladDb() == be.csaladok.size());
+  const gedcom::Olvasottak o{be.rekordsorok, be.azonositok, be.szemelyek, be.csaladok, be.het};
+  for (int i = 1; static_cast<std::size_t>(i) <= n; ++i) {
+    const gedcom::SzemelyTenyei t = gedcom::TenyeiOf(o, i);
+    for (const gedcom::SzuloiCsalad& sz : t.szuloiCsaladok) ELLENORIZ(csalad(sz.csalad));
+    for (const gedcom::CsaladTenyei& cs : t.csaladok) ELLENORIZ(csalad(cs.csalad));
+    for (const gedcom::Tarsitas& a : t.tarsitasok) ELLENORIZ(tag(a.tag));
+    for (const gedcom::Teny& e : t.tenyek) {
+      for (const int f : e.forrasok) ELLENORIZ(f >= 1 && static_cast<std::size_t>(f) <= t.forrasok.size());
+    }
   }
 }
 
