@@ -238,6 +238,9 @@ std::string Oldal(std::string_view cim, const OldalAdatok& adatok) {
     }
     ki += "},\n";
   };
+  ki += "\"kiemelt\":";
+  Tomb(ki, adatok.kiemeltek, [&](int k) { ki += std::to_string(k); });
+  ki += ",\n";
   kivetelek("forma", [](const OldalTag& t) -> const std::string& { return t.forma; });
   kivetelek("kereso", [](const OldalTag& t) -> const std::string& { return t.kereso; });
   ki += "\"csaladok\":";

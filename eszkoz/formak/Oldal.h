@@ -51,6 +51,9 @@ struct OldalAdatok {
   std::vector<OldalTag> tagok;
   std::vector<OldalCsalad> csaladok;
   std::vector<OldalEl> elek;
+  // The members drawn marked, by their place in `tagok`: the two of a
+  // drawing of their kinship and their common ancestors.
+  std::vector<int> kiemeltek;
   double szelesseg = 0;
   double magassag = 0;
 };

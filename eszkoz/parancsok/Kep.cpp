@@ -418,7 +418,12 @@ int Kep(const Argumentumok& a, std::string_view formatum, const Cel& cel, Kornye
   }
   if (formatum == "html") {
     if (tagok.size() > kSokTag) Halad(k, szoveg::Elrendezese(tagok.size()));
-    return Ir(Oldal(a.forras->Nev(), OldalAdatai(tagok, be)), cel, k);
+    OldalAdatok adatok = OldalAdatai(tagok, be);
+    for (std::size_t h = 0; h < tagok.size(); ++h) {
+      const auto benne = [&](const std::vector<int>& v) { return std::find(v.begin(), v.end(), tagok[h]) != v.end(); };
+      if (benne(vegek) || benne(kozosOsok)) adatok.kiemeltek.push_back(static_cast<int>(h));
+    }
+    return Ir(Oldal(a.forras->Nev(), adatok), cel, k);
   }
   // Graphviz lays out a family of a thousand in seconds and of ten thousand
   // in many minutes; beyond a thousand the tool lays it out itself, unless

@@ -2,6 +2,7 @@
 "use strict";
 (() => {
   const adatok = JSON.parse(document.getElementById("csalfa-adatok").textContent);
+  const kiemelt = new Set(adatok.kiemelt || []);
   const vaszon = document.getElementById("vaszon");
   const rajz = document.getElementById("rajz");
   const ctx = rajz.getContext("2d");
@@ -273,6 +274,15 @@
       for (const [, x, y] of lista) ctx.rect(x - dobozSz / 2, y - dobozM / 2, dobozSz, dobozM);
       ctx.fill();
       Vonalaz(1);
+    }
+    // The marked ones (a drawing of two persons' kinship): a thick red border.
+    if (kiemelt.size > 0) {
+      ctx.strokeStyle = "#b3261e";
+      ctx.beginPath();
+      for (const [k, x, y] of dobozok) {
+        if (kiemelt.has(k)) ctx.rect(x - dobozSz / 2, y - dobozM / 2, dobozSz, dobozM);
+      }
+      Vonalaz(3);
     }
     if (!nevekkel) return;
     ctx.font = kBetu + "px Helvetica, Arial, sans-serif";
