@@ -1150,6 +1150,11 @@ TEST(Kep, RokonsagRajza) {
   for (const char* n : {"n1 ", "n2 ", "n4 "}) EXPECT_NE(e.find(n), std::string::npos) << n;
   EXPECT_EQ(e.find("n3 "), std::string::npos);
   EXPECT_NE(e.find("penwidth=3"), std::string::npos);
+  // The page marks them too: János and Béla, the second and the third of
+  // the three drawn in index order (Ödön, János, Béla).
+  const std::string html = mappa.Ut("r.html");
+  ASSERT_EQ(Futtat({"kép", "--rokon", "@I2@", "@I4@", ged, html}).kilepes, 0);
+  EXPECT_NE(Tartalom(html).find("\"kiemelt\":[1,2]"), std::string::npos);
   // Only one drawing's selection at a time, and of a GEDCOM family.
   EXPECT_EQ(Futtat({"kép", "--rokon", "1", "2", "--ősök", "1", ged, dot}).kilepes, 2);
 }
