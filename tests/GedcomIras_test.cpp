@@ -585,7 +585,12 @@ TEST(GedcomIras, MindenTenyOdaVissza) {
       "0 @N1@ NOTE " +
       std::string(400, 'y') + "\n1 CONT második\n0 @O1@ OBJE\n1 FILE kep.png\n2 FORM png\n0 TRLR\n";
   const bool ci = std::getenv("CI") != nullptr;
+  // The readers of other ecosystems run on Linux only (as MasOlvasok).
+#if defined(_WIN32)
+  const std::vector<teszt::GedcomOlvaso> olvasok;
+#else
   const std::vector<teszt::GedcomOlvaso> olvasok = teszt::GedcomOlvasok(CSALFA_TESZT_FORRAS, CSALFA_NODE_MODULOK);
+#endif
   std::string hianyzik;
   for (const std::string& forras : {kisCsalad, VeletlenTenyek(gen, 400)}) {
     const IdeiglenesMappa mappa;
