@@ -126,6 +126,30 @@ TEST(Szovegek, SugoKezikonyvEsKiegeszites) {
   }
 }
 
+// Every switch the bash completion offers a command, the command takes:
+// the completion reads them from the command's help, which may name no
+// other command's.
+TEST(Szovegek, KiegeszitesKapcsoloiElfogadottak) {
+  std::ostringstream bash;
+  eszkoz::BashKiegeszites(bash);
+  std::istringstream sorok(bash.str());
+  int parancsok = 0;
+  for (std::string sor; std::getline(sorok, sor);) {
+    const std::size_t zar = sor.find(") kapcsolok=\"");
+    if (zar == std::string::npos) continue;
+    ++parancsok;
+    const std::string parancs =
+        sor.substr(sor.find_first_not_of(' '), sor.find_first_of("|)") - sor.find_first_not_of(' '));
+    std::istringstream kapcsolok(sor.substr(zar + 13, sor.rfind('"') - zar - 13));
+    for (std::string k; kapcsolok >> k;) {
+      if (k == "--help") continue;
+      const Futas f = Futtat({parancs, k, "a", "b", "c", "d"});
+      EXPECT_EQ(f.hiba.find("ismeretlen kapcsoló"), std::string::npos) << parancs << " " << k << ": " << f.hiba;
+    }
+  }
+  EXPECT_GE(parancsok, 12);
+}
+
 TEST(Szovegek, UzenetekEsValaszok) {
   const IdeiglenesMappa mappa;
   const std::string ged = mappa.Fajl("k.ged",
