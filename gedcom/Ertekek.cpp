@@ -232,9 +232,6 @@ void Egyszeres(std::string_view ertek, std::string& ki) {
   }
 }
 
-namespace {
-
-// `s` trimmed, a doubled @ read as one, into `ki`.
 void Resz(std::string_view s, std::string& ki) {
   s = Vagott(s);
   if (s.find('@') == std::string_view::npos) {
@@ -247,6 +244,22 @@ void Resz(std::string_view s, std::string& ki) {
     if (s[i] == '@' && i + 1 < s.size() && s[i + 1] == '@') ++i;
   }
 }
+
+Szarmazas SzarmazasOf(std::string_view pedi) {
+  pedi = Vagott(pedi);
+  return EgyenloKisNagy(pedi, "birth")     ? Szarmazas::szuletesi
+         : EgyenloKisNagy(pedi, "adopted") ? Szarmazas::orokbefogadott
+         : EgyenloKisNagy(pedi, "foster")  ? Szarmazas::nevelt
+         : EgyenloKisNagy(pedi, "sealing") ? Szarmazas::pecsetelt
+                                           : Szarmazas::mas;
+}
+
+bool NemValtakE(std::string_view div) {
+  div = Vagott(div);
+  return EgyenloKisNagy(div, "N") || EgyenloKisNagy(div, "NO");
+}
+
+namespace {
 
 // The next word of `s` from `i` on, `i` then past it.
 std::string_view KovetkezoSzo(std::string_view s, std::size_t& i) {

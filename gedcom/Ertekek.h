@@ -40,6 +40,17 @@ void Egyszeres(std::string_view ertek, std::string& ki);
 // DatumOf reads them.
 void DatumErtekei(std::string_view szoveg, int& ev, int& ev2, Pontossag& pontossag);
 
+// `s` trimmed, 5.5.1's doubled @ read as one, into `ki`, whose room is reused.
+void Resz(std::string_view s, std::string& ki);
+
+// How a child belongs to a family by the PEDI value `pedi`, in any case:
+// birth, adopted, foster, sealing; any other word (GEDCOM 7's OTHER) mas.
+Szarmazas SzarmazasOf(std::string_view pedi);
+
+// Whether the value of a DIV line says the couple did not divorce: "N" or
+// "NO" in any case (PAF writes the first).
+bool NemValtakE(std::string_view div);
+
 // The parts of the NAME value `ertek`, trimmed, inner blanks kept, a doubled
 // @ read as one: the surname between its first two slashes (after a single
 // slash, all after it), the given names before the first slash, or where

@@ -20,6 +20,8 @@
 #include <csalfa/detail/Nevelo.h>
 #include <csalfa/detail/Utf8.h>
 
+#include "gedcom/Ertekek.h"
+#include "gedcom/Szoveg.h"
 #include "gedcom/Tomb.h"
 
 namespace gedcom {
@@ -70,7 +72,6 @@ std::size_t ErtekHelye(int szint, std::string_view cimke) {
   return eleje + 16 > kSorHossz ? 16 : kSorHossz - eleje;
 }
 
-bool Ures(char c) { return c == ' ' || c == '\t'; }
 bool Folytatobajt(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The members a family is written from: each one's value and two parents.
@@ -422,13 +423,6 @@ void EsemenyIr(Iro& iro, std::string& ki, std::string_view cimke, const Esemeny&
   if (!e.hely.empty()) iro.Ertek(2, "PLAC", e.hely, false);
 }
 
-// `s` without the blanks at its ends.
-std::string_view Vagott(std::string_view s) {
-  while (!s.empty() && Ures(s.front())) s.remove_prefix(1);
-  while (!s.empty() && Ures(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 // Text of the file as a value may hold it: bytes that are not UTF-8 made U+FFFD.
 std::string_view Ervenyes(std::string_view s, std::string& puffer) {
   if (csalfa::detail::Utf8E(s)) return s;
@@ -643,10 +637,7 @@ std::optional<FajlHiba> AdatokbolMent(const std::string& fajl, const GedcomAdato
       RekordIr(iro, szoveg, csaladNeve(c), tenyek->Csaladja(c), [&](const RekordSor& s) {
         if (s.szint != 1) return false;
         if (s.cimke == "CHIL") chil.push_back(Vagott(s.ertek));
-        const std::string_view ertek = Vagott(s.ertek);
-        const auto nagy = [](char x) { return x >= 'a' && x <= 'z' ? static_cast<char>(x - 'a' + 'A') : x; };
-        return s.cimke == "DIV" && ((ertek.size() == 1 && nagy(ertek[0]) == 'N') ||
-                                    (ertek.size() == 2 && nagy(ertek[0]) == 'N' && nagy(ertek[1]) == 'O'));
+        return s.cimke == "DIV" && NemValtakE(s.ertek);
       });
       for (const int gy : a.csaladok.Gyermekei(c)) {
         const std::string_view nev = szemelyNeve(static_cast<std::size_t>(gy));

@@ -354,12 +354,7 @@ void RekordOlvaso::SzemelySor(const Sor& sor, std::int64_t sorszam) {
         // A family the child was adopted, fostered or sealed to, or one its
         // link is disproven to (GEDCOM 7's STAT), is no birth family.
         if (sor.cimke == "PEDI") {
-          const std::string_view pedi = Vagott(sor.ertek);
-          r_.famc.back().kapcsolat = EgyenloKisNagy(pedi, "birth")     ? Szarmazas::szuletesi
-                                     : EgyenloKisNagy(pedi, "adopted") ? Szarmazas::orokbefogadott
-                                     : EgyenloKisNagy(pedi, "foster")  ? Szarmazas::nevelt
-                                     : EgyenloKisNagy(pedi, "sealing") ? Szarmazas::pecsetelt
-                                                                       : Szarmazas::mas;
+          r_.famc.back().kapcsolat = SzarmazasOf(sor.ertek);
         } else if (sor.cimke == "STAT" && EgyenloKisNagy(Vagott(sor.ertek), "DISPROVEN")) {
           r_.famc.back().cafolt = true;
         }
@@ -426,8 +421,7 @@ void RekordOlvaso::CsaladSor(const Sor& sor, std::int64_t sorszam) {
     EsemenyKezdete(EsemenyFajta::jegyesseg);
   } else if (sor.cimke == "MARB" || sor.cimke == "MARC" || sor.cimke == "MARL" || sor.cimke == "MARS") {
     masHazassagi_ = true;
-  } else if (sor.cimke == "DIV" && !vanValas_ && !EgyenloKisNagy(Vagott(sor.ertek), "N") &&
-             !EgyenloKisNagy(Vagott(sor.ertek), "NO")) {
+  } else if (sor.cimke == "DIV" && !vanValas_ && !NemValtakE(sor.ertek)) {
     // "DIV N" and "DIV NO" say the couple did not divorce (PAF writes the
     // first); GEDCOM 7 says so with "NO DIV", which is no DIV line.
     vanValas_ = true;

@@ -45,23 +45,14 @@ class Olvaso {
   // A value as the person reads it: GEDCOM's doubled @ read as one, bytes
   // that are not UTF-8 made U+FFFD, trimmed.
   std::string Ertek(std::string_view v) const {
-    v = Vagott(v);
     std::string ki;
-    if (v.find('@') == std::string_view::npos) {
-      ki.assign(v);
-    } else if (o_.het) {
-      // GEDCOM 7 doubles only an @ that begins a value or one of its lines.
-      ki.reserve(v.size());
-      for (std::size_t i = 0; i < v.size(); ++i) {
-        ki += v[i];
-        if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@' && (i == 0 || v[i - 1] == '\n')) ++i;
-      }
+    // GEDCOM 7 doubles only an @ that begins a value or one of its lines:
+    // as 5.5.1 writes it first.
+    v = Vagott(v);
+    if (o_.het && v.find('@') != std::string_view::npos) {
+      Resz(HetesKukacok(v), ki);
     } else {
-      ki.reserve(v.size());
-      for (std::size_t i = 0; i < v.size(); ++i) {
-        ki += v[i];
-        if (v[i] == '@' && i + 1 < v.size() && v[i + 1] == '@') ++i;
-      }
+      Resz(v, ki);
     }
     if (!csalfa::detail::Utf8E(ki)) ki = csalfa::detail::Utf8Javitott(ki);
     return ki;
@@ -255,11 +246,7 @@ class Olvaso {
         Mindegyik(alatta, l.szint, [&](const RekordSor& a, Sorok al) {
           if (a.cimke == "PEDI") {
             const std::string p = Ertek(a.ertek);
-            sz.kapcsolat = EgyenloKisNagy(p, "birth")     ? Szarmazas::szuletesi
-                           : EgyenloKisNagy(p, "adopted") ? Szarmazas::orokbefogadott
-                           : EgyenloKisNagy(p, "foster")  ? Szarmazas::nevelt
-                           : EgyenloKisNagy(p, "sealing") ? Szarmazas::pecsetelt
-                                                          : Szarmazas::mas;
+            sz.kapcsolat = SzarmazasOf(p);
             if (sz.kapcsolat == Szarmazas::mas) sz.frazis = p;
             Mindegyik(al, a.szint, [&](const RekordSor& f, Sorok) {
               if (f.cimke == "PHRASE") sz.frazis = Ertek(f.ertek);
@@ -329,7 +316,7 @@ class Olvaso {
         static_cast<void>(Forrasa(l, alatta));
       } else if (k == "OBJE") {
         cs.mediak.push_back(MediaOf(l, alatta));
-      } else if (k == "DIV" && (EgyenloKisNagy(Vagott(l.ertek), "N") || EgyenloKisNagy(Vagott(l.ertek), "NO"))) {
+      } else if (k == "DIV" && NemValtakE(l.ertek)) {
         // PAF's "DIV N": the couple did not divorce.
       } else if (k == "NO" || TenyCimkeE(k)) {
         cs.tenyek.push_back(TenyOf(l, alatta));

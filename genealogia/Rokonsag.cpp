@@ -140,19 +140,9 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   const bool szuloje = Benne(szuleiB, a);
   const bool gyermeke = Benne(szuleiA, b);
   const bool hazastarsa = Benne(hazastarsaiB, a);
-  // Husband and wife still where a family of the two was not ended by
-  // divorce; betrothed where every one was a betrothal alone.
-  bool elvaltak = hazastarsa;
-  bool jegyesek = hazastarsa;
-  for (const int c : r.Adat(a).csaladjai) {
-    const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
-    if ((cs.ferj != a || cs.feleseg != b) && (cs.ferj != b || cs.feleseg != a)) continue;
-    if (!cs.valas.ismert) elvaltak = false;
-    if (!cs.jegyesseg) jegyesek = false;
-  }
-  if (jegyesek) elvaltak = false;
-  // Whether every family of x and y ended by divorce.
-  const auto elvaltak2 = [&](int x, int y) {
+  // Whether every family of x and y ended by divorce (and they have one):
+  // husband and wife still where one was not.
+  const auto elvaltakE = [&](int x, int y) {
     bool van = false;
     for (const int c : r.szemelyek.Csaladjai(Rokonsag::Tabla(x))) {
       const gedcom::Csalad cs = r.csaladok[static_cast<std::size_t>(c)];
@@ -162,6 +152,16 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
     }
     return van;
   };
+  // Betrothed where every family of the two was a betrothal alone; else
+  // former spouses where every one ended by divorce.
+  bool jegyesek = hazastarsa;
+  for (const int c : r.szemelyek.Csaladjai(Rokonsag::Tabla(a))) {
+    const auto k = static_cast<std::size_t>(c);
+    const bool kettejuke = (r.csaladok.Ferj(k) == a && r.csaladok.Feleseg(k) == b) ||
+                           (r.csaladok.Ferj(k) == b && r.csaladok.Feleseg(k) == a);
+    if (kettejuke && !r.csaladok[k].jegyesseg) jegyesek = false;
+  }
+  const bool elvaltak = hazastarsa && !jegyesek && elvaltakE(a, b);
   // The path through the first `x` of `v` that `feltetel` holds for, A, x,
   // B, one whose marriage (of x with `hazastarsanak`) did not end by divorce
   // first; none where there is none.
@@ -173,7 +173,7 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
     std::vector<int> volt;
     for (const int x : v) {
       if (!feltetel(x)) continue;
-      if (!elvaltak2(x, hazastarsanak)) return {a, x, b};
+      if (!elvaltakE(x, hazastarsanak)) return {a, x, b};
       if (volt.empty()) volt = {a, x, b};
     }
     utolsoVolt = !volt.empty();
@@ -267,7 +267,7 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   for (const int s : hazastarsaiB) {
     if (s == a) continue;
     // A's line to the spouse, then the spouse to B.
-    tagabb(s, a, s, Kapcsolat::hazastarsaRokona, elvaltak2(s, b), [&](std::vector<int> ut) {
+    tagabb(s, a, s, Kapcsolat::hazastarsaRokona, elvaltakE(s, b), [&](std::vector<int> ut) {
       ut.push_back(b);
       return ut;
     });
@@ -275,7 +275,7 @@ Rokonsagok RokonsagaOf(const Rokonsag& r, int a, int b) {
   for (const int t : hazastarsaiA) {
     if (t == b) continue;
     // A to its spouse, then the spouse's line to B.
-    tagabb(t, t, b, Kapcsolat::rokonaHazastarsa, elvaltak2(a, t), [&](std::vector<int> ut) {
+    tagabb(t, t, b, Kapcsolat::rokonaHazastarsa, elvaltakE(a, t), [&](std::vector<int> ut) {
       ut.insert(ut.begin(), a);
       return ut;
     });

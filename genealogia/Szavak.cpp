@@ -35,11 +35,18 @@ std::string Rokona(int k) {
 }
 
 // The dative of a kinship word, the first of a compound one: its closing
-// "e" (each of these words ends in the owner's "-e" or "-je") made long
-// before "-nek": "testvére" -> "testvérének", "őse" -> "ősének".
+// owner's "-e"/"-a" ("-je"/"-ja") made long before "-nek"/"-nak":
+// "testvére" -> "testvérének", "őse" -> "ősének", "nagyapja" -> "nagyapjának".
 std::string Reszes(std::string szo) {
-  szo.pop_back();
-  return szo + "ének";
+  if (szo.ends_with('a')) {
+    szo.pop_back();
+    return szo + "ának";
+  }
+  if (szo.ends_with('e')) {
+    szo.pop_back();
+    return szo + "ének";
+  }
+  return szo + "nak";
 }
 
 }  // namespace
@@ -134,20 +141,6 @@ const char* Sogorsag(Kapcsolat k, gedcom::Nem nem) {
 
 }  // namespace
 
-// A kinship word as the possessor of another: "unokatestvére"
-// "unokatestvérének", "nagyapja" "nagyapjának".
-std::string Birtokos(std::string szo) {
-  if (szo.ends_with('a')) {
-    szo.pop_back();
-    return szo + "ának";
-  }
-  if (szo.ends_with('e')) {
-    szo.pop_back();
-    return szo + "ének";
-  }
-  return szo + "nak";
-}
-
 std::string VonalSzavai(const Rokonsagok& r, const RokonsagiVonal& v) {
   const auto oldallal = [&](std::string szo) {
     if (v.oldal != Oldal::nincs) szo.insert(0, v.oldal == Oldal::apai ? "apai " : "anyai ");
@@ -162,7 +155,7 @@ std::string VonalSzavai(const Rokonsagok& r, const RokonsagiVonal& v) {
       return volt + "házastársának " + oldallal(VerSzavai(v.egyiktol, v.masiktol, r.nem, false, 0));
     case Kapcsolat::rokonaHazastarsa:
       // The relative's words to B, then A's to the relative: "unokatestvérének férje".
-      return Birtokos(oldallal(VerSzavai(v.egyiktol, v.masiktol, v.kozbensoNem, false, 0))) + " " + volt +
+      return Reszes(oldallal(VerSzavai(v.egyiktol, v.masiktol, v.kozbensoNem, false, 0))) + " " + volt +
              Nemenkent(r.nem, "férje", "felesége", "házastársa");
     default:
       return volt + Sogorsag(v.fajta, r.nem);
